@@ -1,0 +1,21 @@
+// Pop-up windows over a save stack, the double frame, line input and the decimal reader,
+// and the shared helpers every pull-down menu uses.
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+struct Program;
+
+bool open_window(Program& p);   // false: no room, nothing saved
+bool close_window(Program& p);  // false: stack empty
+void draw_frame(Program& p);
+// Line buffer: capacity, count (FFh cancelled), characters, 0Dh, 00h.
+void read_line(Program& p, uint8_t* buffer);
+// After read_line into the number line: false (low chime) on bad input.
+bool read_number(Program& p, uint16_t& value);
+// True when the line buffer was cancelled or is empty (the old value stays).
+bool line_cancelled_or_empty(const uint8_t* buffer);
+
+}  // namespace qv

@@ -1,0 +1,107 @@
+// The DOS file services (interrupt 21h) as the program relies on them. Every call returns
+// a DOS error code: 0 for success (carry clear), else the code the screens branch on.
+// Names are ASCIIZ byte strings in code page 437 with drive letters and backslashes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace qv {
+
+namespace dos_error {
+constexpr int ok = 0;
+constexpr int invalid_function = 0x01;
+constexpr int file_not_found = 0x02;
+constexpr int path_not_found = 0x03;
+constexpr int too_many_open_files = 0x04;
+constexpr int access_denied = 0x05;
+constexpr int invalid_handle = 0x06;
+constexpr int invalid_access = 0x0C;
+constexpr int invalid_drive = 0x0F;
+constexpr int current_directory = 0x10;  // removing the current directory
+constexpr int not_same_device = 0x11;
+constexpr int no_more_files = 0x12;
+constexpr int write_protect = 0x13;
+constexpr int not_ready = 0x15;
+constexpr int write_fault = 0x1D;
+constexpr int read_fault = 0x1E;
+constexpr int general_failure = 0x1F;
+constexpr int file_exists = 0x50;
+}  // namespace dos_error
+
+namespace dos_attr {
+constexpr uint8_t read_only = 0x01;
+constexpr uint8_t hidden = 0x02;
+constexpr uint8_t system = 0x04;
+constexpr uint8_t volume = 0x08;
+constexpr uint8_t directory = 0x10;
+constexpr uint8_t archive = 0x20;
+}  // namespace dos_attr
+
+// The find record (disk transfer area) of find first / find next. The search state
+// lives here, in the caller's record, not in a table of the file layer.
+struct FindRecord {
+  // Search state (the DOS record's reserved bytes).
+  std::string search_dir;   // host directory being searched
+  std::string search_mask;  // the mask as given (name part)
+  uint8_t search_attr = 0;
+  uint32_t next_index = 0;  // position in the directory listing
+  // Found entry.
+  uint8_t attr = 0;
+  uint16_t time = 0;  // packed DOS time
+  uint16_t date = 0;  // packed DOS date
+  uint32_t size = 0;
+  uint8_t name[13] = {};  // ASCIIZ 8.3 name (or alias), upper case
+};
+
+// A printer, serial port or other device opened by name. Opening starts no job; the
+// first write does; closing finishes it. A write that fails returns an error code.
+class Device {
+ public:
+  virtual ~Device() = default;
+  // Writes all of count bytes or fails; written says how many went out.
+  virtual int write(const uint8_t* data, uint32_t count, uint32_t& written) = 0;
+  virtual int close() = 0;  // finishes the job; an error when the job was refused
+};
+
+class Dos {
+ public:
+  virtual ~Dos() = default;
+
+  // Drives: 0 = A. select_drive gives the number of logical drives.
+  virtual int current_drive() = 0;
+  virtual int select_drive(int drive, int& logical_drives) = 0;
+  // Current directory of a drive (0 default, 1 = A), without drive and leading backslash.
+  virtual int current_directory(int drive, std::string& path) = 0;
+  virtual int change_directory(const char* path) = 0;
+  virtual int make_directory(const char* path) = 0;
+  virtual int remove_directory(const char* path) = 0;
+  // Free bytes of a drive (0 default, 1 = A); invalid_drive when the drive is unknown.
+  virtual int free_space(int drive, uint64_t& bytes) = 0;
+
+  virtual int find_first(const char* mask, uint8_t attr, FindRecord& rec) = 0;
+  virtual int find_next(FindRecord& rec) = 0;
+
+  // Handles are small numbers from 5 upward. mode 0 read, 1 write, 2 read/write.
+  virtual int open(const char* name, uint8_t mode, uint16_t& handle) = 0;
+  virtual int create(const char* name, uint8_t attr, uint16_t& handle) = 0;
+  virtual int close(uint16_t handle) = 0;
+  virtual int read(uint16_t handle, uint8_t* buf, uint32_t count, uint32_t& got) = 0;
+  // Fewer bytes written than asked means the disk is full.
+  virtual int write(uint16_t handle, const uint8_t* buf, uint32_t count, uint32_t& written) = 0;
+  // origin 0 start, 1 current, 2 end.
+  virtual int seek(uint16_t handle, uint8_t origin, int64_t offset, uint64_t& position) = 0;
+  virtual int remove(const char* name) = 0;
+  virtual int rename(const char* from, const char* to) = 0;
+  virtual int get_attributes(const char* name, uint16_t& attr) = 0;
+  virtual int set_attributes(const char* name, uint16_t attr) = 0;
+  virtual int get_file_time(uint16_t handle, uint16_t& time, uint16_t& date) = 0;
+  virtual int set_file_time(uint16_t handle, uint16_t time, uint16_t date) = 0;
+  // True when the handle is a character device rather than a disk file.
+  virtual bool is_device(uint16_t handle) = 0;
+
+  virtual void version(uint8_t& major, uint8_t& minor) = 0;
+};
+
+}  // namespace qv

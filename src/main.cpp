@@ -1,0 +1,54 @@
+// Command line: no arguments starts the full-screen program; subcommands run the print
+// engine for scripts.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame/program.h"
+#include "frame/program_run.h"
+#include "host/host_dos.h"
+#include "host/terminal_machine.h"
+#include "print/print_cli.h"
+
+namespace {
+
+const char* kUsage =
+    "Usage: quorvanix                 start the full-screen program in the current directory\n"
+    "       quorvanix print [OPTIONS] FILE...   format and print files as one job\n"
+    "       quorvanix pages [OPTIONS] FILE      page counts for the four print modes\n"
+    "       quorvanix inspect FILE              the inspection report of a text file\n"
+    "       quorvanix --help | --version\n"
+    "\n"
+    "Print options: --to DEST, --redirect, --settings FILE, --mode N, --header, --no-header,\n"
+    "  --line-numbers, --margins L,R, --page-length N, --skip N, --pages A-B, --copies N,\n"
+    "  --box, --filter\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty()) {
+    const std::string& a = args[0];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (a == "--version" || a == "-V") {
+      std::puts("quorvanix 6.60");
+      return 0;
+    }
+    if (a == "print" || a == "pages" || a == "inspect") return qv::print_cli_main(args);
+    std::fprintf(stderr, "quorvanix: unknown argument '%s'\n%s", a.c_str(), kUsage);
+    return 2;
+  }
+  std::string error;
+  auto machine = qv::make_terminal_machine(qv::HostDosConfig::from_environment(), error);
+  if (!machine) {
+    std::fprintf(stderr, "quorvanix: %s\n", error.c_str());
+    return 1;
+  }
+  auto program = std::make_unique<qv::Program>(*machine);
+  qv::run_program(*program);
+  return 0;
+}
