@@ -1,0 +1,24 @@
+// Setup screens reached from the menu bar and the browser.
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+struct Program;
+
+// The Print pull-down: 0 nothing (or a sideways move), 1 print, 3 redirect.
+uint8_t print_menu(Program& p);
+void print_options(Program& p);       // F2, the margin figures, M in the print menu
+void install_printer_model(Program& p);  // F4
+void printer_code_screen(Program& p);
+// Set and Dir pull-downs, Help pull-down and the info screen.
+void set_menu(Program& p);
+void dir_menu(Program& p);
+void help_menu(Program& p);
+// wait false: draw, detect and close at once; returns true when a VGA adapter with a
+// colour display was found.
+bool info_screen(Program& p, bool wait);
+void key_summary(Program& p);         // F1-style summaries shown from the browser
+
+}  // namespace qv
