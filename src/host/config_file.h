@@ -1,0 +1,17 @@
+// Reading and atomically replacing the configuration file on the host. Both machines
+// use these for Machine::load_config and Machine::save_config.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+// 0 when the file opened (got = bytes read, at most cap); else a DOS error code.
+int host_load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got);
+// Writes beside the file and renames over it; creates the directory when missing.
+// 0 on success, else a DOS error code (3 path not found, 5 access denied, ...).
+int host_save_config(const std::string& path, const uint8_t* data, size_t count);
+
+}  // namespace qv
