@@ -31,6 +31,8 @@ struct ConsoleState {
   uint8_t number_line[kNumberLineCapacity + 4] = {kNumberLineCapacity};
   uint8_t pushed_key = 0;
   bool pushed_key_set = false;
+  // The keyboard flag word found at start-up, written back at exit.
+  uint16_t saved_keyboard_flags = 0;
 };
 
 struct MouseState {

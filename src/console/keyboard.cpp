@@ -1,0 +1,47 @@
+// Keyboard polling and the idle step shared by every waiting loop.
+#include "console/input.h"
+#include "frame/program.h"
+
+namespace qv {
+
+namespace {
+constexpr int kIdleMs = 10;
+constexpr int kFlushLimit = 120;
+constexpr uint16_t kNumLock = 0x20;
+}  // namespace
+
+void idle(Program& p) { p.machine.wait_input(kIdleMs); }
+
+uint16_t read_key(Program& p) { return p.machine.read_key(); }
+
+bool key_waiting(Program& p) { return p.machine.key_waiting(); }
+
+void flush_keys(Program& p) {
+  for (int i = 0; i < kFlushLimit; ++i) {
+    if (!key_waiting(p)) return;
+    read_key(p);
+  }
+}
+
+uint16_t get_key(Program& p) {
+  for (;;) {
+    if (p.mouse.mouse_present) {
+      mouse_poll(p);
+      if (p.mouse.any_button) return 0;
+    }
+    if (key_waiting(p)) return read_key(p);
+    idle(p);
+  }
+}
+
+uint8_t to_upper(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c; }
+
+void save_keyboard_flags(Program& p) { p.con.saved_keyboard_flags = p.machine.keyboard_flags(); }
+
+void restore_keyboard_flags(Program& p) { p.machine.set_keyboard_flags(p.con.saved_keyboard_flags); }
+
+void numlock_off(Program& p) {
+  p.machine.set_keyboard_flags(static_cast<uint16_t>(p.machine.keyboard_flags() & ~kNumLock));
+}
+
+}  // namespace qv
