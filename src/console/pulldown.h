@@ -1,5 +1,17 @@
 // The conventions every pull-down menu of the menu bar shares: opening out of its
 // menu-bar field, the selection bar, sideways moves and closing.
+//
+// How a pull-down uses these helpers:
+//
+//   PullDownFrame f{menu_pos::set, 4, 50, 10, 70, 54, 61, 6, 8};
+//   SavedCursor saved = open_pulldown(p, f);   // window, frame, tab, mouse range
+//   put_string_at(...) the item texts          // cur_attr is menu_attr on return
+//   move_selection(p, f, -1, 6);               // the bar on the first item
+//   mouse_wait_release(p);
+//   loop: keys and clicks; move_selection(p, f, old, new) on Up and Down;
+//         side_click_position(p, f) for a left click on a side frame;
+//         Left/Right: p.flags.menu_position = position_left_of / position_right_of(f.position)
+//   close_pulldown(p, saved);
 #pragma once
 
 #include <cstdint>
@@ -14,10 +26,21 @@ constexpr uint8_t view = 1, print = 2, file = 3, gap = 4, drive = 5, dir = 6, se
                   help = 8, quit = 9, view_file = 10;
 }
 
+// The separator columns of the menu-bar fields, left and right end of each field.
+namespace menu_field {
+constexpr uint8_t view_left = 15, view_right = 23, print_left = 23, print_right = 31,
+                  file_left = 31, file_right = 38, drive_left = 38, drive_right = 48,
+                  dir_left = 48, dir_right = 54, set_left = 54, set_right = 61,
+                  help_left = 61, help_right = 68, quit_left = 68, quit_right = 79;
+}
+
 struct PullDownFrame {
   uint8_t position;        // menu_pos code of the pull-down's own field
   uint8_t top, left, bottom, right;  // the window (top is row 4 for the menu bar)
-  uint8_t field_left, field_right;   // columns of the menu-bar field it opens from
+  // The menu bar's separator columns at the two ends of the field it opens from (the
+  // menu_field values): the tab's end characters stand on these columns of the top row,
+  // the blanks between them.
+  uint8_t field_left, field_right;
   uint8_t item_top, item_bottom;     // rows the mouse is confined to
 };
 
@@ -26,16 +49,33 @@ struct SavedCursor {
   uint8_t attr;
 };
 
-// Sets menu_position, opens and clears the window in menu_attr, draws the frame and the
-// open tab in normal_attr, confines the mouse. Returns the caller's cursor and colour.
+// Keeps the caller's cur_row, cur_col and cur_attr; sets menu_position to f.position;
+// opens the window f.top..f.bottom, f.left..f.right cleared in menu_attr (open_window);
+// confines the mouse to columns f.left..f.right and rows f.item_top..f.item_bottom
+// (mouse_set_range, so the pointer goes one column inside the left edge on item_top);
+// draws the double frame in normal_attr; then rewrites row f.top from f.field_left to
+// f.field_right in normal_attr as the open tab: blanks strictly between the two, and at
+// f.field_left BCh when the window's border goes on to the left of it (f.left <
+// field_left) or BAh when the window's edge is that column, at f.field_right C8h when the
+// border goes on to the right (f.right > field_right) or BAh when the edge is there.
+// Returns with cur_attr = menu_attr (ready for the item texts) and the current window
+// the pull-down's rectangle. It does not wait for the mouse buttons: callers do that
+// where their own order says.
 SavedCursor open_pulldown(Program& p, const PullDownFrame& f);
-// Repaints old_row in menu_attr (when >= 0) and paints new_row in highlite_attr.
+// The selection bar: repaints row old_row (when >= 0) in menu_attr and row new_row in
+// highlite_attr, over the window's inner columns f.left + 1 .. f.right - 1 (paint_row,
+// characters kept). Cursor, colour and window are unchanged afterwards.
 void move_selection(Program& p, const PullDownFrame& f, int old_row, int new_row);
 // Waits for the buttons to be released, closes the window, restores the caller's cursor
-// and colour and gives the mouse the browser range again.
+// (cur_row, cur_col, video position) and colour and gives the mouse the browser range
+// again. The current window is left as close_window leaves it: the closed rectangle.
 void close_pulldown(Program& p, const SavedCursor& saved);
-// Neighbouring field codes for Left and Right (View's left is Quit, Quit's right View).
+// Neighbouring field codes for Left and Right (View's left is Quit, Quit's right View;
+// File's right and X Drive's left are the gap code 4).
 uint8_t position_left_of(uint8_t position);
 uint8_t position_right_of(uint8_t position);
+// For a left click (after mouse_poll): the neighbour's code when the pointer is on the
+// window's left frame column (as Left) or right frame column (as Right), else 0.
+uint8_t side_click_position(const Program& p, const PullDownFrame& f);
 
 }  // namespace qv

@@ -1,0 +1,90 @@
+// Opening, the selection bar and closing shared by the menu bar's pull-downs.
+#include "console/pulldown.h"
+
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "frame/program.h"
+
+namespace qv {
+
+namespace {
+
+void put_at(Program& p, int row, int col, uint8_t ch) {
+  p.con.cur_row = row;
+  p.con.cur_col = col;
+  locate(p);
+  put_char(p, ch);
+}
+
+// The part of the top border under the menu-bar field, opened like a tab.
+void draw_tab(Program& p, const PullDownFrame& f) {
+  put_at(p, f.top, f.field_left, f.left < f.field_left ? 0xBC : 0xBA);
+  for (int col = f.field_left + 1; col < f.field_right; ++col) put_at(p, f.top, col, ' ');
+  put_at(p, f.top, f.field_right, f.right > f.field_right ? 0xC8 : 0xBA);
+}
+
+}  // namespace
+
+SavedCursor open_pulldown(Program& p, const PullDownFrame& f) {
+  ConsoleState& c = p.con;
+  SavedCursor saved{c.cur_row, c.cur_col, c.cur_attr};
+  p.flags.menu_position = f.position;
+  set_window(p, f.top, f.left, f.bottom, f.right);
+  c.cur_attr = p.flags.menu_attr;
+  open_window(p);
+  mouse_set_range(p, static_cast<uint16_t>(f.left * 8), static_cast<uint16_t>(f.right * 8),
+                  static_cast<uint16_t>(f.item_top * 8), static_cast<uint16_t>(f.item_bottom * 8));
+  c.cur_attr = p.settings.normal_attr;
+  draw_frame(p);
+  mouse_hide(p);
+  draw_tab(p, f);
+  mouse_show(p);
+  c.cur_attr = p.flags.menu_attr;
+  return saved;
+}
+
+void move_selection(Program& p, const PullDownFrame& f, int old_row, int new_row) {
+  ConsoleState& c = p.con;
+  int row = c.cur_row, col = c.cur_col;
+  uint8_t left = c.win_left, right = c.win_right;
+  c.win_left = static_cast<uint8_t>(f.left + 1);
+  c.win_right = f.right;  // paint_row stops one short of win_right
+  if (old_row >= 0) {
+    c.cur_row = old_row;
+    paint_row(p, p.flags.menu_attr);
+  }
+  c.cur_row = new_row;
+  paint_row(p, p.settings.highlite_attr);
+  c.win_left = left;
+  c.win_right = right;
+  c.cur_row = row;
+  c.cur_col = col;
+}
+
+void close_pulldown(Program& p, const SavedCursor& saved) {
+  mouse_wait_release(p);
+  close_window(p);
+  p.con.cur_row = saved.row;
+  p.con.cur_col = saved.col;
+  p.con.cur_attr = saved.attr;
+  locate(p);
+  mouse_browser_range(p);
+}
+
+uint8_t position_left_of(uint8_t position) {
+  return position <= menu_pos::view ? menu_pos::quit : static_cast<uint8_t>(position - 1);
+}
+
+uint8_t position_right_of(uint8_t position) {
+  return position >= menu_pos::quit ? menu_pos::view : static_cast<uint8_t>(position + 1);
+}
+
+uint8_t side_click_position(const Program& p, const PullDownFrame& f) {
+  int col = p.mouse.mouse_x / 8;
+  if (col == f.left) return position_left_of(f.position);
+  if (col == f.right) return position_right_of(f.position);
+  return 0;
+}
+
+}  // namespace qv
