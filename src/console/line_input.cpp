@@ -95,8 +95,9 @@ void read_line(Program& p, uint8_t* buffer) {
   end_line(buffer, count, kCancelled);
 }
 
-bool read_number(Program& p, uint16_t& value) {
-  const uint8_t* line = p.con.number_line;
+bool read_number(Program& p, uint16_t& value) { return read_number(p, p.con.number_line, value); }
+
+bool read_number(Program& p, const uint8_t* line, uint16_t& value) {
   int count = line[1];
   bool ok = count <= 5;
   uint32_t v = 0;

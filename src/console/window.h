@@ -15,6 +15,8 @@ void draw_frame(Program& p);
 void read_line(Program& p, uint8_t* buffer);
 // After read_line into the number line: false (low chime) on bad input.
 bool read_number(Program& p, uint16_t& value);
+// The same on any line buffer.
+bool read_number(Program& p, const uint8_t* buffer, uint16_t& value);
 // True when the line buffer was cancelled or is empty (the old value stays).
 bool line_cancelled_or_empty(const uint8_t* buffer);
 

@@ -1,0 +1,31 @@
+// A fresh program on a headless machine with the mouse driver reset, for console tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "console/input.h"
+#include "frame/program.h"
+#include "host/headless_machine.h"
+
+namespace qv {
+
+struct ConsoleTest : ::testing::Test {
+  ConsoleTest() { mouse_reset(p); }
+
+  // Every cell a different character and colour, so a restore shows any stray cell.
+  void fill_pattern() {
+    uint8_t* v = m.video();
+    for (int i = 0; i < 2000; ++i) {
+      v[i * 2] = static_cast<uint8_t>('!' + i % 90);
+      v[i * 2 + 1] = static_cast<uint8_t>(i % 251);
+    }
+  }
+  std::vector<uint8_t> snapshot() { return std::vector<uint8_t>(m.video(), m.video() + 4000); }
+
+  HeadlessMachine m;
+  Program p{m};
+};
+
+}  // namespace qv
