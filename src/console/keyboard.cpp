@@ -38,7 +38,9 @@ uint8_t to_upper(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_
 
 void save_keyboard_flags(Program& p) { p.con.saved_keyboard_flags = p.machine.keyboard_flags(); }
 
-void restore_keyboard_flags(Program& p) { p.machine.set_keyboard_flags(p.con.saved_keyboard_flags); }
+void restore_keyboard_flags(Program& p) {
+  p.machine.set_keyboard_flags(p.con.saved_keyboard_flags);
+}
 
 void numlock_off(Program& p) {
   p.machine.set_keyboard_flags(static_cast<uint16_t>(p.machine.keyboard_flags() & ~kNumLock));

@@ -1,6 +1,6 @@
 // Drawing screen texts with their markup: 0Dh new line, 01h highlight the next byte.
-#include "frame/program.h"
 #include "console/screen.h"
+#include "frame/program.h"
 
 namespace qv {
 

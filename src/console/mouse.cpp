@@ -74,8 +74,7 @@ void mouse_wait_release(Program& p) {
   p.mouse.any_button = 0;
 }
 
-void mouse_set_range(Program& p, uint16_t x_min, uint16_t x_max, uint16_t y_min,
-                     uint16_t y_max) {
+void mouse_set_range(Program& p, uint16_t x_min, uint16_t x_max, uint16_t y_min, uint16_t y_max) {
   if (!p.mouse.mouse_present) return;
   MouseState& m = p.mouse;
   m.range_x_min = x_min;

@@ -22,26 +22,26 @@ struct Program;
 
 // Menu-bar position codes.
 namespace menu_pos {
-constexpr uint8_t view = 1, print = 2, file = 3, gap = 4, drive = 5, dir = 6, set = 7,
-                  help = 8, quit = 9, view_file = 10;
+constexpr uint8_t view = 1, print = 2, file = 3, gap = 4, drive = 5, dir = 6, set = 7, help = 8,
+                  quit = 9, view_file = 10;
 }
 
 // The separator columns of the menu-bar fields, left and right end of each field.
 namespace menu_field {
 constexpr uint8_t view_left = 15, view_right = 23, print_left = 23, print_right = 31,
-                  file_left = 31, file_right = 38, drive_left = 38, drive_right = 48,
-                  dir_left = 48, dir_right = 54, set_left = 54, set_right = 61,
-                  help_left = 61, help_right = 68, quit_left = 68, quit_right = 79;
+                  file_left = 31, file_right = 38, drive_left = 38, drive_right = 48, dir_left = 48,
+                  dir_right = 54, set_left = 54, set_right = 61, help_left = 61, help_right = 68,
+                  quit_left = 68, quit_right = 79;
 }
 
 struct PullDownFrame {
-  uint8_t position;        // menu_pos code of the pull-down's own field
+  uint8_t position;                  // menu_pos code of the pull-down's own field
   uint8_t top, left, bottom, right;  // the window (top is row 4 for the menu bar)
   // The menu bar's separator columns at the two ends of the field it opens from (the
   // menu_field values): the tab's end characters stand on these columns of the top row,
   // the blanks between them.
   uint8_t field_left, field_right;
-  uint8_t item_top, item_bottom;     // rows the mouse is confined to
+  uint8_t item_top, item_bottom;  // rows the mouse is confined to
 };
 
 struct SavedCursor {

@@ -30,8 +30,7 @@ Clock later_by(Clock c, uint16_t hundredths) {
 
 }  // namespace
 
-void time_of_day(Program& p, uint8_t& hour, uint8_t& minute, uint8_t& second,
-                 uint8_t& hundredths) {
+void time_of_day(Program& p, uint8_t& hour, uint8_t& minute, uint8_t& second, uint8_t& hundredths) {
   DateTime t = p.machine.now();
   hour = t.hour;
   minute = t.minute;

@@ -102,7 +102,9 @@ TEST_F(LineInputTest, PushedBackKeyComesFirst) {
   m.type("B\r");
   read_line(p, b.data());
   EXPECT_FALSE(p.con.pushed_key_set);
-  EXPECT_EQ(bytes(b, 1, 3), "\x02" "AB");
+  EXPECT_EQ(bytes(b, 1, 3),
+            "\x02"
+            "AB");
 }
 
 TEST_F(LineInputTest, EchoWrapsAtColumn79AndBackspaceWrapsBack) {
@@ -152,8 +154,11 @@ TEST_F(LineInputTest, ReadNumberRefusesLongEntriesAndValuesPastSixteenBits) {
     const char* text;
     bool ok;
     uint16_t value;
-  } cases[] = {{"65535", true, 65535}, {"65536", false, 0}, {"99999", false, 0},
-               {"123456", false, 0},   {"00001", true, 1}};
+  } cases[] = {{"65535", true, 65535},
+               {"65536", false, 0},
+               {"99999", false, 0},
+               {"123456", false, 0},
+               {"00001", true, 1}};
   for (const Case& c : cases) {
     std::string s = c.text;
     std::vector<uint8_t> line(s.size() + 4);

@@ -19,8 +19,8 @@ struct PullDownTest : ConsoleTest {
     for (int c = 0; c < 80; ++c) {
       p.con.cur_col = c;
       locate(p);
-      bool sep = c == 15 || c == 23 || c == 31 || c == 38 || c == 48 || c == 54 || c == 61 ||
-                 c == 68;
+      bool sep =
+          c == 15 || c == 23 || c == 31 || c == 38 || c == 48 || c == 54 || c == 61 || c == 68;
       put_char(p, c == 0 ? 0xC8 : c == 79 ? 0xBC : sep ? 0xCA : 0xCD);
     }
   }
@@ -68,8 +68,8 @@ TEST_F(PullDownTest, OpenAndCloseGiveBackScreenCursorAndColour) {
   p.con.cur_row = 12;
   p.con.cur_col = 27;
   p.con.cur_attr = 0x6E;
-  PullDownFrame f{menu_pos::help, 4, 54, 16, 79, menu_field::help_left, menu_field::help_right,
-                  6, 14};
+  PullDownFrame f{menu_pos::help,         4, 54, 16, 79, menu_field::help_left,
+                  menu_field::help_right, 6, 14};
   SavedCursor saved = open_pulldown(p, f);
   put_string_at(p, 6, 60, "[H]elp screen\r\r[A]lt-keys");
   move_selection(p, f, -1, 6);
@@ -120,8 +120,8 @@ TEST(PullDownPositions, NeighboursAlongTheMenuBar) {
 }
 
 TEST_F(PullDownTest, ClickOnASideFrameMovesSideways) {
-  PullDownFrame f{menu_pos::file, 4, 30, 15, 60, menu_field::file_left, menu_field::file_right, 7,
-                  13};
+  PullDownFrame f{menu_pos::file,         4, 30, 15, 60, menu_field::file_left,
+                  menu_field::file_right, 7, 13};
   SavedCursor saved = open_pulldown(p, f);
   struct Case {
     int col;

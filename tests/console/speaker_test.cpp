@@ -7,8 +7,14 @@ namespace {
 using SpeakerTest = ConsoleTest;
 
 DateTime at(int h, int m, int s, int hs) {
-  return {2026, 12, 20, 0, static_cast<uint8_t>(h), static_cast<uint8_t>(m),
-          static_cast<uint8_t>(s), static_cast<uint8_t>(hs)};
+  return {2026,
+          12,
+          20,
+          0,
+          static_cast<uint8_t>(h),
+          static_cast<uint8_t>(m),
+          static_cast<uint8_t>(s),
+          static_cast<uint8_t>(hs)};
 }
 
 TEST_F(SpeakerTest, DelayEndsAtTheTargetTimeOfDay) {
