@@ -1,0 +1,163 @@
+// A CUPS destination as a printer port. Opening looks the destination up and starts no
+// job; the first write creates the job and starts its one document; closing finishes
+// it. Raw queues get the bytes as they are (they carry printer codes); text queues get
+// the CP437 text as UTF-8 for CUPS to render.
+#include <cups/cups.h>
+
+#include <cstring>
+
+#include "host/cups_text.h"
+#include "host/device_backends.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 30000;
+constexpr const char* kJobTitle = "Quorvanix";
+
+std::string dest_label(const std::string& queue) {
+  return queue.empty() ? std::string("the default CUPS destination") : "CUPS queue '" + queue + "'";
+}
+
+// Empty when the destination takes jobs now; else why it does not.
+std::string refusal(cups_dest_t* dest, const std::string& label) {
+  const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+  if (state && std::strcmp(state, "5") == 0) {
+    const char* msg = cupsGetOption("printer-state-message", dest->num_options, dest->options);
+    return label + " is stopped" + (msg && *msg ? std::string(" (") + msg + ")" : std::string());
+  }
+  const char* accepting =
+      cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+  if (accepting && std::strcmp(accepting, "false") == 0) return label + " is not accepting jobs";
+  return {};
+}
+
+// Looks the destination up afresh; nullptr with why set when it is gone or refuses jobs.
+cups_dest_t* find_dest(const std::string& queue, std::string& why) {
+  std::string label = dest_label(queue);
+  cups_dest_t* dest =
+      cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr);
+  if (!dest) {
+    const char* e = cupsLastErrorString();
+    why = label + " not found" + (e && *e ? std::string(": ") + e : std::string());
+    return nullptr;
+  }
+  why = refusal(dest, label);
+  if (!why.empty()) {
+    cupsFreeDests(1, dest);
+    return nullptr;
+  }
+  return dest;
+}
+
+class CupsDevice : public HostDevice {
+ public:
+  CupsDevice(std::string queue, bool text) : queue_(std::move(queue)), text_(text) {}
+  ~CupsDevice() override {
+    if (http_) cancel_job();
+  }
+
+  int write(const uint8_t* data, uint32_t count, uint32_t& written) override {
+    written = 0;
+    if (count == 0) return 0;
+    if (!http_ && start_job() != 0) return dos_error::not_ready;
+    const char* bytes = reinterpret_cast<const char*>(data);
+    size_t len = count;
+    if (text_) {
+      cp437_to_utf8(data, count, utf8_);
+      bytes = utf8_.data();
+      len = utf8_.size();
+    }
+    if (len && cupsWriteRequestData(http_, bytes, len) != HTTP_STATUS_CONTINUE) {
+      std::string e = last_error();
+      cancel_job();  // a later write starts a fresh job, so Continue can retry
+      return fail(dos_error::write_fault, dest_label(queue_) + ": the job failed: " + e);
+    }
+    written = count;
+    return 0;
+  }
+
+  int close() override {
+    if (!http_) return 0;  // nothing written, nothing printed
+    ipp_status_t st = cupsFinishDestDocument(http_, dest_, info_);
+    std::string e = last_error();
+    release();
+    if (st > IPP_STATUS_OK_CONFLICTING)
+      return fail(dos_error::write_fault, dest_label(queue_) + " refused the job: " + e);
+    return 0;
+  }
+
+ private:
+  static std::string last_error() {
+    const char* e = cupsLastErrorString();
+    return e && *e ? e : "unknown error";
+  }
+
+  int start_job() {
+    std::string why;
+    dest_ = find_dest(queue_, why);
+    if (!dest_) return fail(dos_error::not_ready, why);
+    char resource[1024];
+    http_ = cupsConnectDest(dest_, CUPS_DEST_FLAGS_NONE, kConnectTimeoutMs, nullptr, resource,
+                            sizeof resource, nullptr, nullptr);
+    if (!http_) return fail_start("cannot connect: " + last_error());
+    info_ = cupsCopyDestInfo(http_, dest_);
+    if (!info_) return fail_start("no destination information: " + last_error());
+    if (cupsCreateDestJob(http_, dest_, info_, &job_id_, kJobTitle, 0, nullptr) >
+        IPP_STATUS_OK_CONFLICTING)
+      return fail_start("refused the job: " + last_error());
+    const char* format = text_ ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW;
+    if (cupsStartDestDocument(http_, dest_, info_, job_id_, kJobTitle, format, 0, nullptr, 1) !=
+        HTTP_STATUS_CONTINUE)
+      return fail_start("refused the document: " + last_error());
+    return 0;
+  }
+
+  int fail_start(const std::string& why) {
+    std::string label = dest_label(queue_);
+    cancel_job();
+    return fail(dos_error::not_ready, label + ": " + why);
+  }
+
+  void cancel_job() {
+    if (http_ && job_id_ > 0) cupsCancelDestJob(http_, dest_, job_id_);
+    release();
+  }
+
+  void release() {
+    if (info_) cupsFreeDestInfo(info_);
+    if (http_) httpClose(http_);
+    if (dest_) cupsFreeDests(1, dest_);
+    info_ = nullptr;
+    http_ = nullptr;
+    dest_ = nullptr;
+    job_id_ = 0;
+  }
+
+  std::string queue_;
+  bool text_;
+  cups_dest_t* dest_ = nullptr;
+  http_t* http_ = nullptr;
+  cups_dinfo_t* info_ = nullptr;
+  int job_id_ = 0;
+  std::string utf8_;
+};
+
+}  // namespace
+
+std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, bool text, int& err,
+                                             std::string& why) {
+  // The lookup finds a missing or stopped queue before the job, as a printer that is not
+  // ready; no job is created until something is written.
+  cups_dest_t* dest = find_dest(queue, why);
+  if (!dest) {
+    err = dos_error::not_ready;
+    return nullptr;
+  }
+  cupsFreeDests(1, dest);
+  err = 0;
+  return std::make_unique<CupsDevice>(queue, text);
+}
+
+}  // namespace qv
