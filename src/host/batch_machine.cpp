@@ -1,0 +1,196 @@
+// The command line's machine and its DOS services; see batch_machine.h.
+#include "host/batch_machine.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "host/config_file.h"
+#include "host/dos_time.h"
+
+namespace qv {
+
+namespace {
+
+int dos_code_for(int e) {
+  switch (e) {
+    case ENOENT: return dos_error::file_not_found;
+    case ENOTDIR: return dos_error::path_not_found;
+    case EACCES:
+    case EPERM:
+    case EISDIR: return dos_error::access_denied;
+    default: return dos_error::read_fault;
+  }
+}
+
+}  // namespace
+
+BatchDos::~BatchDos() {
+  for (auto& [h, own] : own_)
+    if (own.fd >= 0) ::close(own.fd);
+}
+
+uint16_t BatchDos::next_handle() {
+  uint16_t h = kFirstOwnHandle;
+  while (owns(h)) ++h;
+  return h;
+}
+
+uint16_t BatchDos::adopt(std::unique_ptr<HostDevice> device) {
+  uint16_t h = next_handle();
+  own_[h].device = std::move(device);
+  return h;
+}
+
+int BatchDos::open(const char* name, uint8_t mode, uint16_t& handle) {
+  auto it = routes_.find(name);
+  if (it == routes_.end()) return inner_->open(name, mode, handle);
+  if (mode != 0) return dos_error::access_denied;  // routed files are inputs
+  const std::string& path = it->second;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  struct stat st {};
+  if (fd >= 0 && (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
+    ::close(fd);
+    fd = -1;
+    errno = EISDIR;
+  }
+  if (fd < 0) {
+    int e = errno;
+    last_error_ = path + ": " + std::strerror(e);
+    return dos_code_for(e);
+  }
+  handle = next_handle();
+  own_[handle].fd = fd;
+  return 0;
+}
+
+int BatchDos::close(uint16_t handle) {
+  auto it = own_.find(handle);
+  if (it == own_.end()) return inner_->close(handle);
+  int rc = 0;
+  if (it->second.fd >= 0) ::close(it->second.fd);
+  if (it->second.device) {
+    rc = it->second.device->close();
+    if (rc) last_error_ = it->second.device->error_text();
+  }
+  own_.erase(it);
+  return rc;
+}
+
+int BatchDos::read(uint16_t handle, uint8_t* buf, uint32_t count, uint32_t& got) {
+  auto it = own_.find(handle);
+  if (it == own_.end()) return inner_->read(handle, buf, count, got);
+  got = 0;
+  if (it->second.fd < 0) return dos_error::access_denied;
+  for (;;) {
+    ssize_t n = ::read(it->second.fd, buf, count);
+    if (n >= 0) {
+      got = static_cast<uint32_t>(n);
+      return 0;
+    }
+    if (errno != EINTR) {
+      last_error_ = std::string("read: ") + std::strerror(errno);
+      return dos_error::read_fault;
+    }
+  }
+}
+
+int BatchDos::write(uint16_t handle, const uint8_t* buf, uint32_t count, uint32_t& written) {
+  auto it = own_.find(handle);
+  if (it == own_.end()) return inner_->write(handle, buf, count, written);
+  written = 0;
+  if (!it->second.device) return dos_error::access_denied;
+  int rc = it->second.device->write(buf, count, written);
+  if (rc) last_error_ = it->second.device->error_text();
+  return rc;
+}
+
+int BatchDos::seek(uint16_t handle, uint8_t origin, int64_t offset, uint64_t& position) {
+  auto it = own_.find(handle);
+  if (it == own_.end()) return inner_->seek(handle, origin, offset, position);
+  position = 0;
+  if (it->second.device) return 0;  // a device has no position
+  static const int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+  off_t r = lseek(it->second.fd, offset, whence[origin > 2 ? 0 : origin]);
+  if (r < 0) return dos_error::invalid_function;
+  position = static_cast<uint64_t>(r);
+  return 0;
+}
+
+int BatchDos::get_attributes(const char* name, uint16_t& attr) {
+  auto it = routes_.find(name);
+  if (it == routes_.end()) return inner_->get_attributes(name, attr);
+  struct stat st {};
+  if (::stat(it->second.c_str(), &st) != 0) return dos_code_for(errno);
+  attr = S_ISDIR(st.st_mode) ? dos_attr::directory : dos_attr::archive;
+  return 0;
+}
+
+int BatchDos::get_file_time(uint16_t handle, uint16_t& time, uint16_t& date) {
+  auto it = own_.find(handle);
+  if (it == own_.end()) return inner_->get_file_time(handle, time, date);
+  struct stat st {};
+  if (it->second.fd < 0 || fstat(it->second.fd, &st) != 0) return dos_error::invalid_handle;
+  dostime::pack(st.st_mtime, time, date);
+  return 0;
+}
+
+bool BatchDos::is_device(uint16_t handle) {
+  auto it = own_.find(handle);
+  if (it == own_.end()) return inner_->is_device(handle);
+  return it->second.device != nullptr;
+}
+
+BatchMachine::BatchMachine(const HostDosConfig& config)
+    : dos_(std::make_unique<BatchDos>(make_host_dos(config))) {
+  for (int i = 0; i < kVideoBytes; i += 2) {
+    video_[i] = ' ';
+    video_[i + 1] = 0x07;
+  }
+}
+
+BatchMachine::~BatchMachine() = default;
+
+DateTime BatchMachine::now() {
+  // SOURCE_DATE_EPOCH fixes "now" for reproducible output; shown in local time (TZ).
+  timeval tv{};
+  gettimeofday(&tv, nullptr);
+  long long ms = static_cast<long long>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
+  if (const char* sde = std::getenv("SOURCE_DATE_EPOCH"); sde && *sde) {
+    char* end = nullptr;
+    long long v = std::strtoll(sde, &end, 10);
+    if (end && *end == '\0' && v >= 0) ms = v * 1000;
+  }
+  ms += slept_ms_;
+  time_t t = static_cast<time_t>(ms / 1000);
+  int hundredths = static_cast<int>(ms % 1000 / 10);
+  struct tm tm {};
+  localtime_r(&t, &tm);
+  DateTime d{};
+  d.year = static_cast<uint16_t>(tm.tm_year + 1900);
+  d.month = static_cast<uint8_t>(tm.tm_mon + 1);
+  d.day = static_cast<uint8_t>(tm.tm_mday);
+  d.day_of_week = static_cast<uint8_t>(tm.tm_wday);
+  d.hour = static_cast<uint8_t>(tm.tm_hour);
+  d.minute = static_cast<uint8_t>(tm.tm_min);
+  d.second = static_cast<uint8_t>(tm.tm_sec);
+  d.hundredths = static_cast<uint8_t>(hundredths);
+  return d;
+}
+
+std::string BatchMachine::env(const std::string& name) {
+  const char* v = std::getenv(name.c_str());
+  return v ? v : "";
+}
+
+int BatchMachine::load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got) {
+  return host_load_config(path, buf, cap, got);
+}
+
+}  // namespace qv
