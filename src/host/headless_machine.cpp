@@ -1,8 +1,10 @@
 // Headless test machine; see headless_machine.h.
 #include "host/headless_machine.h"
 
+#include <algorithm>
 #include <cstring>
-#include <fstream>
+
+#include "host/config_file.h"
 
 namespace qv {
 
@@ -154,11 +156,7 @@ int HeadlessMachine::load_config(const std::string& path, uint8_t* buf, size_t c
     std::memcpy(buf, it->second.data(), got);
     return 0;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 2;
-  in.read(reinterpret_cast<char*>(buf), static_cast<std::streamsize>(cap));
-  got = static_cast<size_t>(in.gcount());
-  return 0;
+  return host_load_config(path, buf, cap, got);
 }
 
 int HeadlessMachine::save_config(const std::string& path, const uint8_t* data, size_t count) {
@@ -166,10 +164,7 @@ int HeadlessMachine::save_config(const std::string& path, const uint8_t* data, s
     saved_configs[path].assign(data, data + count);
     return 0;
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return 3;
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(count));
-  return out ? 0 : 5;
+  return host_save_config(path, data, count);
 }
 
 }  // namespace qv

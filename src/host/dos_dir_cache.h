@@ -1,0 +1,41 @@
+// Directory listings with their DOS names, cached per host directory so that lookups
+// by alias are cheap and aliases stay the same while the directory does not change.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/posix_fs.h"
+
+namespace qv {
+
+struct DirListing {
+  posix::DirStamp stamp;
+  std::vector<std::string> hosts;  // host names, sorted bytewise
+  std::vector<std::string> dos;    // the DOS name of each
+  // The entry a typed name means: the exact host name, else the DOS name (alias or
+  // short name) in any case, else the host name in any case. -1 when none.
+  int find(const std::string& typed) const;
+
+ private:
+  friend class DirCache;
+  std::unordered_map<std::string, int> by_host_, by_dos_, by_folded_;
+};
+
+class DirCache {
+ public:
+  // The listing of a host directory, reread when it changed (or always when fresh).
+  int get(const std::string& dir, bool fresh, std::shared_ptr<const DirListing>& out);
+  // The listing as last read, without asking the host; a read when there is none.
+  // Find next uses it: find first has just read the directory.
+  int last(const std::string& dir, std::shared_ptr<const DirListing>& out);
+  // The program changed the directory: read it again next time.
+  void invalidate(const std::string& dir) { map_.erase(dir); }
+
+ private:
+  std::unordered_map<std::string, std::shared_ptr<const DirListing>> map_;
+};
+
+}  // namespace qv

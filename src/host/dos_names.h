@@ -1,0 +1,27 @@
+// DOS short names: the 8.3 check, the NAME~N aliases of a directory, mask matching.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv::dosname {
+
+// ASCII upper case; other bytes unchanged.
+std::string upper(const std::string& s);
+// True for the characters a short name may hold (letters in either case).
+bool is_short_char(uint8_t c);
+// True when the base name (before any dot) is a DOS device name such as NUL or LPT1.
+bool is_device_base(const std::string& name);
+// The upper-case 8.3 form of a host name when it is a valid short name, else empty.
+std::string short_form(const std::string& host);
+// DOS names for the host names of one directory, given in sorted order: valid short
+// names keep their upper-case form, the rest get unique NAME~N.EXT aliases. The result
+// depends only on the set of names, so aliases stay stable while the directory does.
+std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts);
+// DOS wildcard matching the way find first does it: both are split into an 8-byte name
+// and a 3-byte extension; "*" fills the rest of its part with "?"; "?" matches any byte,
+// a blank included. A mask without a dot matches only names without an extension.
+bool mask_matches(const std::string& mask, const std::string& dos_name);
+
+}  // namespace qv::dosname

@@ -1,0 +1,67 @@
+// Every host file system call of the DOS file layer, each answering with a DOS error
+// code (0 = success), so the layer above works in DOS terms only.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace qv::posix {
+
+// errno as a DOS error; missing means file_not_found, or path_not_found for a path.
+int dos_error(int err, bool path);
+
+struct EntryInfo {
+  bool is_dir = false;
+  bool is_regular = false;  // a regular file (or a link to one)
+  bool special = false;     // FIFO, socket, device node
+  bool writable = false;    // the user may write it
+  uint64_t size = 0;
+  time_t mtime = 0;
+};
+// Follows links; a dangling link shows as an empty regular file.
+int stat_entry(const std::string& path, EntryInfo& info);
+
+// What changes when a directory's entries change.
+struct DirStamp {
+  uint64_t dev = 0, ino = 0;
+  int64_t mtime_ns = 0, ctime_ns = 0;
+  bool operator==(const DirStamp&) const = default;
+};
+int dir_stamp(const std::string& dir, DirStamp& stamp);
+// The entry names of a directory, without "." and "..".
+int list_names(const std::string& dir, std::vector<std::string>& names);
+bool exists(const std::string& path);  // lstat succeeds
+bool can_list(const std::string& dir);  // readable and searchable
+
+// Files. Opening never blocks: only regular files are opened, a directory or special
+// entry is access denied. mode 0 read, 1 write, 2 both.
+int open_file(const std::string& path, int mode, int& fd);
+// Creates or truncates a regular file for reading and writing.
+int create_file(const std::string& path, bool read_only, int& fd);
+// Reads up to count bytes; got < count only at the end of the file.
+int read_fd(int fd, uint8_t* buf, uint32_t count, uint32_t& got);
+// A full disk is a short write with no error.
+int write_fd(int fd, const uint8_t* buf, uint32_t count, uint32_t& written);
+int seek_fd(int fd, int origin, int64_t offset, uint64_t& position);
+int close_fd(int fd);
+int file_mtime(int fd, time_t& t);
+int set_file_mtime(int fd, time_t t);
+
+// Entries.
+int remove_file(const std::string& path);
+// rename(2); across file systems a regular file is copied and the source removed.
+int rename_entry(const std::string& from, const std::string& to);
+int make_dir(const std::string& path);
+int remove_dir(const std::string& path);
+// Sets or clears every write permission bit.
+int set_read_only(const std::string& path, bool read_only);
+int free_bytes(const std::string& dir, uint64_t& bytes);
+
+// Process facts.
+std::string working_directory();
+// The absolute, link-free form of a path; the path itself when it cannot be resolved.
+std::string real_path(const std::string& path);
+
+}  // namespace qv::posix
