@@ -21,10 +21,49 @@ void draw_page_down_label(Program& p);  // "[~Page Dn~]" when there are more pag
 uint8_t run_browser(Program& p);
 // The entry under the cursor, read back from the screen into name (ASCIIZ, 13 bytes).
 void read_cursor_name(Program& p, uint8_t* name);
-// Walks the tagged cells in screen order. Start with row = -1; true while one is found,
-// leaving the cell's row and column and its name.
+// Walks the tagged cells in screen order (down each column, then the next). Start with
+// row = -1; each later call goes on after the cell it last reported. True while one is
+// found, leaving the cell's row and column and its name; the cursor is not moved.
 bool next_tagged_entry(Program& p, int& row, int& col, uint8_t* name);
-// Untags the cell (its marker and colour), as printing does for each file it takes.
+// Untags the cell (its marker and colour), as printing does for each file it takes. The
+// cell's copies_table slot is the caller's to reset.
 void untag_entry(Program& p, int row, int col);
+
+}  // namespace qv
+
+// --- list cells, shared with the screens that work on the list -------------------------
+namespace qv {
+
+// Cell markers (the 13th column of a list cell).
+namespace marker {
+constexpr uint8_t plain = 0xB3, today = 0xFD, directory = 0xB4, tagged = 0x11,
+                  tagged_today = 0x1B, deleted = 0xB1;
+}
+constexpr uint8_t kDeletedAttr = 0x4E;
+
+// Paints the 13 cells at the cursor: all in cursor_attr when cur_attr is cursor_attr (the
+// cursor bar), else in the colour of the cell's state; notes whether the cell is tagged.
+void paint_cell_at_cursor(Program& p);
+void paint_cursor_bar(Program& p);   // the cursor cell in cursor_attr
+void paint_cell_state(Program& p);   // the cursor cell in the colour of its marker
+// Every list cell's colour again from its marker; the cursor is kept.
+void recolour_list(Program& p);
+// Cursor moves over the painted list; each repaints the old cell and paints the bar.
+void cursor_up(Program& p);
+void cursor_down(Program& p);
+void cursor_left(Program& p);
+void cursor_right(Program& p);
+// Steps cur_col by 13, from beyond column 74 to column 1 of the next row; false (and the
+// cursor unchanged) when that row would be below row 24.
+bool next_cell(Program& p);
+// Tags or untags the cell under the cursor; true when it is now tagged.
+bool toggle_tag(Program& p);
+void toggle_all_tags(Program& p);
+// PgDn: the next page of the list, from the last back to the first.
+void next_page(Program& p);
+void show_page_marker(Program& p);  // "[~Page Dn~]" at row 4, column 1
+void draw_status_line(Program& p);
+// copies_table slot of the cell at row, col (a cell's first column).
+int copies_slot(int row, int col);
 
 }  // namespace qv

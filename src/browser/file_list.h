@@ -1,4 +1,5 @@
-// The browser's list of the current directory: 12-byte DOS names, directories first.
+// The browser's list of the current directory: 12-byte DOS names, directories first, and
+// the state of the list on the screen (paging, the last painted cell, the cursor cell).
 #pragma once
 
 #include <cstdint>
@@ -21,10 +22,19 @@ struct FileList {
 
 // Display and paging state of the list (more pages flag, paint counter, page start).
 struct BrowserState {
-  bool more_pages = false;
-  uint16_t paint_counter = 0;
-  uint16_t page_start = 0;  // entry index of the first cell of the page shown
+  bool more_pages = false;      // painting stopped because the page was full
+  uint16_t paint_counter = 0;   // entries painted so far, from the start of the list
+  uint16_t page_start = 0;      // entry index of the first cell of the page shown
   const char* sort_label = "Alpha sort on";
+  bool sorting_directories = false;  // the directory group is being sorted
+  bool first_page_shown = false;
+  bool list_nonempty = false;
+  int last_row = -1, last_col = -1;  // the last painted cell; -1 when none
+  uint8_t cursor_name[13] = {};      // the entry under the cursor, read back (ASCIIZ)
+  bool cursor_tagged = false;        // the cursor bar was painted on a tagged cell
+  bool skip_repaint = false;         // the next turn leaves the cursor bar alone
+  bool from_right_click = false;     // the tag toggle came from the right button
+  bool click_on_cursor = false;      // the last selected cell was the cursor cell
 };
 
 }  // namespace qv

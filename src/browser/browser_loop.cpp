@@ -1,0 +1,294 @@
+// The browser loop: one turn paints the cursor bar and the title, waits for a key or a
+// click and handles it; keys that need the main loop end the run with a command.
+#include "browser/browser.h"
+#include "browser/browser_parts.h"
+#include "browser/list_cells.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "files/file_screens.h"
+#include "frame/program.h"
+#include "print/print_engine.h"
+#include "setup/setup_screens.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kLoop = -1;  // go on with the next turn
+constexpr uint8_t kEsc = 0x1B, kEnter = 0x0D;
+
+bool on_cell(const Program& p) {
+  int r = p.con.cur_row, c = p.con.cur_col;
+  return r >= kFirstListRow && r <= kLastListRow && c >= kFirstCellCol && c <= kLastCellCol &&
+         (c - kFirstCellCol) % kCellStep == 0;
+}
+
+void begin_turn(Program& p) {
+  numlock_off(p);
+  p.flags.print_now = false;
+  if (p.browser.skip_repaint) {
+    p.browser.skip_repaint = false;
+  } else {
+    paint_cursor_bar(p);
+  }
+  draw_program_title(p);
+  if (p.browser.cursor_tagged)
+    show_copies(p, p.flags.copies_table[copies_slot(p.con.cur_row, p.con.cur_col)]);
+  mouse_show(p);
+  if (info_line_on(p)) {
+    show_info_line(p);
+    draw_free_space(p);
+  }
+  uint8_t attr = p.con.cur_attr;
+  p.con.cur_attr = p.settings.normal_attr;
+  int row = p.con.cur_row, col = p.con.cur_col;
+  put_string_at(p, 1, 38, "\xBA");
+  p.con.cur_row = row;
+  p.con.cur_col = col;
+  p.con.cur_attr = attr;
+}
+
+int space(Program& p) {
+  BrowserState& b = p.browser;
+  if (!b.list_nonempty) return ' ';
+  toggle_tag(p);
+  if (!p.settings.auto_advance) {
+    mouse_wait_release(p);
+  } else {
+    cursor_down(p);
+    if (b.from_right_click) {
+      cell_to_mouse(p);
+      mouse_set_position(p);
+    }
+  }
+  b.from_right_click = false;
+  return kLoop;
+}
+
+void copies_key(Program& p) {
+  toggle_tag(p);
+  if (toggle_tag(p)) ask_copies(p);
+}
+
+void page_down(Program& p) {
+  next_page(p);
+  draw_menu_bar(p);
+  draw_title_line(p);
+}
+
+int character_key(Program& p, uint8_t c) {
+  switch (c) {
+    case 'Q':
+    case kEsc: return kEsc;
+    case '0': case '1': case '2': case '3':
+      p.settings.print_mode = static_cast<uint8_t>(c - '0');
+      draw_menu_bar(p);
+      draw_title_line(p);
+      return kLoop;
+    case '#': copies_key(p); return 0;
+    case ' ': return space(p);
+    case 0x09: toggle_all_tags(p); return 0;
+    case 0x01:  // Ctrl-A: the Ctrl key summary
+      key_summary(p);
+      p.browser.skip_repaint = true;
+      return 0;
+    case 0x06: toggle_filter(p); return 0;
+    case 0x0E: toggle_line_numbers(p); return 0;
+    case 0x10:  // Ctrl-P: print with a page range; three turns refresh the device name
+      for (int i = 0; i < 3; ++i) select_output_device(p);
+      p.flags.page_range_print = true;
+      p.flags.print_now = true;
+      return 0;
+    case 0x12: p.flags.refresh_request = true; return 0;
+    case 0x18:
+      toggle_sort_mode(p);
+      p.flags.rescan_request = true;
+      return 0;
+    case 0x02:  // Ctrl-B, mouse buttons: its screen is not in this build yet
+    case 0x13:  // Ctrl-S, scroll speed: likewise
+      return 0;
+    default: return c;
+  }
+}
+
+int extended_key(Program& p, uint8_t scan) {
+  switch (scan) {
+    case key::scan(key::up): cursor_up(p); return kLoop;
+    case key::scan(key::down): cursor_down(p); return kLoop;
+    case key::scan(key::left): cursor_left(p); return kLoop;
+    case key::scan(key::right): cursor_right(p); return kLoop;
+    case key::scan(key::home):
+      paint_cell_state(p);
+      p.con.cur_row = kFirstListRow;
+      p.con.cur_col = kFirstCellCol;
+      return kLoop;
+    case key::scan(key::end):
+      paint_cell_state(p);
+      p.con.cur_row = p.browser.last_row >= 0 ? p.browser.last_row : kFirstListRow;
+      p.con.cur_col = p.browser.last_row >= 0 ? p.browser.last_col : kFirstCellCol;
+      paint_cursor_bar(p);
+      return kLoop;
+    case key::scan(key::pgdn): page_down(p); return 0;
+    case key::scan(key::f1): return 'H';
+    case key::scan(key::f2):
+      print_options(p);
+      draw_menu_bar(p);
+      return 0;
+    case key::scan(key::f4): install_printer_model(p); return 0;
+    case key::scan(key::f8): inspect_file(p, false); return 0;
+    case key::scan(key::f9): info_screen(p, true); return 0;
+    case key::scan(key::f10):  // the mouse summary
+      key_summary(p);
+      p.browser.skip_repaint = true;
+      return 0;
+    case 0x1E:  // Alt-A: the Alt key summary
+      key_summary(p);
+      p.browser.skip_repaint = true;
+      return kLoop;
+    case 0x30: toggle_box_mode(p); return 0;  // Alt-B
+    case 0x2E: p.flags.refresh_request = false; return 0;  // Alt-C: colours, not yet here
+    case 0x20: beep(p, 2); return 0;                       // Alt-D: delete, not yet here
+    case 0x21:                                             // Alt-F
+      toggle_blink(p);
+      paint_cursor_bar(p);
+      return kLoop;
+    case 0x32: toggle_auto_advance(p); return 0;  // Alt-M
+    case 0x19: {                                  // Alt-P
+      int row = p.con.cur_row, col = p.con.cur_col;
+      preview_pages(p);
+      p.con.cur_row = row;
+      p.con.cur_col = col;
+      return 0;
+    }
+    case 0x1F: toggle_sound(p); return 0;  // Alt-S
+    case key::scan(key::f5):               // make directory: not yet here
+    case 0x13:                             // Alt-R, rename: not yet here
+      return 0;
+    default: return kLoop;  // Alt-I and every other extended key
+  }
+}
+
+int handle_key(Program& p, uint16_t k) {
+  mouse_hide(p);
+  uint8_t c = key::chr(k);
+  int result = (c == 0 || c == 0xE0) ? extended_key(p, key::scan(k)) : character_key(p, to_upper(c));
+  mouse_show(p);
+  return result;
+}
+
+// Menu bar fields by column; the margins field opens the print options at once.
+int menu_bar_click(Program& p, int col) {
+  mouse_wait_release(p);
+  if (col <= 15) {
+    mouse_hide(p);
+    print_options(p);
+    draw_menu_bar(p);
+    mouse_show(p);
+    return 0;
+  }
+  uint8_t letter = col <= 22 ? 'V' : col <= 30 ? 'P' : col <= 37 ? 'F' : col <= 47 ? 'X'
+                 : col <= 53 ? 'D' : col <= 60 ? 'S' : col <= 67 ? 'H' : 'Q';
+  return handle_key(p, letter);
+}
+
+void status_line_click(Program& p, int col) {
+  mouse_hide(p);
+  if (col <= 2) {
+    mouse_wait_release(p);
+    inspect_file(p, false);
+  } else if (col >= 4 && col <= 12) {
+    step_print_mode(p);
+  } else if (col >= 14 && col <= 26) {
+    toggle_header(p);
+  } else if (col >= 28 && col <= 40) {
+    toggle_all_tags(p);
+  } else if (col >= 42 && col <= 68) {
+    toggle_box_mode(p);
+  } else if (col == 70) {
+    toggle_blink(p);
+    paint_cursor_bar(p);
+  } else if (col == 72) {
+    toggle_sound(p);
+  } else if (col == 74) {
+    toggle_auto_advance(p);
+  } else if (col == 76) {
+    toggle_line_numbers(p);
+  } else if (col == 78) {
+    toggle_filter(p);
+  }
+  mouse_show(p);
+  mouse_wait_release(p);
+  draw_status_line(p);
+}
+
+// A click or a held button in the list area; kLoop when nothing ends the run.
+int list_area_button(Program& p, int row, int col, bool left) {
+  if (!left) {  // the right button tags, repeatedly while held with auto advance
+    if (p.settings.auto_advance) scroll_delay(p);
+    select_pointer_cell(p);
+    p.browser.from_right_click = true;
+    return handle_key(p, key::space);
+  }
+  if (row == 4) {  // only the page mark reaches here
+    (void)col;
+    page_down(p);
+    return 0;
+  }
+  select_pointer_cell(p);
+  mouse_wait_release(p);
+  return p.browser.click_on_cursor ? kEnter : kLoop;
+}
+
+// One mouse poll; kLoop when the pointer or the buttons asked for nothing.
+int poll_mouse(Program& p, bool& acted) {
+  acted = false;
+  if (!p.mouse.mouse_present) return kLoop;
+  mouse_poll(p);
+  MouseState& m = p.mouse;
+  p.flags.pointer_save_x = m.mouse_x;
+  p.flags.pointer_save_y = m.mouse_y;
+  int row = m.mouse_y / 8, col = m.mouse_x / 8;
+  bool left = m.mouse_left == 1, right = m.mouse_right == 1;
+  acted = true;
+  if (left && row == 3) return menu_bar_click(p, col);
+  if (left && row == kStatusRow) {
+    status_line_click(p, col);
+    return kLoop;
+  }
+  bool page_mark = row == 4 && col >= 1 && col <= 11;
+  if (left && row == 4 && !page_mark) right = left = false;  // the bar's lower edge
+  if ((left || right) && row >= 4 && row <= kLastListRow) return list_area_button(p, row, col, left);
+  acted = false;
+  return kLoop;
+}
+
+// Waits for a key or a click and handles it.
+int wait_and_handle(Program& p) {
+  for (;;) {
+    bool acted = false;
+    int result = poll_mouse(p, acted);
+    if (acted) return result;
+    uint16_t k = get_key(p);
+    if (k == 0) {  // a button is down that asks for nothing here
+      idle(p);
+      continue;
+    }
+    return handle_key(p, k);
+  }
+}
+
+}  // namespace
+
+uint8_t run_browser(Program& p) {
+  if (!on_cell(p)) {
+    p.con.cur_row = kFirstListRow;
+    p.con.cur_col = kFirstCellCol;
+  }
+  for (;;) {
+    begin_turn(p);
+    int result = wait_and_handle(p);
+    if (result != kLoop) return static_cast<uint8_t>(result);
+  }
+}
+
+}  // namespace qv

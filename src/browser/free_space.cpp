@@ -1,0 +1,38 @@
+// The free-space field of the title frame: the free bytes of the current drive.
+#include "browser/browser.h"
+#include "browser/browser_parts.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "frame/program.h"
+
+namespace qv {
+
+namespace {
+constexpr uint64_t kLargestShown = 99999999;  // eight places
+}
+
+void draw_free_space(Program& p) {
+  uint64_t bytes = 0;
+  if (p.dos().free_space(0, bytes) != dos_error::ok) {
+    beep(p, 2);
+    beep(p, 2);
+    return;  // the previous figure stays
+  }
+  if (bytes > kLargestShown) bytes = kLargestShown;
+  int row = p.con.cur_row, col = p.con.cur_col;
+  uint8_t attr = p.con.cur_attr;
+  p.con.cur_attr = p.settings.highlite_attr;
+  p.con.cur_row = 1;
+  p.con.cur_col = 65;
+  locate(p);
+  for (int c = 65; c <= 78; ++c) put_char(p, ' ');
+  p.con.cur_attr = p.settings.mark_attr;
+  p.con.cur_col = 69;
+  put_number(p, static_cast<uint32_t>(bytes / 10000), 4, false);
+  put_number(p, static_cast<uint32_t>(bytes % 10000), 4, true);
+  p.con.cur_row = row;
+  p.con.cur_col = col;
+  p.con.cur_attr = attr;
+}
+
+}  // namespace qv

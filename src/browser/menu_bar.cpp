@@ -1,0 +1,107 @@
+// The menu bar under the title frame, its margin figures, the root label and the page mark.
+#include <string>
+
+#include "browser/browser.h"
+#include "browser/browser_parts.h"
+#include "browser/list_cells.h"
+#include "console/screen.h"
+#include "frame/program.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kSeparators[] = {15, 23, 31, 38, 48, 54, 61, 68};
+
+const char kMenuLine[] =
+    "\xBA" "L:    R:      " "\xBA" " \x01" "View  " "\xBA" " \x01" "Print " "\xBA"
+    " \x01" "File " "\xBA" " \x01" "X Drive " "\xBA" " \x01" "Dir " "\xBA" " \x01" "Set  "
+    "\xBA" " \x01" "Help " "\xBA" " \x01" "Quit P" "\xC5" "  " "\xBA";
+
+// Row 2 or row 4 of the bar: double lines with a junction at every separator.
+void draw_edge(Program& p, int row, uint8_t first, uint8_t junction, uint8_t middle,
+               uint8_t last) {
+  p.con.cur_row = row;
+  p.con.cur_col = 0;
+  locate(p);
+  for (int c = 0; c < kScreenCols; ++c) {
+    uint8_t ch = 0xCD;
+    if (c == 0) ch = first;
+    else if (c == 79) ch = last;
+    else if (c == 38) ch = middle;
+    else
+      for (int s : kSeparators)
+        if (c == s) ch = junction;
+    put_char(p, ch);
+  }
+}
+
+void draw_margins(Program& p) {
+  const SettingsRecord& s = p.settings;
+  p.con.cur_attr = s.today_attr;
+  put_string_at(p, 2, 3, ":Margins:");
+  bool compress = s.compress_on == 1;
+  p.con.cur_attr = compress ? s.highlite_attr : s.normal_attr;
+  p.con.cur_row = 3;
+  p.con.cur_col = 3;
+  put_number(p, compress ? s.compress_left_margin : s.left_margin, 2, false);
+  p.con.cur_col = 9;
+  put_number(p, compress ? s.compress_right_margin : s.right_margin, 5, false);
+}
+
+// In a subdirectory the first cell holds "."; it is shown as the way to the root. Only
+// a cell that really holds "." is covered, so no other entry is hidden under the label.
+void draw_root_label(Program& p) {
+  std::string dir;
+  if (!p.browser.first_page_shown) return;
+  if (p.dos().current_directory(0, dir) != dos_error::ok || dir.empty()) return;
+  if (cell_char(p, kFirstListRow, kFirstCellCol) != '.' ||
+      cell_char(p, kFirstListRow, kFirstCellCol + 1) > 0x20)
+    return;
+  p.con.cur_attr = p.settings.highlite_attr;
+  put_string_at(p, kFirstListRow, kFirstCellCol, ".  ROOT    ");
+}
+
+}  // namespace
+
+void show_page_marker(Program& p) {
+  uint8_t attr = p.con.cur_attr;
+  int row = p.con.cur_row, col = p.con.cur_col;
+  p.con.cur_attr = p.settings.mark_attr;
+  put_string_at(p, 4, 1, "[~Page Dn~]");
+  p.con.cur_attr = attr;
+  p.con.cur_row = row;
+  p.con.cur_col = col;
+}
+
+void draw_page_down_label(Program& p) {
+  if (list_has_pages(p)) show_page_marker(p);
+}
+
+void draw_menu_bar(Program& p) {
+  int row = p.con.cur_row, col = p.con.cur_col;
+  uint8_t attr = p.con.cur_attr;
+  const uint8_t left = p.con.win_left;
+  p.con.win_left = 0;
+  p.con.cur_attr = p.settings.normal_attr;
+  p.con.cur_row = 3;
+  p.con.cur_col = 0;
+  locate(p);
+  for (int c = 0; c < kScreenCols; ++c) put_char(p, ' ');
+  draw_edge(p, 2, 0xCC, 0xCB, 0xCE, 0xB9);
+  put_string_at(p, 3, 0, kMenuLine);
+  draw_edge(p, 4, 0xC8, 0xCA, 0xCA, 0xBC);
+  draw_margins(p);
+  p.con.cur_attr = p.settings.normal_attr;
+  put_string_at(p, 0, 38, "\xCB");
+  draw_free_space(p);
+  draw_root_label(p);
+  draw_status_line(p);
+  draw_page_down_label(p);
+  p.con.win_left = left;
+  p.con.cur_row = row;
+  p.con.cur_col = col;
+  p.con.cur_attr = attr;
+}
+
+}  // namespace qv

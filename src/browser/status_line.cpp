@@ -1,0 +1,80 @@
+// The status line on row 24: print mode, header, box graphics and the toggle indicators.
+#include "browser/browser.h"
+#include "browser/browser_parts.h"
+#include "console/screen.h"
+#include "frame/program.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kRow = 24;
+
+void put_at(Program& p, int col, uint8_t attr, const char* text) {
+  p.con.cur_attr = attr;
+  put_string_at(p, kRow, col, text);
+}
+
+void indicator(Program& p, int col, uint8_t ch, bool on) {
+  p.con.cur_attr = on ? p.settings.cursor_attr : p.settings.highlite_attr;
+  p.con.cur_row = kRow;
+  p.con.cur_col = col;
+  locate(p);
+  put_char(p, ch);
+}
+
+struct Keep {
+  explicit Keep(Program& p) : p(p), row(p.con.cur_row), col(p.con.cur_col), attr(p.con.cur_attr) {}
+  ~Keep() {
+    p.con.cur_row = row;
+    p.con.cur_col = col;
+    p.con.cur_attr = attr;
+  }
+  Program& p;
+  int row, col;
+  uint8_t attr;
+};
+
+}  // namespace
+
+void draw_print_mode(Program& p) {
+  char digit[2] = {static_cast<char>('0' + p.settings.print_mode % 10), 0};
+  put_at(p, 12, p.settings.highlite_attr, digit);
+}
+
+void draw_header_state(Program& p) {
+  put_at(p, 22, p.settings.highlite_attr, p.settings.header_off == 0 ? " ON  " : " OFF ");
+}
+
+void draw_box_mode(Program& p) {
+  put_at(p, 43, p.settings.highlite_attr,
+         p.settings.box_mode == 1 ? "User Defined Box Graphics" : "IBM Box Graphics         ");
+  put_at(p, 68, p.settings.highlite_attr, "\xBA");
+}
+
+void draw_blink_indicator(Program& p) { indicator(p, 70, 0x0F, p.settings.cursor_attr & 0x80); }
+void draw_sound_indicator(Program& p) { indicator(p, 72, 0x0E, p.settings.sound_off == 0); }
+void draw_advance_indicator(Program& p) { indicator(p, 74, 0x11, p.settings.auto_advance == 1); }
+void draw_numbers_indicator(Program& p) { indicator(p, 76, '#', p.settings.line_numbers_on != 0); }
+void draw_filter_indicator(Program& p) { indicator(p, 78, 0x15, p.settings.filter_on != 0); }
+
+void draw_status_line(Program& p) {
+  Keep keep(p);
+  p.con.cur_attr = p.settings.highlite_attr;
+  p.con.cur_row = kRow;
+  p.con.cur_col = 0;
+  locate(p);
+  for (int c = 0; c < kScreenCols; ++c) put_char(p, ' ');
+  put_at(p, 0, p.settings.highlite_attr,
+         "INS" "\xBA" " Pmode:  " "\xBA" " Header:     " "\xBA" " All Tag Tog " "\xBA");
+  draw_print_mode(p);
+  draw_header_state(p);
+  draw_box_mode(p);
+  draw_blink_indicator(p);
+  draw_sound_indicator(p);
+  draw_advance_indicator(p);
+  draw_numbers_indicator(p);
+  draw_filter_indicator(p);
+}
+
+}  // namespace qv

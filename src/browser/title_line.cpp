@@ -1,0 +1,59 @@
+// Row 0 of the browser: the program title (or the copies of a tagged cell) and the path.
+#include <string>
+
+#include "browser/browser.h"
+#include "browser/browser_parts.h"
+#include "console/screen.h"
+#include "frame/program.h"
+
+namespace qv {
+
+namespace {
+constexpr int kPathCol = 22;
+constexpr int kLastPathCol = 78;  // column 79 is the frame's corner
+}  // namespace
+
+void draw_program_title(Program& p) {
+  uint8_t attr = p.con.cur_attr;
+  p.con.cur_attr = p.settings.mark_attr;
+  put_string_at(p, 0, 1, " QUORVANIX V6.6 ");
+  p.con.cur_attr = attr;
+}
+
+void show_copies(Program& p, uint8_t copies) {
+  uint8_t attr = p.con.cur_attr;
+  p.con.cur_attr = p.settings.mark_attr;
+  p.con.cur_row = 0;
+  p.con.cur_col = 0;
+  locate(p);
+  for (int c = 0; c <= 16; ++c) put_char(p, ' ');
+  put_string_at(p, 0, 1, "Copies:");
+  p.con.cur_col = 9;
+  put_number(p, copies, 5, false);
+  p.con.cur_attr = attr;
+}
+
+void draw_title_line(Program& p) {
+  int row = p.con.cur_row, col = p.con.cur_col;
+  uint8_t attr = p.con.cur_attr;
+  draw_program_title(p);
+  std::string dir;
+  p.dos().current_directory(0, dir);
+  std::string path;
+  path.push_back(static_cast<char>('A' + p.dos().current_drive()));
+  path += ":\\";
+  path += dir;
+  // A long path is cut at the frame rather than running on into the next row.
+  if (static_cast<int>(path.size()) > kLastPathCol - kPathCol + 1)
+    path.resize(kLastPathCol - kPathCol + 1);
+  p.con.cur_attr = p.settings.mark_attr;
+  p.con.cur_row = 0;
+  p.con.cur_col = kPathCol;
+  locate(p);
+  for (char ch : path) put_char(p, static_cast<uint8_t>(ch));
+  p.con.cur_row = row;
+  p.con.cur_col = col;
+  p.con.cur_attr = attr;
+}
+
+}  // namespace qv

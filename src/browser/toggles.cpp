@@ -1,0 +1,89 @@
+// The small toggles of the browser; each flips its setting and redraws its indicator.
+#include "browser/browser.h"
+#include "browser/browser_parts.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "frame/program.h"
+
+namespace qv {
+
+namespace {
+
+uint8_t flipped(uint8_t v) { return v ? 0 : 1; }
+
+// The cursor and colour are the browser's: the indicators draw elsewhere.
+struct KeepCursor {
+  explicit KeepCursor(Program& p) : p(p), row(p.con.cur_row), col(p.con.cur_col), attr(p.con.cur_attr) {}
+  ~KeepCursor() {
+    p.con.cur_row = row;
+    p.con.cur_col = col;
+    p.con.cur_attr = attr;
+  }
+  Program& p;
+  int row, col;
+  uint8_t attr;
+};
+
+}  // namespace
+
+void toggle_filter(Program& p) {
+  KeepCursor keep(p);
+  p.settings.filter_on = flipped(p.settings.filter_on);
+  draw_filter_indicator(p);
+}
+
+void toggle_line_numbers(Program& p) {
+  KeepCursor keep(p);
+  p.settings.line_numbers_on = flipped(p.settings.line_numbers_on);
+  draw_numbers_indicator(p);  // leaves cur_attr in the indicator's new colour
+  const uint8_t top = p.con.win_top, left = p.con.win_left, bottom = p.con.win_bottom,
+                right = p.con.win_right;
+  set_window(p, 20, 40, 22, 64);
+  open_window(p);
+  draw_frame(p);
+  put_string_at(p, 21, 43,
+                p.settings.line_numbers_on ? "Line numbering on:" : "Line numbering off:");
+  beep(p, 1);
+  delay(p, 90);
+  close_window(p);
+  set_window(p, top, left, bottom, right);
+}
+
+void toggle_box_mode(Program& p) {
+  KeepCursor keep(p);
+  p.settings.box_mode = flipped(p.settings.box_mode);
+  draw_box_mode(p);
+}
+
+void toggle_blink(Program& p) {
+  KeepCursor keep(p);
+  p.settings.cursor_attr ^= 0x80;
+  draw_blink_indicator(p);
+}
+
+void toggle_auto_advance(Program& p) {
+  KeepCursor keep(p);
+  p.settings.auto_advance = flipped(p.settings.auto_advance);
+  draw_advance_indicator(p);
+}
+
+void toggle_sound(Program& p) {
+  KeepCursor keep(p);
+  p.settings.sound_off = flipped(p.settings.sound_off);
+  draw_sound_indicator(p);
+}
+
+void step_print_mode(Program& p) {
+  KeepCursor keep(p);
+  p.settings.print_mode = static_cast<uint8_t>(p.settings.print_mode >= 3 ? 0 : p.settings.print_mode + 1);
+  draw_print_mode(p);
+}
+
+void toggle_header(Program& p) {
+  KeepCursor keep(p);
+  p.settings.header_off = flipped(p.settings.header_off);
+  draw_header_state(p);
+}
+
+}  // namespace qv
