@@ -1,0 +1,84 @@
+// The configuration file: load, atomic save, directories made when missing, errors.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/config_file.h"
+
+namespace qv {
+namespace {
+
+class ConfigFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/qv_cfg_XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    chmod(dir_.c_str(), 0755);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  int save(const std::string& path, const std::string& bytes) {
+    return host_save_config(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  }
+  std::string dir_;
+};
+
+TEST_F(ConfigFile, SaveMakesTheDirectoriesAndLoadReadsBack) {
+  std::string path = dir_ + "/a/b/quor6.cfg";
+  ASSERT_EQ(save(path, std::string(362, 'r')), 0);
+  uint8_t buf[400];
+  size_t got = 0;
+  ASSERT_EQ(host_load_config(path, buf, sizeof buf, got), 0);
+  EXPECT_EQ(got, 362u);
+  ASSERT_EQ(save(path, "second"), 0);  // replaces, leaves nothing beside it
+  EXPECT_EQ(slurp(path), "second");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ + "/a/b"), {}), 1);
+  EXPECT_EQ(host_load_config(path, buf, 3, got), 0);
+  EXPECT_EQ(got, 3u);
+  EXPECT_EQ(host_load_config(dir_ + "/none.cfg", buf, sizeof buf, got), 2);
+  EXPECT_EQ(got, 0u);
+}
+
+TEST_F(ConfigFile, SaveThroughALinkKeepsTheLink) {
+  std::string real = dir_ + "/real.cfg", link = dir_ + "/quor6.cfg";
+  ASSERT_EQ(save(real, "old"), 0);
+  ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+  ASSERT_EQ(save(link, "new"), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(slurp(real), "new");
+}
+
+TEST_F(ConfigFile, FailedSaveLeavesTheOldFileWhole) {
+  std::string path = dir_ + "/quor6.cfg";
+  ASSERT_EQ(save(path, "the old record"), 0);
+  EXPECT_EQ(save(path + "/under/a/file.cfg", "x"), 3);  // a file stands where a directory must
+  // A directory the user cannot write: check as an unprivileged user, since root may
+  // write anywhere.
+  chmod(path.c_str(), 0644);
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(200);
+    _exit(save(path, "new") == 5 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 200) GTEST_SKIP() << "cannot switch to an unprivileged user";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(slurp(path), "the old record");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
+}  // namespace
+}  // namespace qv
