@@ -10,6 +10,9 @@ struct Program;
 // The Print pull-down: 0 nothing (or a sideways move), 1 print, 3 redirect.
 uint8_t print_menu(Program& p);
 void print_options(Program& p);       // F2, the margin figures, M in the print menu
+// from_key_list: opened from the help screen's function key list, which redraws the
+// screen itself, so the menu bar's margin figures are left alone.
+void print_options(Program& p, bool from_key_list);
 void install_printer_model(Program& p);  // F4
 void printer_code_screen(Program& p);
 // Set and Dir pull-downs, Help pull-down and the info screen.

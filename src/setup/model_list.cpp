@@ -1,0 +1,58 @@
+// The printer model list: a key installs that model's codes into the printer code table.
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "frame/program.h"
+#include "setup/printer_models.h"
+#include "setup/screen_fields.h"
+#include "setup/setup_screens.h"
+
+namespace qv {
+
+namespace {
+
+void draw_model_list(Program& p) {
+  ConsoleState& c = p.con;
+  set_window(p, 0, 0, 24, 79);
+  c.cur_attr = p.settings.normal_attr;
+  open_window(p);
+  draw_frame(p);
+  c.win_left = 2;
+  put_string_at(p, 2, 2, "Choose number of printer to install.  [Esc] to Exit.\r");
+  for (int i = 0; i < kPrinterModels; ++i) {
+    put_string(p, "\r");
+    put_string(p, printer_models()[i].line);
+  }
+  c.win_left = 0;
+}
+
+// The chosen model, or nullptr for Esc (or the right button).
+const PrinterModel* choose_model(Program& p) {
+  mouse_wait_release(p);
+  for (;;) {
+    uint16_t k = get_key(p);
+    if (k == 0) {
+      bool right = p.mouse.mouse_right == 1;
+      mouse_wait_release(p);
+      if (right) return nullptr;
+      continue;
+    }
+    uint8_t ch = to_upper(key::chr(k));
+    if (ch == 0x1B) return nullptr;
+    if (ch == 0) continue;
+    if (const PrinterModel* m = printer_model_for_key(ch)) return m;
+  }
+}
+
+}  // namespace
+
+void install_printer_model(Program& p) {
+  const ViewState saved = save_view(p);
+  draw_model_list(p);
+  if (const PrinterModel* model = choose_model(p)) apply_printer_model(p.settings, *model);
+  mouse_wait_release(p);
+  close_window(p);
+  restore_view(p, saved);
+}
+
+}  // namespace qv

@@ -1,0 +1,73 @@
+// The Print pull-down: opening, the idle loop, closing.
+#include "console/input.h"
+#include "console/screen.h"
+#include "frame/program.h"
+#include "print/print_engine.h"
+#include "browser/browser.h"
+#include "setup/print_menu.h"
+#include "setup/setup_screens.h"
+
+namespace qv {
+
+namespace {
+
+void take_cursor_file(PrintMenu& m) {
+  Program& p = m.p;
+  uint8_t name[13] = {};
+  read_cursor_name(p, name);
+  for (int i = 0; i < 13; ++i) p.job.job_file_name[i] = name[i];
+  p.job.job_file_name[12] = 0;
+  m.browser_row = p.con.cur_row;
+  m.browser_col = p.con.cur_col;
+}
+
+void poll_mouse(PrintMenu& m) {
+  Program& p = m.p;
+  mouse_poll(p);
+  if (p.mouse.mouse_right == 1) {
+    mouse_wait_release(p);
+    close_menu(m, print_result::nothing);
+  } else if (p.mouse.mouse_left == 1) {
+    mouse_wait_release(p);
+    print_menu_click(m);
+  }
+}
+
+}  // namespace
+
+uint8_t print_menu(Program& p) {
+  // Three steps round the destinations leave the choice as it was and refresh its name.
+  for (int i = 0; i < 3; ++i) select_output_device(p);
+  PrintMenu m{p};
+  take_cursor_file(m);
+  mouse_poll(p);
+  uint16_t pointer_x = p.mouse.mouse_x, pointer_y = p.mouse.mouse_y;
+
+  SavedCursor saved = open_pulldown(p, kPrintMenuFrame);
+  p.mouse.mouse_x = 24 * 8;
+  p.mouse.mouse_y = 8 * 8;
+  mouse_set_position(p);
+  draw_print_menu(m);
+  mouse_wait_release(p);
+
+  while (!m.done) {
+    paint_mode_digits(m);
+    if (p.mouse.mouse_present) {
+      poll_mouse(m);
+      if (m.done) break;
+    }
+    if (key_waiting(p)) {
+      print_menu_key(m, read_key(p));
+    } else {
+      idle(p);
+    }
+  }
+
+  close_pulldown(p, saved);
+  p.mouse.mouse_x = pointer_x;
+  p.mouse.mouse_y = pointer_y;
+  mouse_set_position(p);
+  return m.result;
+}
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+// The Print pull-down's working state and its parts: drawing, keys, clicks.
+#pragma once
+
+#include <cstdint>
+
+#include "console/pulldown.h"
+#include "setup/code_toggles.h"
+
+namespace qv {
+
+struct Program;
+
+constexpr int kPrintMenuItems = 9;  // Redirect, Print, Header, Pmode, Preview, Formfeed, Box,
+                                    // Margins, Abort
+namespace print_item {
+constexpr int redirect = 0, print = 1, header = 2, pmode = 3, preview = 4, formfeed = 5,
+              box = 6, margins = 7, abort = 8;
+}
+namespace print_result {
+constexpr uint8_t nothing = 0, print = 1, redirect = 3;
+}
+
+// The window hangs from the menu bar under the Print field; the mouse stays on the item rows.
+constexpr PullDownFrame kPrintMenuFrame{menu_pos::print, 4, 23, 23, 64,
+                                        menu_field::print_left, menu_field::print_right, 5, 22};
+
+struct PrintMenu {
+  Program& p;
+  int item = print_item::print;
+  uint8_t result = print_result::nothing;
+  bool done = false;
+  int browser_row = 0, browser_col = 0;  // the file cursor when the menu opened
+};
+
+constexpr int item_row(int item) { return 6 + 2 * item; }
+
+// Drawing (print_menu_draw.cpp).
+void draw_print_menu(PrintMenu& m);
+void draw_code_indicators(Program& p);
+void draw_header_indicator(PrintMenu& m);
+void draw_box_indicator(PrintMenu& m, uint8_t attr);
+void paint_mode_digits(PrintMenu& m);
+// The window bounds and colour the menu draws with, after a dialog changed them.
+void restore_menu_window(Program& p);
+// Moves the selection bar to item.
+void select_item(PrintMenu& m, int item);
+
+// Keys and actions (print_menu_keys.cpp).
+void print_menu_key(PrintMenu& m, uint16_t key_word);
+void activate_item(PrintMenu& m, int item);
+void toggle_code(PrintMenu& m, CodeSwitch which);
+void close_menu(PrintMenu& m, uint8_t result);
+
+// A left click, after the button was released (print_menu_mouse.cpp).
+void print_menu_click(PrintMenu& m);
+
+}  // namespace qv

@@ -1,0 +1,154 @@
+// The Print pull-down's keys and the actions of its items.
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "frame/program.h"
+#include "print/print_engine.h"
+#include "setup/bar_refresh.h"
+#include "setup/print_menu.h"
+#include "setup/screen_fields.h"
+#include "setup/setup_screens.h"
+
+namespace qv {
+
+namespace {
+
+constexpr uint16_t kAltP = 0x1900;
+constexpr uint16_t kMenuRangeX0 = 23 * 8, kMenuRangeX1 = 64 * 8;
+constexpr uint16_t kMenuRangeY0 = 5 * 8, kMenuRangeY1 = 22 * 8;
+constexpr uint16_t kMessagePause = 90;  // hundredths
+
+bool extended(uint16_t k) { return key::chr(k) == 0 || key::chr(k) == 0xE0; }
+
+void toggle_header(PrintMenu& m) {
+  Program& p = m.p;
+  p.settings.header_off = p.settings.header_off == 0 ? 1 : 0;
+  draw_header_indicator(m);
+  refresh_browser_bar(p);
+}
+
+void set_print_mode(PrintMenu& m, uint8_t mode) {
+  m.p.settings.print_mode = mode;
+  refresh_browser_bar(m.p);
+}
+
+void toggle_box(PrintMenu& m) {
+  Program& p = m.p;
+  p.settings.box_mode = p.settings.box_mode == 1 ? 0 : 1;
+  refresh_browser_bar(p);
+  draw_box_indicator(m, m.item == print_item::box ? p.settings.highlite_attr : p.flags.menu_attr);
+}
+
+void form_feed(PrintMenu& m) {
+  Program& p = m.p;
+  form_feed_now(p);
+  set_window(p, 17, 22, 19, 40);
+  p.con.cur_attr = p.settings.normal_attr;
+  open_window(p);
+  draw_frame(p);
+  put_string_at(p, 18, 24, "Form Feed sent!");
+  beep(p, 1);
+  delay(p, kMessagePause);
+  close_window(p);
+  restore_menu_window(p);
+}
+
+void preview(PrintMenu& m) {
+  Program& p = m.p;
+  int item = m.item;
+  uint8_t attr = p.con.cur_attr;
+  uint8_t mode = p.settings.print_mode;
+  // The preview counts the file under the browser's cursor.
+  p.con.cur_row = m.browser_row;
+  p.con.cur_col = m.browser_col;
+  locate(p);
+  preview_pages(p);
+  p.settings.print_mode = mode;
+  restore_menu_window(p);
+  p.con.cur_attr = attr;
+  m.item = item;
+  move_selection(p, kPrintMenuFrame, -1, item_row(item));
+}
+
+void options(PrintMenu& m) {
+  Program& p = m.p;
+  print_options(p);
+  restore_menu_window(p);
+  mouse_set_range(p, kMenuRangeX0, kMenuRangeX1, kMenuRangeY0, kMenuRangeY1);
+}
+
+void step_print_mode(PrintMenu& m) {
+  uint8_t mode = m.p.settings.print_mode;
+  set_print_mode(m, mode >= 3 ? 0 : static_cast<uint8_t>(mode + 1));
+}
+
+}  // namespace
+
+void close_menu(PrintMenu& m, uint8_t result) {
+  m.result = result;
+  m.done = true;
+}
+
+void toggle_code(PrintMenu& m, CodeSwitch which) {
+  Program& p = m.p;
+  bool compress_changed = toggle_code_switch(p.settings, which);
+  draw_code_indicators(p);
+  if (compress_changed) refresh_browser_bar(p);
+}
+
+void activate_item(PrintMenu& m, int item) {
+  switch (item) {
+    case print_item::redirect: close_menu(m, print_result::redirect); break;
+    case print_item::print: close_menu(m, print_result::print); break;
+    case print_item::header: toggle_header(m); break;
+    case print_item::pmode: step_print_mode(m); break;
+    case print_item::preview: preview(m); break;
+    case print_item::formfeed: form_feed(m); break;
+    case print_item::box: toggle_box(m); break;
+    case print_item::margins: options(m); break;
+    case print_item::abort: close_menu(m, print_result::nothing); break;
+    default: break;
+  }
+}
+
+void print_menu_key(PrintMenu& m, uint16_t k) {
+  Program& p = m.p;
+  if (extended(k)) {
+    switch (k & 0xFF00) {
+      case key::f2: options(m); break;
+      case kAltP: preview(m); break;
+      case key::down: select_item(m, m.item == kPrintMenuItems - 1 ? 0 : m.item + 1); break;
+      case key::up: select_item(m, m.item == 0 ? kPrintMenuItems - 1 : m.item - 1); break;
+      case key::right:
+        p.flags.menu_position = position_right_of(menu_pos::print);
+        close_menu(m, print_result::nothing);
+        break;
+      case key::left:
+        p.flags.menu_position = position_left_of(menu_pos::print);
+        close_menu(m, print_result::nothing);
+        break;
+      default: break;
+    }
+    return;
+  }
+  uint8_t ch = to_upper(key::chr(k));
+  switch (ch) {
+    case 0x1B:
+    case 'Q': close_menu(m, print_result::nothing); break;
+    case 0x0D: activate_item(m, m.item); break;
+    case 'M': options(m); break;
+    case 'R': close_menu(m, print_result::redirect); break;
+    case 'P': close_menu(m, print_result::print); break;
+    case 'A': toggle_code(m, CodeSwitch::pica); break;
+    case 'N': toggle_code(m, CodeSwitch::nlq); break;
+    case 'C': toggle_code(m, CodeSwitch::compress); break;
+    case 'S': toggle_code(m, CodeSwitch::special); break;
+    case 'H': toggle_header(m); break;
+    case '0': case '1': case '2': case '3': set_print_mode(m, static_cast<uint8_t>(ch - '0')); break;
+    case 'F': form_feed(m); break;
+    case 'B': toggle_box(m); break;
+    default: break;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+// Left clicks in the Print pull-down: the side frames move along the menu bar, the item
+// rows select and run their item, and row 5 toggles the printer code under the pointer.
+#include "frame/program.h"
+#include "setup/print_menu.h"
+
+namespace qv {
+
+namespace {
+
+struct IndicatorColumns {
+  int first, last;
+  CodeSwitch which;
+};
+constexpr IndicatorColumns kIndicatorColumns[] = {
+    {25, 28, CodeSwitch::pica},
+    {36, 38, CodeSwitch::nlq},
+    {42, 48, CodeSwitch::compress},
+    {52, 58, CodeSwitch::special},
+};
+constexpr int kIndicatorRow = 5;
+
+// The item a row selects, or -1: rows 5 to 7 are Redirect's, then the even rows.
+int item_at_row(int row) {
+  if (row >= 5 && row <= 7) return print_item::redirect;
+  if (row >= 8 && row <= 22 && row % 2 == 0) return (row - 6) / 2;
+  return -1;
+}
+
+}  // namespace
+
+void print_menu_click(PrintMenu& m) {
+  Program& p = m.p;
+  uint8_t side = side_click_position(p, kPrintMenuFrame);
+  if (side != 0) {
+    p.flags.menu_position = side;
+    close_menu(m, 0);
+    return;
+  }
+  int row = p.mouse.mouse_y / 8, col = p.mouse.mouse_x / 8;
+  int item = item_at_row(row);
+  if (item < 0) return;
+  select_item(m, item);
+  if (row == kIndicatorRow) {
+    for (const IndicatorColumns& i : kIndicatorColumns) {
+      if (col >= i.first && col <= i.last) toggle_code(m, i.which);
+    }
+    return;
+  }
+  activate_item(m, item);
+}
+
+}  // namespace qv

@@ -1,0 +1,155 @@
+// The print options screen: margins, page length and skip, the four formatting switches
+// and Reset. It can be opened from inside another menu, so it puts back everything it
+// disturbs.
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "frame/program.h"
+#include "print/print_engine.h"
+#include "setup/bar_refresh.h"
+#include "setup/print_options.h"
+#include "setup/setup_screens.h"
+
+namespace qv {
+
+namespace {
+
+struct SavedState {
+  int row, col;
+  uint8_t attr;
+  uint8_t win_left, win_top, win_right, win_bottom;
+  uint16_t x_min, x_max, y_min, y_max;
+  uint16_t mouse_x, mouse_y;
+};
+
+SavedState save_state(Program& p) {
+  mouse_poll(p);
+  const ConsoleState& c = p.con;
+  const MouseState& m = p.mouse;
+  return {c.cur_row,     c.cur_col,     c.cur_attr,    c.win_left,    c.win_top,
+          c.win_right,   c.win_bottom,  m.range_x_min, m.range_x_max, m.range_y_min,
+          m.range_y_max, m.mouse_x,     m.mouse_y};
+}
+
+void restore_state(Program& p, const SavedState& s) {
+  ConsoleState& c = p.con;
+  c.cur_row = s.row;
+  c.cur_col = s.col;
+  c.cur_attr = s.attr;
+  set_window(p, s.win_top, s.win_left, s.win_bottom, s.win_right);
+  locate(p);
+  mouse_set_range(p, s.x_min, s.x_max, s.y_min, s.y_max);
+  p.mouse.mouse_x = s.mouse_x;
+  p.mouse.mouse_y = s.mouse_y;
+  mouse_set_position(p);
+}
+
+void open_screen(Program& p) {
+  set_window(p, 7, 14, 24, 52);
+  p.con.cur_attr = p.settings.mark_attr;
+  open_window(p);
+  draw_frame(p);
+  set_window(p, 8, 15, 23, 51);
+  p.con.cur_attr = p.settings.highlite_attr;
+  open_window(p);
+  mouse_set_range(p, 16 * 8, 50 * 8, 8 * 8, 22 * 8);
+  p.mouse.mouse_x = 16 * 8;
+  p.mouse.mouse_y = 10 * 8;
+  mouse_set_position(p);
+}
+
+enum class Action { none, close, reset, compress, margins, page, smart, lf_strip, trim, del };
+
+Action action_for_key(uint16_t k) {
+  uint8_t ch = to_upper(key::chr(k));
+  switch (ch) {
+    case 0x1B: return Action::close;
+    case 'R': return Action::reset;
+    case 'C': return Action::compress;
+    case 'M': return Action::margins;
+    case 'P': return Action::page;
+    case 'S': return Action::smart;
+    case 'L': return Action::lf_strip;
+    case 'T': return Action::trim;
+    case 'D': return Action::del;
+    default: return Action::none;
+  }
+}
+
+// A left click acts on its row alone; only Reset needs its square.
+Action action_for_click(int row, int col) {
+  switch (row) {
+    case 8: return col == 36 ? Action::reset : Action::none;
+    case 10: return Action::compress;
+    case 12: return Action::margins;
+    case 14: return Action::page;
+    case 16: return Action::smart;
+    case 18: return Action::lf_strip;
+    case 20: return Action::trim;
+    case 22: return Action::del;
+    default: return Action::none;
+  }
+}
+
+// Waits for a key or a button; the click's position is read after its release.
+Action next_action(Program& p) {
+  for (;;) {
+    if (p.mouse.mouse_present) {
+      mouse_poll(p);
+      if (p.mouse.mouse_right == 1) {
+        mouse_wait_release(p);
+        return Action::close;
+      }
+      if (p.mouse.mouse_left == 1) {
+        mouse_wait_release(p);
+        return action_for_click(p.mouse.mouse_y / 8, p.mouse.mouse_x / 8);
+      }
+    }
+    if (key_waiting(p)) return action_for_key(read_key(p));
+    idle(p);
+  }
+}
+
+// Runs one action; false when the screen closes.
+bool run_action(Program& p, Action a) {
+  SettingsRecord& s = p.settings;
+  switch (a) {
+    case Action::close: return false;
+    case Action::none: return true;
+    case Action::reset: reset_print_options(s); break;
+    case Action::compress: compress_margins_dialog(p); break;
+    case Action::margins: margins_dialog(p); break;
+    case Action::page: ask_page_length(p); break;
+    case Action::smart: s.smart_mode = s.smart_mode == 1 ? 0 : 1; break;
+    case Action::lf_strip: s.lf_strip = s.lf_strip == 1 ? 0 : 1; break;
+    case Action::trim: toggle_trim_leading(s); break;
+    case Action::del: toggle_delete_left_margin(s); break;
+  }
+  bool whole = a == Action::reset || a == Action::compress || a == Action::margins ||
+               a == Action::page;
+  if (whole) {
+    draw_print_options(p);
+  } else {
+    draw_option_switches(p);
+  }
+  return true;
+}
+
+}  // namespace
+
+void print_options(Program& p) { print_options(p, false); }
+
+void print_options(Program& p, bool from_key_list) {
+  SavedState saved = save_state(p);
+  open_screen(p);
+  draw_print_options(p);
+  mouse_wait_release(p);
+  while (run_action(p, next_action(p))) mouse_wait_release(p);
+  mouse_wait_release(p);
+  close_window(p);
+  close_window(p);
+  if (!from_key_list) refresh_browser_bar(p);
+  restore_state(p, saved);
+}
+
+}  // namespace qv

@@ -1,0 +1,116 @@
+// The printer code screen: the seven editable entries of the printer code table with their
+// present bytes; a letter opens the entry dialog for its code.
+#include "setup/printer_codes.h"
+
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "frame/program.h"
+#include "setup/screen_fields.h"
+#include "setup/setup_screens.h"
+
+namespace qv {
+
+namespace {
+
+constexpr char kScreenText[] =
+    "PRESS HIGHLIGHTED LETTER OF PRINTER CODE TO ADJUST\r\r"
+    "\x01" "Initialize code  \xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9 SET AS:\r"
+    "\x01" "FormFeed  ( usually 12) \xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA SET AS:\r"
+    "\x01" "Special  ( User's choice ) \xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9 SET AS:\r"
+    "\x01" "Pica (normal) \xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA SET AS:\r"
+    "\x01" "Compress mode \xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9 SET AS:\r"
+    "\x01" "Nlq (near letter quality) \xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA SET AS:\r"
+    "\x01" "End code \xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9 SET AS:";
+
+struct CodeLine {
+  uint8_t key;
+  int entry;
+  const char* label;
+};
+// In screen order, rows 10 to 16; the reserved entry is neither shown nor edited.
+constexpr CodeLine kCodeLines[] = {
+    {'I', code_initialize, "Initializing code:          "},
+    {'F', code_form_feed, "FormFeed   (12):            "},
+    {'S', code_special, "Special                     "},
+    {'P', code_pica, "Pica (normal)               "},
+    {'C', code_compress, "Compress mode               "},
+    {'N', code_nlq, "NLQ                         "},
+    {'E', code_end, "End (send at end of print)  "},
+};
+constexpr int kFirstCodeRow = 10;
+constexpr int kCodeCol = 49, kCodeStopCol = 77, kCodeLastCol = 78;
+
+const CodeLine* line_for_key(uint8_t ch) {
+  for (const CodeLine& l : kCodeLines) {
+    if (l.key == ch) return &l;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void put_code_bytes(Program& p, int row, int col, const uint8_t* entry, int max_bytes,
+                    int stop_col) {
+  for (int i = 0; i < max_bytes && entry[i] != 0xFF; ++i) {
+    int at = col + 4 * i;
+    if (at >= stop_col) break;
+    put_number_field(p, row, at, entry[i], 3, false);
+    put_string(p, " ");
+  }
+}
+
+void show_printer_codes(Program& p) {
+  ConsoleState& c = p.con;
+  c.cur_attr = p.settings.normal_attr;
+  for (int i = 0; i < 7; ++i) {
+    int row = kFirstCodeRow + i;
+    c.cur_row = row;
+    c.cur_col = kCodeCol;
+    locate(p);
+    for (int col = kCodeCol; col <= kCodeLastCol; ++col) put_char(p, ' ');
+    put_code_bytes(p, row, kCodeCol, p.settings.printer_codes[kCodeLines[i].entry],
+                   kPrinterCodeSize, kCodeStopCol);
+  }
+}
+
+void edit_printer_codes(Program& p) {
+  ConsoleState& c = p.con;
+  const ViewState saved = save_view(p);
+  set_window(p, 6, 0, 19, 79);
+  c.cur_attr = p.settings.normal_attr;
+  open_window(p);
+  c.cur_attr = p.flags.menu_attr;
+  draw_frame(p);
+  c.cur_attr = p.settings.normal_attr;
+  c.win_left = 3;
+  put_string_at(p, 8, 3, kScreenText);
+  c.win_left = 0;
+  show_printer_codes(p);
+  mouse_wait_release(p);
+  for (;;) {
+    if (p.mouse.mouse_present) {
+      mouse_poll(p);
+      if (p.mouse.mouse_right == 1) break;
+    }
+    if (!key_waiting(p)) {
+      idle(p);
+      continue;
+    }
+    uint16_t k = read_key(p);
+    uint8_t ch = to_upper(key::chr(k));
+    if (ch == 0x1B) break;
+    const CodeLine* line = ch >= 'A' && ch <= 'Z' ? line_for_key(ch) : nullptr;
+    if (!line) continue;
+    int row = kFirstCodeRow + static_cast<int>(line - kCodeLines);
+    edit_printer_code(p, line->entry, line->label, row + 1);
+    set_window(p, 6, 0, 19, 79);
+  }
+  mouse_wait_release(p);
+  close_window(p);
+  restore_view(p, saved);
+}
+
+void printer_code_screen(Program& p) { edit_printer_codes(p); }
+
+}  // namespace qv

@@ -1,0 +1,49 @@
+// A fresh program on a headless machine with a mouse, for the print setup screens.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/input.h"
+#include "frame/program.h"
+#include "host/headless_machine.h"
+
+namespace qv {
+
+struct SetupTest : ::testing::Test {
+  SetupTest() { mouse_reset(p); }
+
+  // Runs a screen; false when the script ran out while it waited (the screen is still up).
+  bool run(const std::function<void()>& screen) {
+    try {
+      screen();
+      return true;
+    } catch (const ScriptEnd&) {
+      return false;
+    }
+  }
+  std::vector<uint8_t> snapshot() {
+    return std::vector<uint8_t>(m.video(), m.video() + kVideoBytes);
+  }
+  std::string text(int row, int col, int len) const { return m.text(row, col, len); }
+  std::vector<uint8_t> entry(int index) const {
+    const uint8_t* e = p.settings.printer_codes[index];
+    return std::vector<uint8_t>(e, e + kPrinterCodeSize);
+  }
+  // An entry as the bytes before its terminator.
+  std::vector<uint8_t> code(int index) const {
+    std::vector<uint8_t> v;
+    for (int i = 0; i < kPrinterCodeSize && p.settings.printer_codes[index][i] != 0xFF; ++i) {
+      v.push_back(p.settings.printer_codes[index][i]);
+    }
+    return v;
+  }
+
+  HeadlessMachine m;
+  Program p{m};
+};
+
+}  // namespace qv
