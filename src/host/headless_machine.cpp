@@ -114,13 +114,21 @@ uint16_t HeadlessMachine::read_key() {
   uint16_t w = script_.front().a;
   script_.pop_front();
   clock_ms_ += 1;
+  idle_waits_ = 0;
   return w;
 }
 
 void HeadlessMachine::wait_input(int max_ms) {
   if (script_.empty()) throw ScriptEnd();
   clock_ms_ += max_ms > 0 ? static_cast<uint64_t>(max_ms) : 1;
-  apply_next_mouse_event();
+  if (!script_.empty() && script_.front().kind != Event::key) {
+    apply_next_mouse_event();
+    idle_waits_ = 0;
+  } else if (++idle_waits_ > kStallWaits) {
+    // The program keeps waiting without taking the key that is next (say, for a button
+    // release the script never sends): stop rather than spin forever.
+    throw ScriptEnd();
+  }
 }
 
 void HeadlessMachine::speaker(bool on, uint16_t divisor) {

@@ -91,6 +91,8 @@ class HeadlessMachine : public Machine {
   std::map<std::string, std::string> env_;
   uint16_t kbd_flags_ = 0;
   uint64_t clock_ms_ = 0;
+  static constexpr int kStallWaits = 100000;
+  int idle_waits_ = 0;
   DateTime base_{2026, 12, 20, 0, 10, 0, 0, 0};
 };
 
