@@ -9,6 +9,7 @@
 #include "frame/main_flags.h"
 #include "frame/settings_record.h"
 #include "host/machine.h"
+#include "print/job_progress.h"
 #include "print/print_job.h"
 #include "viewer/viewer_state.h"
 
@@ -30,6 +31,7 @@ struct Program {
   FileList files;
   BrowserState browser;
   PrintJob job;
+  JobProgress job_progress;  // the print job driver's wide progress counters
   ViewerState viewer;
   // Shared, never at the same time, by the print engine, the viewer, copying and the
   // inspection.
