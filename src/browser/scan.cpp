@@ -35,23 +35,24 @@ std::string search_mask(const Program& p) {
   return std::string(reinterpret_cast<const char*>(m), n);
 }
 
-// A failed scan goes back to the start drive and asks for a rescan. When the failure is
-// already on the start drive, the rescan would fail the same way for ever: go to the
+// A failed scan goes back to the start drive and asks for a rescan. When that lands
+// where the scan just failed, the rescan would fail the same way for ever: go to the
 // drive's root instead, and when the root itself cannot be read, stay with what was read.
 void scan_failed(Program& p) {
   beep(p, 2);
   p.files.scan_failed = true;
   Dos& dos = p.dos();
   int drive = dos.current_drive();
+  std::string dir, now;
+  dos.current_directory(0, dir);
   int drives = 0;
-  if (drive != p.flags.start_drive) {
-    if (dos.select_drive(p.flags.start_drive, drives) == dos_error::ok) p.flags.logical_drives = drives;
+  if (dos.select_drive(p.flags.start_drive, drives) == dos_error::ok) p.flags.logical_drives = drives;
+  dos.current_directory(0, now);
+  if (dos.current_drive() != drive || now != dir) {
     p.flags.rescan_request = true;
     return;
   }
-  std::string dir;
-  if (dos.current_directory(0, dir) != dos_error::ok || dir.empty()) return;
-  if (dos.change_directory("\\") == dos_error::ok) p.flags.rescan_request = true;
+  if (!now.empty() && dos.change_directory("\\") == dos_error::ok) p.flags.rescan_request = true;
 }
 
 // One search pass; false when it ended with an error other than "no more files".
