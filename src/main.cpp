@@ -1,5 +1,6 @@
 // Command line: no arguments starts the full-screen program; subcommands run the print
 // engine for scripts.
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quorvanix: unknown argument '%s'\n%s", a.c_str(), kUsage);
     return 2;
   }
+  // The terminal's character set decides how glyphs are written; number formats stay C.
+  std::setlocale(LC_CTYPE, "");
   std::string error;
   auto machine = qv::make_terminal_machine(qv::HostDosConfig::from_environment(), error);
   if (!machine) {
