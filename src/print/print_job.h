@@ -6,6 +6,19 @@
 
 namespace qv {
 
+// The formatter keeps the unfinished output line here between chunks, so a line reads
+// the same whatever the chunk edges. Wider lines spill (look-back then stops there).
+constexpr int kLineKeep = 4096;
+
+// Break classes of the characters of the kept line, from the input byte that made them.
+namespace brk {
+constexpr uint8_t none = 0;     // ordinary character
+constexpr uint8_t after = 1;    // , . - _ and 7Bh up: a line may end after it
+constexpr uint8_t blank = 2;    // a space (or a joined line feed): a line may end before it
+constexpr uint8_t tab = 3;      // first space of an expanded tab
+constexpr uint8_t tab_more = 4; // further spaces of that tab
+}  // namespace brk
+
 struct PrintJob {
   uint8_t job_file_name[66] = {};
   uint16_t input_handle = 0;
@@ -29,6 +42,39 @@ struct PrintJob {
   bool page_empty = true;
   uint16_t bytes_per_cell = 0, bar_cells = 0, cell_accu = 0;
   bool bar_drawn = false;
+
+  // --- formatter -------------------------------------------------------------
+  uint16_t column = 1;              // 1-based column of the next character
+  uint16_t eff_left = 0, eff_right = 0;  // eff_right 0: no right margin
+  uint8_t blank_run = 0;
+  bool after_break = false;
+  bool wrapped = false;             // the driver clears it at the start of each file
+  // The unfinished output line: held blanks (spilled runs of trailing blanks), then the
+  // kept characters with their break classes. Nothing here is written until the line
+  // ends, the file ends or the job stops.
+  uint16_t line_len = 0;
+  uint32_t held_blanks = 0;
+  bool line_spilled = false;        // part of the line is already out (look-back stops)
+  bool number_space = false;        // the space after a line number, not yet out
+  uint32_t skip_left = 0;           // leading blanks still to skip on this input line
+  bool skip_used = false;           // this input line has had its leading-blank skip
+  uint8_t line_text[kLineKeep] = {};
+  uint8_t line_brk[kLineKeep] = {};
+
+  // --- output buffer -----------------------------------------------------------
+  uint16_t out_count = 0;           // bytes appended since the last write; out_ptr = base + out_count
+  bool out_formatting = false;      // inside format_chunk: a full buffer is written as text
+  uint16_t key_countdown = 0;       // bytes until the next look at the keyboard
+  // Where page_break shows the running page number while count_only (the preview's
+  // table); printing shows it on the progress window, row 2, column 30.
+  uint8_t page_show_row = 2, page_show_col = 30;
+
+  // --- inspection results (kept until the next inspection) ---------------------
+  bool has_form_feed = false;
+  bool has_tab = false;
+  uint16_t common_margin = 999;
+  bool margin_known = false;
+  uint16_t longest_line = 0;
 };
 
 }  // namespace qv

@@ -1,0 +1,70 @@
+// The Esc test made after the bytes the formatter takes, and the abort prompt.
+#include "print/abort_check.h"
+
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "frame/program.h"
+
+namespace qv {
+
+namespace {
+
+bool is_esc(uint16_t k) { return key::scan(k) == 1 || key::chr(k) == 0x1B; }
+
+}  // namespace
+
+void check_abort_key(Program& p) {
+  PrintJob& j = p.job;
+  j.abort_code = 0;
+  if (!p.machine.key_waiting()) return;
+  uint16_t k = p.machine.read_key();
+  // Other keys are taken and thrown away, so they do not pile up for later screens.
+  if (key::scan(k) != 1) return;
+  if (j.count_only) {
+    j.abort_code = 1;
+    return;
+  }
+  abort_prompt(p);
+}
+
+void abort_prompt(Program& p) {
+  ConsoleState& c = p.con;
+  int row = c.cur_row, col = c.cur_col;
+  uint8_t attr = c.cur_attr;
+  uint8_t wl = c.win_left, wt = c.win_top, wr = c.win_right, wb = c.win_bottom;
+  c.cur_attr = p.settings.highlite_attr;
+  set_window(p, 11, 0, 13, 79);
+  open_window(p);
+  draw_frame(p);
+  put_string_at(p, 12, 10, "[Esc] Abort ALL     [T]his file  or     [C]ontinue");
+  delay(p, 50);
+  for (;;) {
+    uint16_t k = get_key(p);
+    if (k == 0) {  // a mouse button: wait for its release, it answers nothing here
+      mouse_wait_release(p);
+      continue;
+    }
+    if (is_esc(k)) {
+      p.job.abort_code = 2;
+      break;
+    }
+    uint8_t ch = to_upper(key::chr(k));
+    if (ch == 'T') {
+      p.job.abort_code = 1;
+      beep(p, 1);
+      break;
+    }
+    if (ch == 'C') {
+      p.job.abort_code = 0;
+      break;
+    }
+  }
+  close_window(p);
+  set_window(p, wt, wl, wb, wr);
+  c.cur_attr = attr;
+  c.cur_row = row;
+  c.cur_col = col;
+}
+
+}  // namespace qv

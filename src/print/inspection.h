@@ -1,0 +1,21 @@
+// The file inspection: form feeds, tabs, common left margin and longest line of the
+// start of a file, and its report window.
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+struct Program;
+
+constexpr int kInspectSize = 10240;
+
+// Sets has_form_feed, has_tab, common_margin, margin_known, longest_line from data.
+void inspect_data(Program& p, const uint8_t* data, uint32_t count);
+// Opens job_file_name, reads its first 10240 bytes into the work buffer and inspects
+// them; false when the file cannot be opened or read (results as reset).
+bool inspect_job_file(Program& p);
+void show_inspection_report(Program& p, bool wait);
+// inspect_file(Program&, bool silent) is declared in print/print_engine.h.
+
+}  // namespace qv

@@ -1,0 +1,205 @@
+// The byte path to the printer: the output buffer, printer codes, line ends, and the
+// writing of formatted text with the retry prompt on a failed write.
+#include "print/output.h"
+
+#include <cstring>
+
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "print/page_layout.h"
+#include "print/print_engine.h"
+
+namespace qv {
+
+namespace {
+
+// A full buffer is written out before the next byte goes in: as formatted text while
+// a chunk is formatted, so the usual error prompt applies, else as a flush.
+void write_out_full(Program& p) {
+  if (p.job.out_formatting)
+    out_write_formatted(p);
+  else
+    out_flush(p);
+}
+
+// One block write; a short write counts as a failure. written reports how far it got.
+bool write_block(Program& p, const uint8_t* data, uint32_t count, uint32_t& written) {
+  written = 0;
+  int rc = p.dos().write(p.job.output_handle, data, count, written);
+  if (written > count) written = count;
+  return rc == dos_error::ok && written == count;
+}
+
+void write_byte_by_byte(Program& p, const uint8_t* data, uint32_t count) {
+  PrintJob& j = p.job;
+  j.first_sheet = false;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint32_t written = 0;
+    if (!write_block(p, data + i, 1, written)) {
+      j.print_status = 7;
+      j.write_failed = 1;
+    }
+    if (data[i] != 0x0C) continue;
+    // The sheet is out; the last sheet of a page range needs no successor.
+    if (j.print_now == 1 && j.sheet_number > j.last_page - j.start_page) continue;
+    single_sheet_pause(p);
+    if (j.abort_code == 4) {
+      j.last_char = 0x0C;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void out_byte(Program& p, uint8_t b) {
+  if (p.job.out_count >= kOutputCapacity) write_out_full(p);
+  output_base(p)[p.job.out_count++] = b;
+}
+
+void out_bytes(Program& p, const uint8_t* data, uint32_t count) {
+  while (count > 0) {
+    if (p.job.out_count >= kOutputCapacity) write_out_full(p);
+    uint32_t room = kOutputCapacity - p.job.out_count;
+    uint32_t n = count < room ? count : room;
+    std::memcpy(output_base(p) + p.job.out_count, data, n);
+    p.job.out_count = static_cast<uint16_t>(p.job.out_count + n);
+    data += n;
+    count -= n;
+  }
+}
+
+void out_flush(Program& p) {
+  PrintJob& j = p.job;
+  if (!j.count_only) {
+    j.print_status = 0;
+    uint32_t written = 0;
+    if (j.out_count > 0 && !write_block(p, output_base(p), j.out_count, written))
+      j.print_status = 1;
+  }
+  j.out_count = 0;
+}
+
+void reset_output_buffer(Program& p) { p.job.out_count = 0; }
+
+void send_printer_code(Program& p, int entry) {
+  if (entry < 0 || entry >= kPrinterCodeEntries) return;
+  const uint8_t* code = p.settings.printer_codes[entry];
+  for (int i = 0; i < 9 && code[i] != 0xFF; ++i) out_byte(p, code[i]);
+}
+
+void send_start_codes(Program& p) {
+  const SettingsRecord& s = p.settings;
+  p.job.out_count = 0;
+  send_printer_code(p, code_initialize);
+  if (s.compress_on) send_printer_code(p, code_compress);
+  if (s.pica_on) send_printer_code(p, code_pica);
+  if (s.nlq_on) send_printer_code(p, code_nlq);
+  if (s.special_on) send_printer_code(p, code_special);
+  out_flush(p);
+}
+
+void send_end_code(Program& p) {
+  send_printer_code(p, code_end);
+  out_flush(p);
+}
+
+void send_form_feed(Program& p) {
+  if (p.job.count_only) return;
+  send_printer_code(p, code_form_feed);
+}
+
+void send_line_end(Program& p) {
+  out_byte(p, 0x0D);
+  out_byte(p, 0x0A);
+}
+
+void send_cr(Program& p) { out_byte(p, 0x0D); }
+
+void form_feed_now(Program& p) {
+  const SettingsRecord& s = p.settings;
+  char name[48] = {};
+  if (s.output_device == 0) {
+    std::memcpy(name, "Lpt1", 4);
+  } else if (s.output_device == 1) {
+    std::memcpy(name, "Lpt2", 4);
+  } else {
+    int len = s.device_name[1] <= 40 ? s.device_name[1] : 40;
+    for (int i = 0; i < len && s.device_name[2 + i] != 0x0D && s.device_name[2 + i] != 0; ++i)
+      name[i] = static_cast<char>(s.device_name[2 + i]);
+  }
+  uint16_t handle = 0;
+  if (p.dos().open(name, 1, handle) != dos_error::ok) return;
+  PrintJob& j = p.job;
+  uint16_t saved_handle = j.output_handle;
+  bool saved_count_only = j.count_only;
+  j.output_handle = handle;
+  j.count_only = false;
+  j.out_count = 0;
+  send_form_feed(p);
+  out_flush(p);
+  j.output_handle = saved_handle;
+  j.count_only = saved_count_only;
+  p.dos().close(handle);
+}
+
+void write_formatted(Program& p, const uint8_t* data, uint32_t count) {
+  PrintJob& j = p.job;
+  if (j.skipping || j.abort_code == 4 || j.count_only || count == 0) return;
+  if (p.settings.single_sheet) {
+    write_byte_by_byte(p, data, count);
+    return;
+  }
+  uint32_t done = 0;
+  for (;;) {
+    j.print_status = 0;
+    j.write_failed = 0;
+    uint32_t written = 0;
+    if (write_block(p, data + done, count - done, written)) return;
+    // A device that took part of the text before failing gets only the rest again,
+    // so nothing prints twice; a failed write takes nothing and so starts over.
+    done += written;
+    j.print_status = 7;
+    j.write_failed = 1;
+    write_error_prompt(p);
+    if (j.abort_code != 0) return;
+  }
+}
+
+void out_write_formatted(Program& p) {
+  uint16_t n = p.job.out_count;
+  p.job.out_count = 0;
+  write_formatted(p, output_base(p), n);
+}
+
+void write_error_prompt(Program& p) {
+  ConsoleState& c = p.con;
+  int row = c.cur_row, col = c.cur_col;
+  uint8_t wl = c.win_left, wt = c.win_top, wr = c.win_right, wb = c.win_bottom;
+  set_window(p, 5, 20, 7, 60);
+  open_window(p);
+  draw_frame(p);
+  put_string_at(p, 6, 22, "Print Error!  [C]ontinue    [Esc] ");
+  for (;;) {
+    uint16_t k = get_key(p);
+    if (k == 0) {
+      mouse_wait_release(p);
+      continue;
+    }
+    if (key::scan(k) == 1 || key::chr(k) == 0x1B) {
+      p.job.abort_code = 1;
+      break;
+    }
+    if (to_upper(key::chr(k)) == 'C') {
+      p.job.abort_code = 0;
+      break;
+    }
+  }
+  close_window(p);
+  set_window(p, wt, wl, wb, wr);
+  c.cur_row = row;
+  c.cur_col = col;
+}
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+// The byte path to the printer: the output buffer, printer codes, line ends, and the
+// writing of formatted text with the retry prompt on a failed write.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/program.h"
+
+namespace qv {
+
+// The work buffer holds the input chunk at its start and the output area behind it.
+// The output area is written out early whenever it fills, so no input and no settings
+// can overflow it.
+constexpr int kChunkSize = 2560;
+constexpr int kOutputBase = kChunkSize;
+constexpr int kOutputCapacity = kWorkBufferSize - kChunkSize;  // 7680
+
+// Where the driver reads each chunk.
+inline uint8_t* chunk_buffer(Program& p) { return p.work_buffer; }
+inline uint8_t* output_base(Program& p) { return p.work_buffer + kOutputBase; }
+
+// Appends one byte; a full buffer is written out first (as formatted text while a
+// chunk is formatted, else as a flush).
+void out_byte(Program& p, uint8_t b);
+void out_bytes(Program& p, const uint8_t* data, uint32_t count);
+// Writes the gathered bytes (not while count_only); print_status 1 on failure.
+void out_flush(Program& p);
+void send_printer_code(Program& p, int entry);  // PrinterCode entry, to the buffer
+void send_start_codes(Program& p);              // Initialize, Compress, Pica, NLQ, Special; flush
+void send_end_code(Program& p);                 // End; flush
+void send_form_feed(Program& p);                // FormFeed entry, nothing while count_only
+void send_line_end(Program& p);                 // CR LF
+void send_cr(Program& p);
+void form_feed_now(Program& p);                 // the print menu's Formfeed item
+void reset_output_buffer(Program& p);
+// Writes formatted text: nothing while skipping, count_only or abort_code 4; one
+// write with the retry prompt, or byte by byte with sheet pauses while single-sheet
+// feeding.
+void write_formatted(Program& p, const uint8_t* data, uint32_t count);
+// Writes what the output buffer holds as formatted text and empties it.
+void out_write_formatted(Program& p);
+// "Print Error!" prompt: abort_code 0 on C, 1 on Esc.
+void write_error_prompt(Program& p);
+
+}  // namespace qv

@@ -1,0 +1,261 @@
+// Page layout: line counting and page breaks, page ranges, the boxed file header with
+// its dates and times, numbers, the single-sheet prompt and the page length entry.
+#include "print/page_layout.h"
+
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "frame/program.h"
+#include "print/box_table.h"
+#include "print/output.h"
+
+namespace qv {
+
+namespace {
+
+// Month 0 gets four blanks, so a file without a date keeps the header's box square.
+constexpr const char* kMonths[13] = {"    ", "Jan.", "Feb.", "Mar.", "Apr.", "May ", "June",
+                                     "July", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
+
+void show_page_number(Program& p) {
+  PrintJob& j = p.job;
+  ConsoleState& c = p.con;
+  int row = c.cur_row, col = c.cur_col;
+  if (j.count_only) {
+    c.cur_row = j.page_show_row;
+    c.cur_col = j.page_show_col;
+  } else {
+    c.cur_row = 2;
+    c.cur_col = 30;
+  }
+  locate(p);
+  show_number(p, j.page_number, 5);
+  c.cur_row = row;
+  c.cur_col = col;
+}
+
+// Frame and fixed texts of the header go through the box table when box mode is on.
+void header_byte(Program& p, uint8_t b) {
+  out_byte(p, p.settings.box_mode ? box_translate(p, b) : b);
+}
+
+void header_text(Program& p, const char* text) {
+  while (*text) header_byte(p, static_cast<uint8_t>(*text++));
+}
+
+void header_run(Program& p, uint8_t b, int n) {
+  for (int i = 0; i < n; ++i) header_byte(p, b);
+}
+
+void header_rule(Program& p, uint8_t left, uint8_t cross1, uint8_t cross2, uint8_t right) {
+  header_byte(p, left);
+  header_run(p, 0xC4, 15);
+  header_byte(p, cross1);
+  header_run(p, 0xC4, 25);
+  header_byte(p, cross2);
+  header_run(p, 0xC4, 10);
+  header_byte(p, cross2);
+  header_run(p, 0xC4, 23);
+  header_byte(p, right);
+  send_line_end(p);
+}
+
+void header_file_name(Program& p) {
+  const uint8_t* name = p.job.job_file_name;
+  int shown = 0;
+  for (int i = 0; i < 66 && name[i] != 0 && shown < 55; ++i) {
+    uint8_t c = name[i];
+    if (c < 0x20) continue;
+    if (c >= 'a' && c <= 'z') c = static_cast<uint8_t>(c - 32);
+    out_byte(p, c);
+    ++shown;
+  }
+  for (; shown < 59; ++shown) out_byte(p, ' ');
+}
+
+// put_number's digits, leading zeros as blanks or zeros; the last digit always shows.
+void number_digits(uint16_t value, int digits, bool zeros, uint8_t* out) {
+  uint32_t v = value;
+  for (int i = digits - 1; i >= 0; --i) {
+    out[i] = static_cast<uint8_t>('0' + v % 10);
+    v /= 10;
+  }
+  if (zeros) return;
+  for (int i = 0; i < digits - 1 && out[i] == '0'; ++i) out[i] = ' ';
+}
+
+void put_number_zero(Program& p, uint16_t value, int digits) {
+  uint8_t d[5];
+  number_digits(value, digits, true, d);
+  for (int i = 0; i < digits; ++i) out_byte(p, d[i]);
+}
+
+}  // namespace
+
+void count_line(Program& p) {
+  PrintJob& j = p.job;
+  const SettingsRecord& s = p.settings;
+  uint16_t printable = s.printable_lines;
+  if (printable == 0) return;
+  ++j.line_count;
+  if (j.line_count < printable) return;
+  bool form_feed = true;
+  if (s.print_mode == 0) {
+    if (j.line_count < s.page_length) return;
+    // Without a form feed from the file the printer's own page length moves it on.
+    form_feed = j.last_char == 0x0C;
+  }
+  j.line_count = 0;
+  j.page_empty = true;
+  page_break(p, form_feed);
+}
+
+void page_break(Program& p, bool form_feed) {
+  PrintJob& j = p.job;
+  bool was_skipping = j.skipping;
+  if (static_cast<uint32_t>(j.page_number) + 1 >= j.start_page) j.skipping = false;
+  if (j.page_range_print && j.last_page <= j.page_number) j.range_done = true;
+  ++j.page_number;
+  show_page_number(p);
+  if (was_skipping && !j.skipping) {
+    // Printing starts on this page: its header sits at the top of the sheet.
+    if (!p.settings.header_off) j.line_count = 5;
+  } else if (!j.skipping && form_feed) {
+    send_form_feed(p);
+  }
+  j.last_char = 0x0C;
+}
+
+void put_number(Program& p, uint16_t value, int digits) {
+  if (digits != 1 && digits != 2 && digits != 4) digits = 5;
+  uint8_t d[5];
+  number_digits(value, digits, false, d);
+  for (int i = 0; i < digits; ++i) out_byte(p, d[i]);
+}
+
+void show_number(Program& p, uint16_t value, int width) {
+  if (width < 1 || width > 5) width = 5;
+  uint8_t d[5];
+  number_digits(value, width, false, d);
+  for (int i = 0; i < width; ++i) put_char(p, d[i]);
+}
+
+void print_date(Program& p, uint8_t month, uint8_t day, uint16_t year) {
+  if (month > 12) {
+    header_text(p, "BOGUS DATE   ");
+    return;
+  }
+  header_text(p, kMonths[month]);
+  header_byte(p, ' ');
+  put_number(p, day, 2);
+  header_byte(p, ' ');
+  put_number(p, year, 4);
+  header_byte(p, ' ');
+}
+
+void print_time(Program& p, uint8_t hour, uint8_t minute) {
+  uint8_t h12 = hour == 0 ? 12 : (hour > 12 ? static_cast<uint8_t>(hour - 12) : hour);
+  header_byte(p, ' ');
+  put_number(p, h12, 2);
+  header_byte(p, ':');
+  put_number_zero(p, minute, 2);
+  header_byte(p, ' ');
+  header_text(p, hour < 12 ? "AM" : "PM");
+}
+
+void print_header_at(Program& p, const DateTime& now, uint16_t file_time, uint16_t file_date) {
+  // Line 1: the top of the box.
+  header_byte(p, 0xDA);
+  header_run(p, 0xC4, 15);
+  header_byte(p, 0xC2);
+  header_run(p, 0xC4, 60);
+  header_byte(p, 0xBF);
+  send_line_end(p);
+  // Line 2: the file name.
+  header_byte(p, 0xB3);
+  header_text(p, " Filename:     ");
+  header_byte(p, 0xB3);
+  header_byte(p, ' ');
+  header_file_name(p);
+  header_byte(p, 0xB3);
+  send_line_end(p);
+  header_rule(p, 0xC3, 0xC5, 0xC2, 0xB4);
+  // Line 4: today and the file's own date and time.
+  header_byte(p, 0xB3);
+  header_text(p, " Current date: ");
+  header_byte(p, 0xB3);
+  header_byte(p, ' ');
+  print_date(p, now.month, now.day, now.year);
+  print_time(p, now.hour, now.minute);
+  header_text(p, "  ");
+  header_byte(p, 0xB3);
+  header_text(p, "File Date:");
+  header_byte(p, 0xB3);
+  header_byte(p, ' ');
+  print_date(p, static_cast<uint8_t>((file_date >> 5) & 0x0F), static_cast<uint8_t>(file_date & 0x1F),
+             static_cast<uint16_t>(1980 + (file_date >> 9)));
+  print_time(p, static_cast<uint8_t>(file_time >> 11), static_cast<uint8_t>((file_time >> 5) & 0x3F));
+  header_byte(p, 0xB3);
+  send_line_end(p);
+  header_rule(p, 0xC0, 0xC1, 0xC1, 0xD9);
+  send_line_end(p);
+}
+
+void print_header(Program& p) {
+  DateTime now = p.machine.now();
+  uint16_t time = 0, date = 0;
+  p.dos().get_file_time(p.job.input_handle, time, date);
+  print_header_at(p, now, time, date);
+}
+
+void single_sheet_pause(Program& p) {
+  if (!p.settings.single_sheet) return;
+  PrintJob& j = p.job;
+  ConsoleState& c = p.con;
+  int row = c.cur_row, col = c.cur_col;
+  uint8_t attr = c.cur_attr;
+  uint8_t wl = c.win_left, wt = c.win_top, wr = c.win_right, wb = c.win_bottom;
+  c.cur_attr = p.settings.highlite_attr;
+  set_window(p, 7, 7, 18, 63);
+  open_window(p);
+  draw_frame(p);
+  // Continuation lines start at column 9 too.
+  set_window(p, 7, 9, 18, 63);
+  c.cur_row = 8;
+  c.cur_col = 9;
+  locate(p);
+  put_string(p,
+             "\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0"
+             "\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\r"
+             "S I N G L E   S H E E T   F E E D\r"
+             "\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0"
+             "\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\r"
+             "\r"
+             "Insert page:       and press a key.");
+  set_window(p, 7, 7, 18, 63);
+  if (!j.first_sheet) ++j.sheet_number;
+  c.cur_row = 12;
+  c.cur_col = 21;
+  locate(p);
+  show_number(p, j.sheet_number, 5);
+  uint16_t k = get_key(p);
+  if (k == 0) mouse_wait_release(p);
+  if (k != 0 && (key::scan(k) == 1 || key::chr(k) == 0x1B)) j.abort_code = 4;
+  close_window(p);
+  hide_cursor(p);
+  set_window(p, wt, wl, wb, wr);
+  c.cur_attr = attr;
+  c.cur_row = row;
+  c.cur_col = col;
+}
+
+void ask_page_length(Program&) {}
+
+bool final_form_feed_due(const Program& p) {
+  const PrintJob& j = p.job;
+  if (j.last_char == 0x0C || j.page_empty || j.abort_code == 4) return false;
+  if (j.redirect_active && p.settings.redirect_codes_off) return false;
+  return true;
+}
+
+}  // namespace qv
