@@ -7,6 +7,7 @@ namespace qv {
 
 int HostDos::remove(const char* name) {
   if (!canonical_device_name(name).empty()) return dos_error::access_denied;
+  if (is_blank_name(name)) return dos_error::file_not_found;
   Target t;
   if (int err = resolve(name, t)) return err;
   if (!t.exists) return dos_error::file_not_found;
@@ -18,10 +19,13 @@ int HostDos::remove(const char* name) {
 int HostDos::rename(const char* from, const char* to) {
   if (!canonical_device_name(from).empty() || !canonical_device_name(to).empty())
     return dos_error::access_denied;
+  if (is_blank_name(from)) return dos_error::file_not_found;
+  if (is_blank_name(to)) return dos_error::path_not_found;
   Target src, dst;
   if (int err = resolve(from, src)) return err;
   if (!src.exists) return dos_error::file_not_found;
   if (src.dir_ref) return dos_error::access_denied;
+  remember_alias(src);
   int err = resolve(to, dst);
   if (err == dos_error::not_ready || err == dos_error::invalid_drive) return dos_error::not_same_device;
   if (err) return err;
@@ -43,6 +47,7 @@ int HostDos::rename(const char* from, const char* to) {
 
 int HostDos::get_attributes(const char* name, uint16_t& attr) {
   attr = 0;
+  if (is_blank_name(name)) return dos_error::file_not_found;
   Target t;
   if (int err = resolve(name, t)) return err;
   if (!t.exists) return dos_error::file_not_found;

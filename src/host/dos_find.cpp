@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/dos_names.h"
+#include "host/dos_path.h"
 #include "host/dos_time.h"
 #include "host/host_dos_impl.h"
 
@@ -41,6 +42,7 @@ int HostDos::find_first(const char* mask, uint8_t attr, FindRecord& rec) {
   size_t cut = m.find_last_of("\\/:");
   std::string dir_part = cut == std::string::npos ? std::string() : m.substr(0, cut + 1);
   std::string name_part = cut == std::string::npos ? m : m.substr(cut + 1);
+  recent_ = RecentAlias{};
   Target t;
   if (int err = resolve(dir_part.c_str(), t)) return err;
   std::string dir = host_path(t);

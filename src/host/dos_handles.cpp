@@ -47,11 +47,12 @@ int HostDos::open(const char* name, uint8_t mode, uint16_t& handle) {
     if (int err = open_named_device(device, devices_, slot.device)) return err;
   } else {
     Target t;
+    if (is_blank_name(name)) return dos_error::file_not_found;
     if (int err = resolve(name, t)) return err;
-    if (t.typed_leaf.empty() && t.parts.empty()) return dos_error::file_not_found;
     if (!t.exists) return dos_error::file_not_found;
     if (t.dir_ref) return dos_error::access_denied;
     if (int err = posix::open_file(host_path(t), access, slot.fd)) return err;
+    remember_alias(t);
   }
   slot.open = true;
   slot.mode = access;
@@ -69,6 +70,7 @@ int HostDos::create(const char* name, uint8_t attr, uint16_t& handle) {
     if (int err = open_named_device(device, devices_, slot.device)) return err;
   } else {
     Target t;
+    if (is_blank_name(name)) return dos_error::path_not_found;
     if (int err = resolve(name, t)) return err;
     if (t.dir_ref) return dos_error::access_denied;
     if (!t.exists)

@@ -1,6 +1,8 @@
 // DOS path name parsing.
 #include "host/dos_path.h"
 
+#include "host/cp437.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -46,6 +48,32 @@ std::string trim_new_name(const std::string& name) {
   if (name == "." || name == "..") return name;
   size_t end = name.find_last_not_of(". ");
   return end == std::string::npos ? std::string() : name.substr(0, end + 1);
+}
+
+std::string cp437_name_to_host(const std::string& name) {
+  std::string out;
+  for (char ch : name) {
+    uint8_t c = static_cast<uint8_t>(ch);
+    if (c < 0x80) {
+      out.push_back(ch);
+      continue;
+    }
+    char32_t u = cp437_to_unicode(c);
+    if (u < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (u >> 6)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (u >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+    }
+    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+  }
+  return out;
+}
+
+bool is_blank_name(const char* name) {
+  if (!name) return true;
+  while (*name == ' ') ++name;
+  return *name == 0;
 }
 
 }  // namespace qv

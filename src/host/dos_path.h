@@ -20,5 +20,9 @@ DosPath parse_dos_path(const char* name);
 bool is_valid_new_name(const std::string& name);
 // A typed new name as it goes to the host: trailing dots and blanks dropped, as DOS does.
 std::string trim_new_name(const std::string& name);
+// A typed name in code page 437 as a host name: bytes from 80h up become UTF-8.
+std::string cp437_name_to_host(const std::string& name);
+// True for a missing name or one of blanks only: DOS finds nothing by it.
+bool is_blank_name(const char* name);
 
 }  // namespace qv

@@ -121,6 +121,24 @@ std::string HostDos::host_path(int drive, const std::vector<std::string>& parts,
   return p;
 }
 
+int HostDos::lookup(const DirListing& listing, const std::string& part) {
+  int at = listing.find(part);
+  if (at >= 0) return at;
+  // Typed text is code page 437; host names are UTF-8.
+  std::string host = cp437_name_to_host(part);
+  if (host != part && (at = listing.find(host)) >= 0) return at;
+  // DOS ignores blanks at the end of a name.
+  size_t end = part.find_last_not_of(' ');
+  if (end != std::string::npos && end + 1 < part.size()) return lookup(listing, part.substr(0, end + 1));
+  return -1;
+}
+
+void HostDos::remember_alias(const Target& t) {
+  recent_ = RecentAlias{};
+  if (t.parts.empty() || t.dos_leaf.empty() || !dosname::short_form(t.parts.back()).empty()) return;
+  recent_ = {parent_path(t), t.dos_leaf, t.parts.back()};
+}
+
 int HostDos::resolve(const char* name, Target& t) {
   DosPath p = parse_dos_path(name);
   if (p.bad_drive) return dos_error::invalid_drive;
@@ -142,10 +160,19 @@ int HostDos::resolve(const char* name, Target& t) {
     std::string dir = host_path(t.drive, t.parts, t.parts.size());
     std::shared_ptr<const DirListing> listing;
     int err = cache_.get(dir, false, listing);
-    int at = err ? -1 : listing->find(part);
+    if (!err && last && !recent_.dos.empty() && dir != recent_.dir &&
+        dosname::upper(part) == recent_.dos) {
+      int at = listing->find(recent_.host);
+      t.parts.push_back(recent_.host);
+      t.exists = at >= 0 && listing->hosts[at] == recent_.host;
+      t.leaf_is_host = true;
+      if (t.exists) t.dos_leaf = listing->dos[at];
+      continue;
+    }
+    int at = err ? -1 : lookup(*listing, part);
     if (!err && at < 0) {  // perhaps changed behind the cache's back
       err = cache_.get(dir, true, listing);
-      at = err ? -1 : listing->find(part);
+      at = err ? -1 : lookup(*listing, part);
     }
     if (at >= 0) {
       t.parts.push_back(listing->hosts[at]);
@@ -153,8 +180,9 @@ int HostDos::resolve(const char* name, Target& t) {
       continue;
     }
     // A directory we may pass through but not list: take the name as it stands.
-    if (err == dos_error::access_denied && posix::exists(dir + "/" + part)) {
-      t.parts.push_back(part);
+    std::string host = cp437_name_to_host(part);
+    if (err == dos_error::access_denied && posix::exists(dir + "/" + host)) {
+      t.parts.push_back(host);
       t.dos_leaf = dosname::upper(part);
       continue;
     }
@@ -212,6 +240,7 @@ int HostDos::select_drive(int drive, int& logical_drives) {
   logical_drives = kDriveCount;
   if (drive < 0 || drive >= kDriveCount) return dos_error::invalid_drive;
   current_ = drive;
+  recent_ = RecentAlias{};
   // A current directory that vanished or cannot be read would fail every scan; going
   // back to this drive is how the program recovers from a failed scan, so climb.
   if (!drives_[drive].root.empty()) climb_to_listable(drives_[drive]);
@@ -228,6 +257,8 @@ int HostDos::current_directory(int drive, std::string& path) {
 }
 
 int HostDos::change_directory(const char* path) {
+  if (is_blank_name(path)) return dos_error::path_not_found;
+  recent_ = RecentAlias{};
   Target t;
   if (int err = resolve(path, t)) return err;
   if (!t.exists) return dos_error::path_not_found;
@@ -241,17 +272,19 @@ int HostDos::change_directory(const char* path) {
 }
 
 int HostDos::new_leaf(Target& t, const Target* source) {
+  if (t.leaf_is_host) return dos_error::ok;
   std::string leaf = trim_new_name(t.typed_leaf);
   if (!is_valid_new_name(leaf) || dosname::is_device_base(leaf)) return dos_error::path_not_found;
   // Moving an entry shown by its alias under that same alias keeps its real name.
   if (source && !source->dos_leaf.empty() && dosname::upper(leaf) == source->dos_leaf &&
       dosname::short_form(source->parts.back()).empty())
     leaf = source->parts.back();
-  t.parts.back() = leaf;
+  t.parts.back() = cp437_name_to_host(leaf);
   return dos_error::ok;
 }
 
 int HostDos::make_directory(const char* path) {
+  if (is_blank_name(path)) return dos_error::path_not_found;
   Target t;
   if (int err = resolve(path, t)) return err;
   if (t.exists) return dos_error::access_denied;
@@ -261,6 +294,7 @@ int HostDos::make_directory(const char* path) {
 }
 
 int HostDos::remove_directory(const char* path) {
+  if (is_blank_name(path)) return dos_error::path_not_found;
   Target t;
   if (int err = resolve(path, t)) return err;
   if (!t.exists) return dos_error::path_not_found;

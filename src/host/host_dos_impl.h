@@ -77,11 +77,22 @@ class HostDos : public Dos {
     bool dir_ref = false;    // the name ended in ".", ".." or the root itself
     std::string dos_leaf;    // the DOS name of the last part, when found
     std::string typed_leaf;  // the last part as typed
+    bool leaf_is_host = false;  // the last part is a host name already (see RecentAlias)
+  };
+  // The last file opened or renamed that is shown under an alias. Copying or moving it
+  // names the destination by that alias; in another directory the alias then means the
+  // file's real name, so copies keep their long names. Forgotten at every new search
+  // and change of directory or drive, so that browsing never meets it.
+  struct RecentAlias {
+    std::string dir, dos, host;
   };
 
   // Drive number of a name's drive, or a DOS error (negative).
   int drive_of(int letter_drive, int& drive) const;
   int resolve(const char* name, Target& t);
+  // The listing entry a typed component means, or -1.
+  static int lookup(const DirListing& listing, const std::string& part);
+  void remember_alias(const Target& t);
   std::string host_path(int drive, const std::vector<std::string>& parts, size_t n) const;
   std::string host_path(const Target& t) const { return host_path(t.drive, t.parts, t.parts.size()); }
   std::string parent_path(const Target& t) const {
@@ -103,6 +114,7 @@ class HostDos : public Dos {
   DeviceMap devices_;
   DirCache cache_;
   std::array<Handle, kHandleCount> handles_;
+  RecentAlias recent_;
 };
 
 }  // namespace qv

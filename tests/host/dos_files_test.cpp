@@ -265,3 +265,61 @@ TEST_F(DosFixture, FullDiskIsAShortWrite) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(DosFixture, CopyUnderAnAliasKeepsTheLongName) {
+  dir("src");
+  dir("dest");
+  file("src/A Long Report.txt", "report");
+  file("dest/A Long Rabbit.txt", "rabbit");  // shown in dest under the same alias
+  Dos& d = dos("src");
+  uint16_t in, out, attr;
+  uint32_t n;
+  uint8_t buf[16];
+  // The copy's steps: open the source, ask for the destination, create it, write.
+  ASSERT_EQ(d.open("ALONGR~1.TXT", 0, in), 0);
+  EXPECT_EQ(d.get_attributes("\\DEST\\ALONGR~1.TXT", attr), 2);  // not the rabbit
+  ASSERT_EQ(d.create("\\DEST\\ALONGR~1.TXT", 0, out), 0);
+  ASSERT_EQ(d.read(in, buf, sizeof buf, n), 0);
+  d.write(out, buf, n, n);
+  d.close(in);
+  d.close(out);
+  EXPECT_EQ(slurp("dest/A Long Report.txt"), "report");
+  EXPECT_EQ(slurp("dest/A Long Rabbit.txt"), "rabbit");
+  // Once the program searches again, the alias means what the directory shows.
+  FindRecord rec;
+  d.find_first("*.*", 0, rec);
+  EXPECT_EQ(read_all(d, "\\DEST\\ALONGR~1.TXT"), "rabbit");
+  // A move by rename keeps the long name the same way, and meets the real name.
+  EXPECT_EQ(d.rename("\\DEST\\ALONGR~2.TXT", "\\SRC\\ALONGR~2.TXT"), 5);
+  ASSERT_EQ(d.make_directory("\\other"), 0);
+  ASSERT_EQ(d.rename("\\DEST\\ALONGR~2.TXT", "\\OTHER\\ALONGR~2.TXT"), 0);
+  EXPECT_EQ(slurp("other/A Long Report.txt"), "report");
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/dest/A Long Report.txt"));
+  EXPECT_EQ(slurp("src/A Long Report.txt"), "report");
+}
+
+TEST_F(DosFixture, TypedCodePage437AndBlankNames) {
+  Dos& d = dos();
+  uint16_t h, attr;
+  ASSERT_EQ(d.create("caf\x82.txt", 0, h), 0);  // 82h is e with acute accent
+  d.close(h);
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/caf\xc3\xa9.txt"));
+  EXPECT_EQ(d.get_attributes("CAF\x82.TXT", attr), 0);
+  EXPECT_EQ(d.get_attributes("CAF_~1.TXT", attr), 0);
+  EXPECT_EQ(d.get_attributes("caf\xc3\xa9.txt", attr), 0);
+  EXPECT_EQ(d.get_attributes("CAF_~1.TXT   ", attr), 0);  // trailing blanks do not count
+  // An empty list cell gives an empty name: nothing is there.
+  EXPECT_EQ(d.get_attributes("", attr), 2);
+  EXPECT_EQ(d.get_attributes("   ", attr), 2);
+  EXPECT_EQ(d.open("", 0, h), 2);
+  EXPECT_EQ(d.rename("", "X"), 2);
+  EXPECT_EQ(d.remove(""), 2);
+  EXPECT_EQ(d.change_directory(""), 3);
+  EXPECT_EQ(d.make_directory(""), 3);
+}
+
+}  // namespace
+}  // namespace qv
