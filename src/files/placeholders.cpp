@@ -11,6 +11,5 @@ void delete_tagged(Program&) {}
 void show_info_line(Program&) {}
 void clear_info_line(Program&) {}
 bool info_line_on(const Program&) { return false; }
-void classify_entry(Program&) {}
 
 }  // namespace qv

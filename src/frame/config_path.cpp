@@ -1,0 +1,47 @@
+// The configuration path: a directory from the environment and a name by display kind.
+#include "frame/config_path.h"
+
+#include "frame/program.h"
+
+namespace qv {
+
+namespace {
+
+constexpr uint16_t kMonoSegment = 0xB000;
+
+// VOVIDADE's value ends at 00h, CR or LF, and at most 65 characters count.
+std::string vovidade_value(const std::string& raw) {
+  std::string dir;
+  for (char ch : raw) {
+    if (ch == '\0' || ch == '\r' || ch == '\n') break;
+    if (static_cast<int>(dir.size()) == kConfigDirMax) break;
+    dir.push_back(ch);
+  }
+  return dir;
+}
+
+std::string with_slash(std::string dir) {
+  if (dir.back() != '/') dir.push_back('/');
+  return dir;
+}
+
+}  // namespace
+
+std::string config_directory(Machine& m) {
+  std::string dir = vovidade_value(m.env("VOVIDADE"));
+  if (!dir.empty()) return with_slash(dir);
+  // A relative XDG_CONFIG_HOME is invalid by its own rules and is ignored.
+  std::string xdg = m.env("XDG_CONFIG_HOME");
+  if (!xdg.empty() && xdg[0] == '/') return with_slash(xdg) + "quorvanix/";
+  std::string home = m.env("HOME");
+  if (!home.empty()) return with_slash(home) + ".config/quorvanix/";
+  // No home at all: the file goes where the program was started.
+  return "./";
+}
+
+void build_config_path(Program& p) {
+  const char* name = p.con.video_segment == kMonoSegment ? "quor6m.cfg" : "quor6.cfg";
+  p.flags.config_path = config_directory(p.machine) + name;
+}
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+// Where the configuration file lives on the host and what it is called.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+struct Program;
+class Machine;
+
+constexpr int kConfigDirMax = 65;  // characters taken from VOVIDADE
+
+// The directory of the configuration file, ending in '/': VOVIDADE when set, else
+// $XDG_CONFIG_HOME/quorvanix, else $HOME/.config/quorvanix.
+std::string config_directory(Machine& m);
+// config_path = that directory + "quor6.cfg" (colour) or "quor6m.cfg" (monochrome,
+// video segment B000h). Needs the video set-up done.
+void build_config_path(Program& p);
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+// The screen that says the configuration file could not be written, and where.
+#include <string>
+
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "frame/kept_cursor.h"
+#include "frame/settings_io.h"
+
+namespace qv {
+
+namespace {
+
+constexpr char kDataPathText[] =
+    "Your SET VOVIDADE=  statement is not set up correctly!\r"
+    "Please read Q64.DOC file or the READ.ME file included,\r"
+    "for easy instructions.\r"
+    "Else your disk may be write-protected!\r"
+    "\r"
+    "Quorvanix could not find the following path.\r"
+    "\r"
+    "\r"
+    "\r"
+    "Press a key.";
+
+// Columns 9 to 72 lie inside the frame; a longer host path shows its tail.
+constexpr size_t kPathRoom = 64;
+
+std::string path_to_show(const std::string& path) {
+  if (path.size() <= kPathRoom) return path;
+  return "..." + path.substr(path.size() - (kPathRoom - 3));
+}
+
+}  // namespace
+
+void show_data_path_error(Program& p) {
+  KeptCursor kept = keep_cursor(p);
+  flush_keys(p);
+  set_window(p, 7, 7, 18, 73);
+  p.con.cur_attr = p.settings.normal_attr;
+  open_window(p);
+  p.con.cur_attr = p.settings.highlite_attr;
+  draw_frame(p);
+  p.con.cur_attr = p.settings.normal_attr;
+  p.con.win_left = 9;
+  put_string_at(p, 8, 9, kDataPathText);
+  // The path is host text: no byte in it may be taken as markup.
+  std::string shown = path_to_show(p.flags.config_path);
+  p.con.cur_row = 14;
+  p.con.cur_col = 9;
+  locate(p);
+  for (char ch : shown) {
+    put_char(p, static_cast<uint8_t>(ch));
+    ++p.con.cur_col;
+  }
+  get_key(p);
+  close_window(p);
+  restore_cursor(p, kept);
+}
+
+}  // namespace qv

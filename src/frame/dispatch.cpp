@@ -1,0 +1,176 @@
+// The main loop's dispatch table. A pull-down left sideways names its neighbour in
+// menu_position, and the neighbour's row runs next, so the menu bar works as one row of
+// pull-downs; a chain ends when a pull-down is left with Esc or through an action.
+#include "frame/dispatch.h"
+
+#include "browser/browser.h"
+#include "console/pulldown.h"
+#include "files/file_screens.h"
+#include "frame/messages.h"
+#include "frame/print_path.h"
+#include "frame/program.h"
+#include "frame/quit_prompt.h"
+#include "print/print_engine.h"
+#include "setup/setup_screens.h"
+#include "viewer/viewer.h"
+
+namespace qv {
+
+namespace {
+
+constexpr uint8_t kEsc = 0x1B, kEnter = 0x0D;
+constexpr uint8_t kPrintNow = 1, kRedirect = 3;
+constexpr uint8_t kIsFile = 1;
+
+constexpr RowResult turn() { return {LoopStep::turn, 0}; }
+constexpr RowResult restart() { return {LoopStep::restart, 0}; }
+constexpr RowResult chain(uint8_t command) { return {LoopStep::turn, command}; }
+
+// The pull-down of a menu-bar position, as the command that opens it.
+uint8_t command_of(uint8_t position) {
+  switch (position) {
+    case menu_pos::view: return 'V';
+    case menu_pos::print: return 'P';
+    case menu_pos::file: return 'F';
+    case menu_pos::gap: return 'X';  // File's right and X Drive's left
+    case menu_pos::drive: return 'X';
+    case menu_pos::dir: return 'D';
+    case menu_pos::set: return 'S';
+    case menu_pos::help: return 'H';
+    case menu_pos::quit: return kEsc;
+    default: return 0;
+  }
+}
+
+// The row's sideways tests: the first of the listed positions that holds.
+RowResult sideways(const Program& p, uint8_t a, uint8_t b, RowResult otherwise = turn()) {
+  uint8_t m = p.flags.menu_position;
+  if (m == a || m == b) return chain(command_of(m));
+  return otherwise;
+}
+
+void open_dir_menu(Program& p) {
+  p.flags.dir_changed = false;
+  uint8_t name[13] = {};
+  read_cursor_name(p, name);
+  dir_menu(p);
+}
+
+void open_file_menu(Program& p) {
+  p.flags.move_mode = 0;
+  p.flags.rescan_request = false;
+  file_menu(p);
+}
+
+void open_drive_dialog(Program& p) {
+  p.flags.drive_changed = 1;
+  p.flags.current_drive = static_cast<uint8_t>(p.dos().current_drive());
+  drive_dialog(p);
+}
+
+void look_at_entry(Program& p) {
+  show_info_line(p);
+  if (!info_line_on(p)) clear_info_line(p);
+  classify_entry(p);
+}
+
+RowResult after_file_menu(Program& p) {
+  MainFlags& f = p.flags;
+  if (f.copy_move_request) {
+    copy_files(p);
+    if (f.disk_full) disk_full_notice(p);
+    draw_title_line(p);
+    return turn();
+  }
+  if (f.delete_request) {
+    delete_tagged(p);
+    f.delete_request = false;
+    return restart();
+  }
+  // File's right neighbour is the gap code, which opens the drive dialog.
+  if (f.menu_position == menu_pos::print) return chain('P');
+  if (f.menu_position == menu_pos::gap) return chain('X');
+  return f.rescan_request ? restart() : turn();
+}
+
+RowResult after_print_menu(Program& p) {
+  switch (p.flags.print_menu_result) {
+    case kRedirect: return chain('R');
+    case kPrintNow: print_path(p, false); return turn();
+    default: return sideways(p, menu_pos::view, menu_pos::file);
+  }
+}
+
+RowResult after_view_menu(Program& p) {
+  if (p.flags.menu_position == menu_pos::view_file) view_file(p);
+  return sideways(p, menu_pos::print, menu_pos::quit);
+}
+
+RowResult after_redirect(Program& p) {
+  if (p.flags.entry_kind != kIsFile) {
+    not_a_text_file_message(p);
+    return turn();
+  }
+  redirect_to_file(p);
+  return p.flags.rescan_request ? restart() : turn();
+}
+
+RowResult after_drive_dialog(Program& p) {
+  if (p.flags.drive_changed == 1) return restart();
+  if (p.flags.menu_position == menu_pos::gap) return chain('F');
+  return sideways(p, menu_pos::dir, menu_pos::dir);
+}
+
+}  // namespace
+
+void open_command_screen(Program& p, uint8_t command) {
+  switch (command) {
+    case 'S': set_menu(p); break;
+    case kEsc: quit_prompt(p); break;
+    case 'F': open_file_menu(p); break;
+    case 'D': open_dir_menu(p); break;
+    case kEnter: look_at_entry(p); break;
+    case 'P': p.flags.print_menu_result = print_menu(p); break;
+    case 'H': help_menu(p); break;
+    case 'V': view_menu(p); break;
+    case 'R':
+      p.flags.menu_position = menu_pos::print;
+      classify_entry(p);
+      break;
+    case 'X': open_drive_dialog(p); break;
+    default: break;
+  }
+}
+
+RowResult follow_up(Program& p, uint8_t command) {
+  MainFlags& f = p.flags;
+  switch (command) {
+    case 'S':
+      return f.refresh_request ? restart() : sideways(p, menu_pos::dir, menu_pos::help);
+    case kEsc:
+      if (f.quit_answer == 'Y') return {LoopStep::exit, 0};
+      return sideways(p, menu_pos::view, menu_pos::help);
+    case 'F': return after_file_menu(p);
+    case 'D': return f.dir_changed ? restart() : sideways(p, menu_pos::drive, menu_pos::set);
+    case kEnter: return chain(f.entry_kind == kIsFile ? 'V' : 'D');
+    case 'P': return after_print_menu(p);
+    case 'H':
+      return sideways(p, menu_pos::set, menu_pos::quit, f.rescan_request ? restart() : turn());
+    case 'V': return after_view_menu(p);
+    case 'R': return after_redirect(p);
+    case 'X': return after_drive_dialog(p);
+    default: return turn();
+  }
+}
+
+LoopStep dispatch(Program& p, uint8_t command) {
+  while (command != 0) {
+    open_command_screen(p, command);
+    RowResult r = follow_up(p, command);
+    if (r.next == 0) return r.step;
+    command = r.next;
+  }
+  return LoopStep::turn;
+}
+
+}  // namespace qv

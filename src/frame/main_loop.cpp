@@ -1,0 +1,103 @@
+// The main loop's restart and its turns.
+#include "frame/main_loop.h"
+
+#include <cstring>
+
+#include "browser/browser.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "frame/print_path.h"
+#include "frame/program.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kFailedScanRetries = 2;
+
+void draw_top_frame(Program& p) {
+  set_window(p, 0, 0, 24, 79);
+  p.con.cur_attr = p.settings.normal_attr;
+  clear_window(p);
+  set_window(p, 0, 0, 2, 79);
+  draw_frame(p);
+  set_window(p, 0, 0, 24, 79);
+}
+
+void cursor_to_first_cell(Program& p) {
+  p.con.cur_row = 5;
+  p.con.cur_col = 1;
+  locate(p);
+}
+
+// A scan that keeps failing (its directory gone, its drive unreadable) would restart
+// for ever without a key being read: the second failure in a row goes back to the start
+// directory, and after that the browser shows what there is.
+bool restart_wanted(Program& p) {
+  MainFlags& f = p.flags;
+  if (f.failed_scans == 0) return true;
+  if (f.failed_scans > kFailedScanRetries) {
+    f.rescan_request = false;
+    return false;
+  }
+  int drives = 0;
+  p.dos().select_drive(f.start_drive, drives);
+  if (p.dos().change_directory(f.start_directory.c_str()) != dos_error::ok) {
+    p.dos().change_directory("\\");
+  }
+  return true;
+}
+
+}  // namespace
+
+void restart_main_loop(Program& p) {
+  MainFlags& f = p.flags;
+  std::memset(f.copies_table, 1, sizeof f.copies_table);
+  f.rescan_request = false;
+  f.menu_attr = p.settings.mark_attr;
+  draw_top_frame(p);
+  scan_directory(p);
+  f.failed_scans = p.files.scan_failed ? static_cast<uint8_t>(f.failed_scans + 1) : 0;
+  sort_group(p);
+  paint_file_list(p);
+  cursor_to_first_cell(p);
+  draw_menu_bar(p);
+  draw_title_line(p);
+  if (p.files.entry_count > kPageEntries) draw_page_down_label(p);
+  cursor_to_first_cell(p);
+  mouse_browser_range(p);
+  if (p.mouse.mouse_present && !f.keep_mouse_position) {
+    f.pointer_save_x = p.mouse.mouse_x;
+    f.pointer_save_y = p.mouse.mouse_y;
+  }
+}
+
+LoopStep main_loop_turn(Program& p) {
+  MainFlags& f = p.flags;
+  f.keep_mouse_position = false;
+  if (f.rescan_request && restart_wanted(p)) return LoopStep::restart;
+  f.refresh_request = f.print_now = f.page_range_print = false;
+  p.mouse.mouse_x = f.pointer_save_x;
+  p.mouse.mouse_y = f.pointer_save_y;
+  mouse_set_position(p);
+  flush_keys(p);
+  uint8_t command = run_browser(p);
+  if (f.print_now) {
+    print_path(p, true);
+    return LoopStep::turn;
+  }
+  if (f.refresh_request) return LoopStep::restart;
+  return dispatch(p, command);
+}
+
+void run_main_loop(Program& p) {
+  restart_main_loop(p);
+  for (;;) {
+    LoopStep step = main_loop_turn(p);
+    if (step == LoopStep::exit) return;
+    if (step == LoopStep::restart) restart_main_loop(p);
+  }
+}
+
+}  // namespace qv

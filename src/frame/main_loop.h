@@ -1,0 +1,17 @@
+// The main loop: restart (scan, paint) and turns (browser, dispatch) until the user quits.
+#pragma once
+
+#include "frame/dispatch.h"
+
+namespace qv {
+
+struct Program;
+
+// Rebuilds everything that depends on the directory: list, tags, copies, frame, bars.
+void restart_main_loop(Program& p);
+// One turn: runs the browser and carries out what it returns.
+LoopStep main_loop_turn(Program& p);
+// Restarts, then turns until the quit prompt answers Yes.
+void run_main_loop(Program& p);
+
+}  // namespace qv

@@ -1,0 +1,63 @@
+// The print path of the main loop: device, job, End code, handles closed, no rescan,
+// so tags that were not printed stay on the list.
+#include "frame/print_path.h"
+
+#include "console/input.h"
+#include "frame/kept_cursor.h"
+#include "frame/messages.h"
+#include "print/print_engine.h"
+
+namespace qv {
+
+namespace {
+
+constexpr uint8_t kDeviceFailed = 7;
+constexpr uint8_t kAbortAtSheet = 4;
+constexpr uint16_t kFirstHandle = 4, kLastHandle = 18;
+
+bool end_code_wanted(const Program& p) {
+  const PrintJob& j = p.job;
+  if (j.abort_code == kAbortAtSheet || j.print_status != 0) return false;
+  return !(j.redirect_active && p.settings.redirect_codes_off);
+}
+
+void close_job_handles(Program& p) {
+  for (uint16_t h = kFirstHandle; h <= kLastHandle; ++h) p.dos().close(h);
+  // The output handle may lie above the range the loop covers.
+  if (p.job.output_handle > kLastHandle) p.dos().close(p.job.output_handle);
+  p.job.output_handle = 0;
+}
+
+void run_job(Program& p) {
+  if (!open_output_device(p)) p.job.print_status = kDeviceFailed;
+  if (p.job.print_status == 0) print_job(p);
+  p.job.page_number = 1;
+  beep(p, 1);
+  if (end_code_wanted(p)) send_end_code(p);
+}
+
+}  // namespace
+
+void print_path(Program& p, bool from_print_now) {
+  if (!from_print_now) clear_page_range(p);
+  reset_job_flags(p);
+  p.job.page_number = 1;
+  p.job.page_range_print = p.flags.page_range_print;
+  KeptCursor kept = keep_cursor(p);
+  p.con.cur_attr = p.settings.highlite_attr;
+  run_job(p);
+  p.job.page_number = 1;
+  p.flags.page_range_print = p.flags.print_now = false;
+  p.job.page_range_print = false;
+  p.job.print_now = 0;
+  close_job_handles(p);
+  restore_cursor(p, kept);
+  p.con.cur_attr = p.settings.highlite_attr;
+  redraw_browser_frame(p);
+  if (p.job.print_status == kDeviceFailed) printer_not_ready_notice(p);
+  p.job.print_status = 0;
+  p.job.write_failed = 0;
+  redraw_browser_frame(p);
+}
+
+}  // namespace qv

@@ -1,0 +1,113 @@
+// The Quit pull-down under the menu bar's Quit field: Yes, No, or a step sideways.
+#include "frame/quit_prompt.h"
+
+#include "console/input.h"
+#include "console/pulldown.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "frame/kept_cursor.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kYesRow = 7, kNoRow = 9;
+constexpr int kLeftEdge = 56, kRightEdge = 79;
+constexpr uint16_t kEsc = 0x1B;
+
+void draw_prompt(Program& p) {
+  set_window(p, 4, kLeftEdge, 11, kRightEdge);
+  p.con.cur_attr = p.flags.menu_attr;
+  open_window(p);
+  mouse_set_range(p, kLeftEdge * 8, kRightEdge * 8, kYesRow * 8, kNoRow * 8);
+  p.con.cur_attr = p.settings.normal_attr;
+  draw_frame(p);
+  // Open the top edge under the menu bar's Quit field.
+  put_string_at(p, 4, 68, "\xBC          \xBA");
+  p.con.cur_attr = p.flags.menu_attr;
+  p.con.win_left = 57;
+  put_string_at(p, 5, 57, "  Quit Quorvanix?\r\r       [Y]es\r\r       [N]o");
+}
+
+void paint_item(Program& p, int row, uint8_t attr) {
+  p.con.cur_row = row;
+  paint_row(p, attr);
+}
+
+// A left click: the side frames step sideways, Yes quits, the rows below say no.
+bool answer_click(Program& p, uint16_t& answer) {
+  int col = p.mouse.mouse_x / 8, row = p.mouse.mouse_y / 8;
+  if (col == kLeftEdge) {
+    p.flags.menu_position = menu_pos::help;
+  } else if (col == kRightEdge) {
+    p.flags.menu_position = menu_pos::view;
+  } else if (row == kYesRow) {
+    answer = 'Y';
+  } else if (row == kYesRow + 1 || row == kNoRow) {
+    answer = kEsc;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A key: true when the prompt closes, with the answer (0 after a sideways step).
+bool answer_key(Program& p, uint16_t k, bool& on_yes, uint16_t& answer) {
+  uint8_t ch = to_upper(key::chr(k));
+  if (ch == kEsc) {
+    answer = kEsc;
+  } else if (ch == '\r') {
+    answer = on_yes ? 'Y' : kEsc;
+  } else if (ch == 'Y' || ch == 'N') {
+    answer = ch;
+  } else if (ch == 0 && (k == key::down || k == key::up)) {
+    paint_item(p, on_yes ? kYesRow : kNoRow, p.flags.menu_attr);
+    on_yes = !on_yes;
+    paint_item(p, on_yes ? kYesRow : kNoRow, p.settings.highlite_attr);
+    return false;
+  } else if (ch == 0 && k == key::right) {
+    p.flags.menu_position = menu_pos::view;
+  } else if (ch == 0 && k == key::left) {
+    p.flags.menu_position = menu_pos::help;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+uint16_t wait_answer(Program& p) {
+  bool on_yes = true;
+  uint16_t answer = 0;
+  for (;;) {
+    if (p.mouse.mouse_present) {
+      mouse_poll(p);
+      // The middle button shows as 2 and counts as neither.
+      if (p.mouse.mouse_right == 1) return 'N';
+      if (p.mouse.mouse_left == 1 && answer_click(p, answer)) return answer;
+    }
+    if (key_waiting(p)) {
+      if (answer_key(p, read_key(p), on_yes, answer)) return answer;
+      continue;
+    }
+    idle(p);
+  }
+}
+
+}  // namespace
+
+void quit_prompt(Program& p) {
+  KeptCursor kept = keep_cursor(p);
+  p.flags.menu_position = menu_pos::quit;
+  draw_prompt(p);
+  paint_item(p, kYesRow, p.settings.highlite_attr);
+  mouse_wait_release(p);
+  p.flags.quit_answer = wait_answer(p);
+  p.con.cur_attr = kept.attr;
+  close_window(p);
+  restore_cursor(p, kept);
+  set_window(p, 0, 0, 24, 79);
+  mouse_browser_range(p);
+  mouse_wait_release(p);
+}
+
+}  // namespace qv

@@ -1,0 +1,131 @@
+// The dispatch table: what follows each command's screen, the chaining along the menu
+// bar, and the commands that look at the entry under the cursor.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "console/input.h"
+#include "frame/dispatch.h"
+#include "frame_test_util.h"
+#include "support/program_fixture.h"
+
+namespace qv {
+namespace {
+
+constexpr uint8_t kEsc = 0x1B, kEnter = 0x0D;
+
+TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
+  using Setup = std::function<void(MainFlags&)>;
+  auto mp = [](uint8_t pos) { return Setup([pos](MainFlags& f) { f.menu_position = pos; }); };
+  const LoopStep turn = LoopStep::turn, restart = LoopStep::restart, exit = LoopStep::exit;
+  struct {
+    uint8_t command;
+    const char* what;
+    Setup setup;
+    LoopStep step;
+    uint8_t next;
+  } cases[] = {
+      {'S', "refresh", [](MainFlags& f) { f.refresh_request = true; f.menu_position = 6; },
+       restart, 0},
+      {'S', "left to Dir", mp(6), turn, 'D'},
+      {'S', "right to Help", mp(8), turn, 'H'},
+      {'S', "left with Esc", mp(7), turn, 0},
+      {kEsc, "yes", [](MainFlags& f) { f.quit_answer = 'Y'; f.menu_position = 1; }, exit, 0},
+      {kEsc, "no", [](MainFlags& f) { f.quit_answer = 'N'; f.menu_position = 9; }, turn, 0},
+      {kEsc, "right to View", mp(1), turn, 'V'},
+      {kEsc, "left to Help", mp(8), turn, 'H'},
+      {'F', "delete", [](MainFlags& f) { f.delete_request = true; }, restart, 0},
+      {'F', "left to Print", mp(2), turn, 'P'},
+      {'F', "right to the drive dialog", mp(4), turn, 'X'},
+      {'F', "rescan", [](MainFlags& f) { f.rescan_request = true; f.menu_position = 3; },
+       restart, 0},
+      {'F', "Esc", mp(3), turn, 0},
+      {'D', "changed", [](MainFlags& f) { f.dir_changed = true; f.menu_position = 5; }, restart,
+       0},
+      {'D', "left to X Drive", mp(5), turn, 'X'},
+      {'D', "right to Set", mp(7), turn, 'S'},
+      {'D', "Esc", mp(6), turn, 0},
+      {kEnter, "a file", [](MainFlags& f) { f.entry_kind = 1; }, turn, 'V'},
+      {kEnter, "a directory", [](MainFlags& f) { f.entry_kind = 0; }, turn, 'D'},
+      {kEnter, "no entry", [](MainFlags& f) { f.entry_kind = 2; }, turn, 'D'},
+      {'P', "redirect", [](MainFlags& f) { f.print_menu_result = 3; }, turn, 'R'},
+      {'P', "left to View", mp(1), turn, 'V'},
+      {'P', "right to File", mp(3), turn, 'F'},
+      {'P', "Esc", mp(2), turn, 0},
+      {'H', "left to Set", mp(7), turn, 'S'},
+      {'H', "right to Quit", mp(9), turn, kEsc},
+      {'H', "rescan", [](MainFlags& f) { f.rescan_request = true; f.menu_position = 8; },
+       restart, 0},
+      {'H', "Esc", mp(8), turn, 0},
+      {'V', "left to Quit", mp(9), turn, kEsc},
+      {'V', "right to Print", mp(2), turn, 'P'},
+      {'V', "Esc", mp(1), turn, 0},
+      {'X', "drive changed", [](MainFlags& f) { f.drive_changed = 1; f.menu_position = 4; },
+       restart, 0},
+      {'X', "left to File", mp(4), turn, 'F'},
+      {'X', "right to Dir", mp(6), turn, 'D'},
+      {'X', "Esc", mp(5), turn, 0},
+      {'Z', "not a command", mp(1), turn, 0},
+      {0, "nothing", mp(1), turn, 0},
+  };
+  for (const auto& c : cases) {
+    test::ProgramOnHeadless t;
+    t.p.flags.drive_changed = 0;
+    c.setup(t.p.flags);
+    RowResult r = follow_up(t.p, c.command);
+    EXPECT_EQ(r.step, c.step) << c.command << " " << c.what;
+    EXPECT_EQ(r.next, c.next) << c.command << " " << c.what;
+  }
+}
+
+struct OnTheList : ::testing::Test {
+  OnTheList() {
+    mouse_reset(t.p);
+    t.disk.make_dir("sub");
+    t.disk.write("notes.txt", "hello\r\n");
+  }
+  // A list cell as the browser paints it, with the cursor on it.
+  void cursor_on(const char* name) {
+    uint8_t* v = t.m.video();
+    for (int i = 0; i < 12; ++i) {
+      char ch = i < static_cast<int>(std::strlen(name)) ? name[i] : ' ';
+      v[(5 * 80 + 1 + i) * 2] = static_cast<uint8_t>(ch);
+    }
+    t.p.con.cur_row = 5;
+    t.p.con.cur_col = 1;
+  }
+  std::vector<uint8_t> screen() { return {t.m.video(), t.m.video() + kVideoBytes}; }
+  test::ProgramOnHeadless t;
+};
+
+TEST_F(OnTheList, EnterChoosesViewForAFileAndDirOtherwise) {
+  struct {
+    const char* name;
+    uint8_t kind, next;
+  } cases[] = {{"NOTES.TXT", 1, 'V'}, {"SUB", 0, 'D'}, {"GONE.TXT", 2, 'D'}, {"", 2, 'D'}};
+  for (const auto& c : cases) {
+    cursor_on(c.name);
+    open_command_screen(t.p, kEnter);
+    EXPECT_EQ(t.p.flags.entry_kind, c.kind) << c.name;
+    EXPECT_EQ(follow_up(t.p, kEnter).next, c.next) << c.name;
+  }
+}
+
+TEST_F(OnTheList, RedirectOverADirectoryOnlySaysNotAText) {
+  cursor_on("SUB");
+  std::vector<uint8_t> before = screen();
+  uint64_t start = t.m.clock_ms();
+  EXPECT_EQ(dispatch(t.p, 'R'), LoopStep::turn);
+  EXPECT_EQ(t.m.tones, test::kLowChime);
+  EXPECT_GE(t.m.clock_ms() - start, 900u);  // the message stays 90 hundredths
+  EXPECT_EQ(screen(), before);              // and takes itself away
+  EXPECT_EQ(t.p.flags.menu_position, 2);
+  EXPECT_FALSE(t.p.flags.rescan_request);
+  EXPECT_EQ(t.p.con.cur_row, 5);
+  EXPECT_EQ(t.p.con.cur_col, 1);
+}
+
+}  // namespace
+}  // namespace qv
