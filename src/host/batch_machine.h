@@ -84,9 +84,17 @@ class BatchMachine : public Machine {
   void set_cursor_position(int, int) override {}
   void set_cursor_shape(uint8_t, uint8_t) override {}
   void present() override {}
-  bool key_waiting() override { return false; }
-  uint16_t read_key() override { return 0x011B; }  // nobody to ask: every question gets Esc
-  void wait_input(int) override {}
+  // Nobody types: no key is ever waiting while the program works, but a program that
+  // waits for an answer (it idles) gets Esc, so no question can hang a batch run.
+  bool key_waiting() override { return esc_pending_; }
+  uint16_t read_key() override {
+    esc_pending_ = false;
+    ++questions_;
+    return 0x011B;
+  }
+  void wait_input(int) override { esc_pending_ = true; }
+  // How many times the program asked for a key (a batch job should ask none).
+  int questions() const { return questions_; }
   uint16_t keyboard_flags() override { return 0; }
   void set_keyboard_flags(uint16_t) override {}
   MouseDriver& mouse() override { return mouse_; }
@@ -107,6 +115,8 @@ class BatchMachine : public Machine {
   MouseDriver mouse_;
   std::unique_ptr<BatchDos> dos_;
   long long slept_ms_ = 0;
+  bool esc_pending_ = false;
+  int questions_ = 0;
 };
 
 }  // namespace qv

@@ -1,0 +1,213 @@
+// Output destinations: stepping the device choice, opening it before a job, the named
+// device entry and the redirect-to-file command.
+#include "print/destinations.h"
+
+#include <cstring>
+
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "frame/program.h"
+#include "print/print_engine.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kRedirectNameMax = 65;
+
+struct SavedScreenState {
+  int row, col;
+  uint8_t attr, left, top, right, bottom;
+};
+
+SavedScreenState save_screen_state(const Program& p) {
+  const ConsoleState& c = p.con;
+  return {c.cur_row, c.cur_col, c.cur_attr, c.win_left, c.win_top, c.win_right, c.win_bottom};
+}
+
+void restore_screen_state(Program& p, const SavedScreenState& s) {
+  ConsoleState& c = p.con;
+  c.cur_row = s.row;
+  c.cur_col = s.col;
+  c.cur_attr = s.attr;
+  set_window(p, s.top, s.left, s.bottom, s.right);
+}
+
+void open_framed(Program& p, int top, int left, int bottom, int right, uint8_t attr) {
+  p.con.cur_attr = attr;
+  set_window(p, top, left, bottom, right);
+  open_window(p);
+  draw_frame(p);
+}
+
+// The text of a line buffer up to its end byte, as an ASCIIZ name.
+void line_text(const uint8_t* line, uint8_t* name, int max) {
+  int n = 0;
+  while (n < max && line[2 + n] != 0x0D && line[2 + n] != 0) {
+    name[n] = line[2 + n];
+    ++n;
+  }
+  name[n] = 0;
+}
+
+void close_handles(Program& p) {
+  for (uint16_t h = 4; h <= 18; ++h) p.dos().close(h);
+}
+
+// Y creates the file anew; N or Esc answers no; other keys are ignored.
+bool ask_overwrite(Program& p) {
+  put_string_at(p, 3, 9, " File Exist!  Overwrite? (y/n)");
+  for (;;) {
+    uint8_t ch = to_upper(key::chr(read_key(p)));
+    if (ch == 'Y') return true;
+    if (ch == 'N' || ch == 0x1B) return false;
+  }
+}
+
+void creation_failed(Program& p, int err) {
+  p.con.cur_attr = 0x4E;
+  put_string_at(p, 2, 8, err == dos_error::access_denied ? "WRITE PROTECT ON / Too many Files"
+                                                         : "WRITE ERROR!  Disk in drive? ");
+  beep(p, 2);
+  delay(p, 90);
+}
+
+// Asks for the redirect file and creates it; false when nothing is to be printed.
+bool open_redirect_file(Program& p, uint16_t& handle) {
+  uint8_t line[kRedirectNameMax + 4] = {kRedirectNameMax};
+  open_framed(p, 0, 0, 4, 79, p.settings.today_attr);
+  put_string_at(p, 0, 2, " Enter Filename to Redirect: > to:");
+  p.con.cur_row = 2;
+  p.con.cur_col = 1;
+  locate(p);
+  set_cursor(p);
+  show_cursor(p);
+  read_line(p, line);
+  hide_cursor(p);
+  bool go = !line_cancelled_or_empty(line);
+  if (go) {
+    uint8_t name[kRedirectNameMax + 1];
+    line_text(line, name, kRedirectNameMax);
+    const char* n = reinterpret_cast<const char*>(name);
+    uint16_t attr = 0;
+    if (p.dos().get_attributes(n, attr) == 0) {
+      go = ask_overwrite(p);
+      // A failed re-creation shows at the first write.
+      if (go && p.dos().create(n, 0, handle) != 0) handle = 0;
+    } else if (int err = p.dos().create(n, 0, handle); err != 0) {
+      creation_failed(p, err);
+      go = false;
+    }
+  }
+  close_window(p);
+  return go;
+}
+
+}  // namespace
+
+void current_device_text(const Program& p, uint8_t* name) {
+  const SettingsRecord& s = p.settings;
+  if (s.output_device == 0 || s.output_device == 1) {
+    std::memcpy(name, s.output_device == 0 ? "Lpt1" : "Lpt2", 5);
+    return;
+  }
+  int n = 0;
+  while (n < kDeviceNameMax && n < s.device_name[1] && s.device_name[2 + n] != 0 &&
+         s.device_name[2 + n] != 0x0D) {
+    name[n] = s.device_name[2 + n];
+    ++n;
+  }
+  name[n] = 0;
+}
+
+void select_output_device(Program& p) {
+  SettingsRecord& s = p.settings;
+  s.output_device = static_cast<uint8_t>((s.output_device + 1) % 3);
+  s.current_device = s.output_device;
+  uint8_t name[kDeviceNameMax + 1];
+  current_device_text(p, name);
+  uint16_t h = 0;
+  if (p.dos().open(reinterpret_cast<const char*>(name), 1, h) == 0) {
+    p.job.output_handle = h;
+    p.dos().close(h);
+  }
+}
+
+bool open_output_device(Program& p) {
+  uint8_t name[kDeviceNameMax + 1];
+  current_device_text(p, name);
+  const char* n = reinterpret_cast<const char*>(name);
+  uint16_t h = 0;
+  int err = p.dos().open(n, 1, h);
+  if (err != 0 && p.settings.output_device == 2) err = p.dos().create(n, 0, h);
+  if (err != 0) {
+    p.job.print_status = 7;
+    beep(p, 2);
+    return false;
+  }
+  p.job.output_handle = h;
+  uint64_t pos = 0;
+  if (p.settings.output_device == 2) p.dos().seek(h, 2, 0, pos);  // a named file is appended to
+  return true;
+}
+
+void enter_device_name(Program& p) {
+  SavedScreenState saved = save_screen_state(p);
+  open_framed(p, 12, 20, 19, 62, p.settings.normal_attr);
+  p.con.win_left = 21;  // continuation lines start at column 21
+  put_string_at(p, 13, 21,
+                "Input the output device here.\rExample: PRN      FILENAME     COM1\r\r\r\r"
+                "If a FILE, will APPEND to it.");
+  p.con.win_left = 20;
+  p.con.cur_attr = p.settings.highlite_attr;
+  p.con.cur_row = 16;
+  p.con.cur_col = 21;
+  locate(p);
+  for (int col = 21; col <= 61; ++col) put_char(p, ' ');
+  locate(p);
+  set_cursor(p);
+  show_cursor(p);
+  // A separate buffer: 40 characters with their end bytes do not fit in device_name.
+  uint8_t line[kDeviceNameMax + 4] = {kDeviceNameMax};
+  read_line(p, line);
+  if (!line_cancelled_or_empty(line)) {
+    uint8_t* d = p.settings.device_name;
+    int count = line[1];
+    d[0] = kDeviceNameMax;
+    d[1] = static_cast<uint8_t>(count);
+    std::memcpy(d + 2, line + 2, count);
+    d[2 + count] = 0;  // at most byte 42: inside the 43 bytes of the field
+  }
+  close_window(p);
+  hide_cursor(p);
+  restore_screen_state(p, saved);
+}
+
+void redirect_to_file(Program& p) {
+  PrintJob& j = p.job;
+  SettingsRecord& s = p.settings;
+  SavedScreenState saved = save_screen_state(p);
+  uint8_t single_sheet = s.single_sheet;
+  j.redirect_active = true;
+  j.page_number = 1;
+  s.single_sheet = 0;
+  uint16_t handle = 0;
+  bool go = open_redirect_file(p, handle);
+  restore_screen_state(p, saved);
+  if (go) {
+    j.output_handle = handle;
+    print_job(p);
+    j.page_number = 1;
+    if (s.redirect_codes_off != 1) send_end_code(p);
+    p.flags.rescan_request = true;  // a file was created
+    p.dos().close(j.output_handle);
+    p.dos().close(j.input_handle);
+  }
+  restore_screen_state(p, saved);
+  s.single_sheet = single_sheet;
+  j.redirect_active = false;
+  close_handles(p);
+}
+
+}  // namespace qv

@@ -1,0 +1,14 @@
+// Counting the pages a file takes, as the preview and the command line do.
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+struct Program;
+
+// Runs the job for job_file_name in counting mode with the given print mode (count_only
+// must be set); the pages, a last page with nothing on it not counted.
+uint16_t count_pages(Program& p, uint8_t mode);
+
+}  // namespace qv

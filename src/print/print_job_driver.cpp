@@ -1,0 +1,253 @@
+// The print job driver: which files a job prints, each file's copies, the read loop
+// that hands chunks to the formatter, and the carriage return and form feed that end
+// every file.
+#include "print/print_job_driver.h"
+
+#include <cstring>
+
+#include "browser/browser.h"
+#include "browser/list_cells.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "frame/program.h"
+#include "print/formatter.h"
+#include "print/output.h"
+#include "print/page_layout.h"
+#include "print/print_engine.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kBarCells = 74;
+
+// How one copy ended.
+enum class CopyEnd : uint8_t { file_done, job_over };
+
+void set_job_file_name(Program& p, const uint8_t* name) {
+  std::memset(p.job.job_file_name, 0, sizeof p.job.job_file_name);
+  for (int i = 0; i < 65 && name[i]; ++i) p.job.job_file_name[i] = name[i];
+}
+
+const char* job_name(const Program& p) { return reinterpret_cast<const char*>(p.job.job_file_name); }
+
+// The size decides how many bytes make one bar cell.
+void reset_progress(Program& p) {
+  PrintJob& j = p.job;
+  uint32_t per_cell = 1;
+  uint16_t h = 0;
+  if (p.dos().open(job_name(p), 0, h) == 0) {
+    uint64_t size = 0;
+    if (p.dos().seek(h, 2, 0, size) == 0 && size / kBarCells > 0)
+      per_cell = size / kBarCells > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size / kBarCells);
+    p.dos().close(h);
+  }
+  p.job_progress.bytes_per_cell = per_cell;
+  p.job_progress.cell_accu = 0;
+  j.bytes_per_cell = static_cast<uint16_t>(per_cell > 0xFFFF ? 0xFFFF : per_cell);
+  j.bar_cells = 1;
+  j.cell_accu = 0;
+  j.bar_drawn = false;
+}
+
+// What ends the read loop: false to read on.
+enum class ChunkEnd : uint8_t { more, end_of_file, job_over };
+
+ChunkEnd after_chunk(Program& p) {
+  PrintJob& j = p.job;
+  if (j.write_failed) {
+    beep(p, 2);  // the main loop then reports the printer not ready
+    return ChunkEnd::job_over;
+  }
+  if (j.range_done) return ChunkEnd::end_of_file;
+  switch (j.abort_code) {
+    case 0: return ChunkEnd::more;
+    case 2:
+      format_file_end(p);
+      send_form_feed(p);
+      out_flush(p);
+      return ChunkEnd::job_over;
+    default: return ChunkEnd::end_of_file;  // 1 stop this file, 4 stopped at a sheet
+  }
+}
+
+// Reads and formats the open input file to its end (or to what stops it).
+ChunkEnd read_loop(Program& p) {
+  PrintJob& j = p.job;
+  for (;;) {
+    uint32_t got = 0;
+    if (p.dos().read(j.input_handle, chunk_buffer(p), kChunkSize, got) != 0) return ChunkEnd::job_over;
+    if (got == 0) return ChunkEnd::end_of_file;
+    format_chunk(p, chunk_buffer(p), got);
+    advance_progress(p, got);
+    ChunkEnd e = after_chunk(p);
+    if (e != ChunkEnd::more) return e;
+  }
+}
+
+// The end of a file: the kept line, then a carriage return (not for redirects) and the
+// form feed that ejects the last page when anything is on it.
+void end_of_file(Program& p) {
+  format_file_end(p);
+  if (!p.job.redirect_active) {
+    send_cr(p);
+    out_flush(p);
+  }
+  if (final_form_feed_due(p)) {
+    send_form_feed(p);
+    out_flush(p);
+  }
+}
+
+CopyEnd print_copy(Program& p) {
+  PrintJob& j = p.job;
+  const SettingsRecord& s = p.settings;
+  reset_progress(p);
+  j.first_sheet = true;
+  j.sheet_number = 1;
+  // The preview inspects too, so that its counts match what printing produces.
+  if (s.delete_left_margin) inspect_file(p, true);
+  // Every copy prints its page range afresh.
+  j.range_done = false;
+  j.skipping = j.start_page > 1;
+  j.line_number = 1;
+  if (p.dos().open(job_name(p), 0, j.input_handle) != 0) {
+    beep(p, 2);
+    return CopyEnd::job_over;
+  }
+  if (!j.count_only) open_progress_window(p);
+  j.line_count = 1;
+  if (!s.header_off) {
+    print_header(p);
+    j.line_count = 6;
+  }
+  CopyEnd result = CopyEnd::file_done;
+  if (s.single_sheet && !j.count_only) {
+    single_sheet_pause(p);
+    if (j.abort_code == 4) {
+      beep(p, 2);
+      result = CopyEnd::job_over;
+    }
+  }
+  if (result == CopyEnd::file_done) {
+    j.file_start = true;
+    out_flush(p);  // the start codes and the header
+    j.wrapped = false;
+    ChunkEnd e = read_loop(p);
+    p.dos().close(j.input_handle);
+    if (e == ChunkEnd::end_of_file) end_of_file(p);
+    if (e == ChunkEnd::job_over) result = CopyEnd::job_over;
+  } else {
+    p.dos().close(j.input_handle);
+  }
+  if (!j.count_only) close_progress_window(p);
+  reset_output_buffer(p);
+  return result;
+}
+
+// The cursor file's copies: while nothing stopped it.
+void print_cursor_file(Program& p) {
+  PrintJob& j = p.job;
+  for (;;) {
+    if (print_copy(p) == CopyEnd::job_over || j.abort_code != 0) return;
+    if (--j.copies_left <= 0) return;
+    j.page_number = 1;
+  }
+}
+
+// The next tagged cell from (row, col) on: its copies shown, its tag and count reset.
+bool take_next_tagged(Program& p, int& row, int& col) {
+  uint8_t name[13] = {};
+  if (!next_tagged_entry(p, row, col, name)) return false;
+  int slot = (row - kFirstListRow) * 6 + cell_index(col);
+  uint8_t copies = slot >= 0 && slot < kListCells ? p.flags.copies_table[slot] : 1;
+  show_copies(p, copies);
+  p.job.copies_left = p.job.redirect_active ? 1 : copies;
+  untag_entry(p, row, col);
+  if (slot >= 0 && slot < kListCells) p.flags.copies_table[slot] = 1;
+  set_job_file_name(p, name);
+  return true;
+}
+
+void run_tagged_and_cursor_files(Program& p, int saved_row, int saved_col) {
+  PrintJob& j = p.job;
+  bool printed_tagged = false;
+  int row = -1, col = 0;
+  for (;;) {
+    j.abort_code = 0;
+    if (!take_next_tagged(p, row, col)) break;
+    printed_tagged = true;
+    if (print_tagged_file(p) == FileEnd::job_over) return;
+  }
+  // After tagged files the job is done; the cursor file prints only on its own.
+  if (printed_tagged) return;
+  p.con.cur_row = saved_row;
+  p.con.cur_col = saved_col;
+  uint8_t name[13] = {};
+  read_cursor_name(p, name);
+  set_job_file_name(p, name);
+  if (!j.redirect_active) {
+    if (!confirm_cursor_file(p)) return;
+    if (j.page_range_print && !ask_page_range(p)) return;
+  }
+  print_cursor_file(p);
+}
+
+}  // namespace
+
+void start_job(Program& p) {
+  if (p.job.redirect_active) {
+    p.job.copies_left = 1;
+    if (!p.settings.redirect_codes_off) send_start_codes(p);
+  } else {
+    send_start_codes(p);
+  }
+}
+
+FileEnd print_tagged_file(Program& p) {
+  PrintJob& j = p.job;
+  for (;;) {
+    if (print_copy(p) == CopyEnd::job_over) return FileEnd::job_over;
+    j.page_number = 1;
+    if (--j.copies_left <= 0 || j.abort_code != 0) return FileEnd::next_file;
+  }
+}
+
+void print_job(Program& p) {
+  PrintJob& j = p.job;
+  int saved_row = p.con.cur_row, saved_col = p.con.cur_col;
+  p.con.cur_row = kFirstListRow;
+  p.con.cur_col = kFirstCellCol;
+  start_job(p);
+  if (j.count_only) {
+    j.copies_left = 1;
+    j.abort_code = 0;
+    print_cursor_file(p);
+  } else {
+    run_tagged_and_cursor_files(p, saved_row, saved_col);
+  }
+  // A count left over from this job must not become the next job's copies.
+  j.copies_left = 1;
+  p.con.cur_row = saved_row;
+  p.con.cur_col = saved_col;
+}
+
+void clear_page_range(Program& p) {
+  PrintJob& j = p.job;
+  j.page_range_print = false;
+  j.print_now = 0;
+  j.start_page = 1;
+  j.range_done = false;
+  j.skipping = false;
+}
+
+void reset_job_flags(Program& p) {
+  PrintJob& j = p.job;
+  j.abort_code = 0;
+  j.write_failed = 0;
+  j.print_status = 0;
+  j.range_done = false;
+  j.page_number = 1;
+}
+
+}  // namespace qv
