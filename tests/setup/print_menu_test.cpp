@@ -291,7 +291,7 @@ TEST_F(PrintMenuTest, PreviewLeavesTheMenuAsItWas) {
   m.keys({key::down, key::down});  // the bar on the Pmode row
   EXPECT_EQ(menu(), -1);
   auto screen = snapshot();
-  m.keys({key::down, key::down, kAltP});
+  m.keys({key::down, key::down, kAltP, key::space});  // a key closes the page counts
   EXPECT_EQ(menu(), -1);
   auto after_preview = snapshot();
   m.keys({key::down, key::down});
@@ -312,6 +312,56 @@ TEST_F(PrintMenuTest, FormFeedPausesWithTheHighChimeAndKeepsTheMenuOpen) {
   EXPECT_EQ(m.tones[0], 1323648 / 523);  // the high chime
   EXPECT_GE(m.clock_ms() - start, 900u);
   EXPECT_EQ(snapshot(), screen);  // the message window is gone, the menu is as it was
+}
+
+TEST_F(PrintMenuTest, SettingsShowOnTheBrowserBarsWhileTheMenuStaysWhole) {
+  p.settings.compress_left_margin = 7;
+  p.settings.compress_right_margin = 120;
+  EXPECT_EQ(menu(), -1);
+  auto menu_cells = [&] {
+    std::string cells;
+    for (int row = 4; row <= 23; ++row) cells += text(row, 23, 42);
+    return cells;
+  };
+  std::string before = menu_cells();
+  m.type("c");  // Compress on: the menu bar shows the compress margins
+  EXPECT_EQ(menu(), -1);
+  EXPECT_EQ(text(3, 3, 11), " 7  R:  120");
+  EXPECT_EQ(m.attr_at(3, 4), 0x31);
+  m.type("h2");
+  EXPECT_EQ(menu(), -1);
+  EXPECT_EQ(text(24, 12, 1), "2");
+  EXPECT_EQ(text(24, 22, 5), p.settings.header_off ? " OFF " : " ON  ");
+  EXPECT_EQ(p.settings.header_off, 0);
+  m.type("b");
+  EXPECT_EQ(menu(), -1);
+  EXPECT_EQ(text(24, 43, 25), "User Defined Box Graphics");
+  // The menu's own cells, its top border included, are untouched by those redraws.
+  m.type("hbc");
+  EXPECT_EQ(menu(), -1);
+  EXPECT_EQ(p.settings.compress_on, 0);
+  p.settings.print_mode = 0;
+  m.type("0");
+  EXPECT_EQ(menu(), -1);
+  EXPECT_EQ(menu_cells(), before);
+}
+
+TEST_F(PrintMenuTest, MarginsOpenThePrintOptionsAndComeBack) {
+  EXPECT_EQ(menu(), -1);
+  auto menu_window = cells(4, 23, 23, 64);
+  m.type("m");
+  m.keys({key::esc, key::f2, key::esc});
+  EXPECT_EQ(menu(), -1);
+  EXPECT_EQ(cells(4, 23, 23, 64), menu_window);
+  EXPECT_EQ(p.mouse.range_x_min, 23 * 8);
+  EXPECT_EQ(p.mouse.range_y_min, 5 * 8);
+  EXPECT_EQ(p.mouse.range_y_max, 22 * 8);
+  m.key(key::esc);
+  EXPECT_EQ(menu(), 0);
+  EXPECT_EQ(p.mouse.range_y_min, 3 * 8);  // the browser's range again
+  m.key(key::f2);
+  EXPECT_EQ(menu(), -1);
+  EXPECT_EQ(text(10, 17, 18), "[C]ompress Marg.L:");
 }
 
 }  // namespace

@@ -28,6 +28,17 @@ struct SetupTest : ::testing::Test {
   std::vector<uint8_t> snapshot() {
     return std::vector<uint8_t>(m.video(), m.video() + kVideoBytes);
   }
+  // Characters and colours of a rectangle, to compare a window before and after.
+  std::vector<uint8_t> cells(int top, int left, int bottom, int right) const {
+    std::vector<uint8_t> v;
+    for (int row = top; row <= bottom; ++row) {
+      for (int col = left; col <= right; ++col) {
+        v.push_back(m.char_at(row, col));
+        v.push_back(m.attr_at(row, col));
+      }
+    }
+    return v;
+  }
   std::string text(int row, int col, int len) const { return m.text(row, col, len); }
   std::vector<uint8_t> entry(int index) const {
     const uint8_t* e = p.settings.printer_codes[index];
