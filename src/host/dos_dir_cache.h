@@ -18,6 +18,8 @@ struct DirListing {
   // The entry a typed name means: the exact host name, else the DOS name (alias or
   // short name) in any case, else the host name in any case. -1 when none.
   int find(const std::string& typed) const;
+  // The entry with this host name, exactly or in another case; -1 when none.
+  int find_host(const std::string& host) const;
 
  private:
   friend class DirCache;

@@ -37,7 +37,7 @@ int HostDos::rename(const char* from, const char* to) {
       return dos_error::access_denied;
     dst.exists = false;
   }
-  if (int e = new_leaf(dst, &src)) return e;
+  if (int e = new_leaf(dst)) return e;
   if (holds_current_directory(src)) return dos_error::access_denied;
   cache_.invalidate(parent_path(src));
   cache_.invalidate(parent_path(dst));

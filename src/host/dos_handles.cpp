@@ -74,7 +74,7 @@ int HostDos::create(const char* name, uint8_t attr, uint16_t& handle) {
     if (int err = resolve(name, t)) return err;
     if (t.dir_ref) return dos_error::access_denied;
     if (!t.exists)
-      if (int err = new_leaf(t, nullptr)) return err;
+      if (int err = new_leaf(t)) return err;
     cache_.invalidate(parent_path(t));
     if (int err = posix::create_file(host_path(t), attr & dos_attr::read_only, slot.fd)) return err;
   }

@@ -135,7 +135,7 @@ int HostDos::lookup(const DirListing& listing, const std::string& part) {
 
 void HostDos::remember_alias(const Target& t) {
   recent_ = RecentAlias{};
-  if (t.parts.empty() || t.dos_leaf.empty() || !dosname::short_form(t.parts.back()).empty()) return;
+  if (t.parts.empty() || t.dos_leaf.empty() || t.dos_leaf == t.parts.back()) return;
   recent_ = {parent_path(t), t.dos_leaf, t.parts.back()};
 }
 
@@ -162,9 +162,9 @@ int HostDos::resolve(const char* name, Target& t) {
     int err = cache_.get(dir, false, listing);
     if (!err && last && !recent_.dos.empty() && dir != recent_.dir &&
         dosname::upper(part) == recent_.dos) {
-      int at = listing->find(recent_.host);
-      t.parts.push_back(recent_.host);
-      t.exists = at >= 0 && listing->hosts[at] == recent_.host;
+      int at = listing->find_host(recent_.host);
+      t.parts.push_back(at >= 0 ? listing->hosts[at] : recent_.host);
+      t.exists = at >= 0;
       t.leaf_is_host = true;
       if (t.exists) t.dos_leaf = listing->dos[at];
       continue;
@@ -271,14 +271,10 @@ int HostDos::change_directory(const char* path) {
   return dos_error::ok;
 }
 
-int HostDos::new_leaf(Target& t, const Target* source) {
+int HostDos::new_leaf(Target& t) {
   if (t.leaf_is_host) return dos_error::ok;
   std::string leaf = trim_new_name(t.typed_leaf);
   if (!is_valid_new_name(leaf) || dosname::is_device_base(leaf)) return dos_error::path_not_found;
-  // Moving an entry shown by its alias under that same alias keeps its real name.
-  if (source && !source->dos_leaf.empty() && dosname::upper(leaf) == source->dos_leaf &&
-      dosname::short_form(source->parts.back()).empty())
-    leaf = source->parts.back();
   t.parts.back() = cp437_name_to_host(leaf);
   return dos_error::ok;
 }
@@ -288,7 +284,7 @@ int HostDos::make_directory(const char* path) {
   Target t;
   if (int err = resolve(path, t)) return err;
   if (t.exists) return dos_error::access_denied;
-  if (int err = new_leaf(t, nullptr)) return err;
+  if (int err = new_leaf(t)) return err;
   cache_.invalidate(parent_path(t));
   return posix::make_dir(host_path(t));
 }

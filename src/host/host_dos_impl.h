@@ -79,10 +79,11 @@ class HostDos : public Dos {
     std::string typed_leaf;  // the last part as typed
     bool leaf_is_host = false;  // the last part is a host name already (see RecentAlias)
   };
-  // The last file opened or renamed that is shown under an alias. Copying or moving it
-  // names the destination by that alias; in another directory the alias then means the
-  // file's real name, so copies keep their long names. Forgotten at every new search
-  // and change of directory or drive, so that browsing never meets it.
+  // The last file opened or renamed whose DOS name is not its host name (an alias, or
+  // a name in lower or mixed case). Copying or moving it names the destination by that
+  // DOS name; in another directory the DOS name then means the file's real name, so
+  // copies keep their names. Forgotten at every new search and change of directory or
+  // drive, so that browsing never meets it.
   struct RecentAlias {
     std::string dir, dos, host;
   };
@@ -102,8 +103,8 @@ class HostDos : public Dos {
   std::string dos_form(int drive, const std::vector<std::string>& parts);
   // True when some drive's current directory is the target or lies below it.
   bool holds_current_directory(const Target& t) const;
-  // Finds the last part of a new name: as typed, or an alias's real name on a move.
-  int new_leaf(Target& t, const Target* source);
+  // The last part of a new name: as typed, in host form; an error for a bad name.
+  int new_leaf(Target& t);
   void climb_to_listable(Drive& d);
   void start_in(const std::string& dir);
   Handle* handle_at(uint16_t handle);

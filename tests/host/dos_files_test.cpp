@@ -301,6 +301,30 @@ TEST_F(DosFixture, CopyUnderAnAliasKeepsTheLongName) {
   EXPECT_EQ(slurp("src/A Long Report.txt"), "report");
 }
 
+TEST_F(DosFixture, CopyOfALowerCaseNameKeepsItsCase) {
+  dir("src");
+  dir("dest");
+  file("src/notes.md", "new");
+  file("src/todo.txt", "todo");
+  file("dest/TODO.TXT", "old todo");
+  Dos& d = dos("src");
+  uint16_t in, out, attr;
+  ASSERT_EQ(d.open("NOTES.MD", 0, in), 0);
+  ASSERT_EQ(d.create("\\DEST\\NOTES.MD", 0, out), 0);
+  d.close(in);
+  d.close(out);
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/dest/notes.md"));
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/dest/NOTES.MD"));
+  // The same name in another case is the file the copy would replace.
+  ASSERT_EQ(d.open("TODO.TXT", 0, in), 0);
+  EXPECT_EQ(d.get_attributes("\\DEST\\TODO.TXT", attr), 0);
+  ASSERT_EQ(d.create("\\DEST\\TODO.TXT", 0, out), 0);
+  d.close(in);
+  d.close(out);
+  EXPECT_EQ(slurp("dest/TODO.TXT"), "");
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/dest/todo.txt"));
+}
+
 TEST_F(DosFixture, TypedCodePage437AndBlankNames) {
   Dos& d = dos();
   uint16_t h, attr;
