@@ -1,6 +1,6 @@
-// A CUPS destination as a printer port. Opening looks the destination up and starts no
-// job; the first write creates the job and starts its one document; closing finishes
-// it. Raw queues get the bytes as they are (they carry printer codes); text queues get
+// A CUPS destination as a printer port. Opening looks the destination up (libcups'
+// destination list) and starts no job; the first write creates the job and starts its
+// one document, streamed over a connection of its own; closing finishes it. Raw queues get the bytes as they are (they carry printer codes); text queues get
 // the CP437 text as UTF-8 for CUPS to render.
 #include <cups/cups.h>
 
@@ -80,7 +80,7 @@ class CupsDevice : public HostDevice {
 
   int close() override {
     if (!http_) return 0;  // nothing written, nothing printed
-    ipp_status_t st = cupsFinishDestDocument(http_, dest_, info_);
+    ipp_status_t st = cupsFinishDocument(http_, dest_->name);
     std::string e = last_error();
     release();
     if (st > IPP_STATUS_OK_CONFLICTING)
@@ -98,18 +98,14 @@ class CupsDevice : public HostDevice {
     std::string why;
     dest_ = find_dest(queue_, why);
     if (!dest_) return fail(dos_error::not_ready, why);
-    char resource[1024];
-    http_ = cupsConnectDest(dest_, CUPS_DEST_FLAGS_NONE, kConnectTimeoutMs, nullptr, resource,
-                            sizeof resource, nullptr, nullptr);
-    if (!http_) return fail_start("cannot connect: " + last_error());
-    info_ = cupsCopyDestInfo(http_, dest_);
-    if (!info_) return fail_start("no destination information: " + last_error());
-    if (cupsCreateDestJob(http_, dest_, info_, &job_id_, kJobTitle, 0, nullptr) >
-        IPP_STATUS_OK_CONFLICTING)
-      return fail_start("refused the job: " + last_error());
+    // A connection of our own: the document streams over it between the writes.
+    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                         kConnectTimeoutMs, nullptr);
+    if (!http_) return fail_start("cannot connect to the CUPS server: " + last_error());
+    job_id_ = cupsCreateJob(http_, dest_->name, kJobTitle, 0, nullptr);
+    if (job_id_ <= 0) return fail_start("refused the job: " + last_error());
     const char* format = text_ ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW;
-    if (cupsStartDestDocument(http_, dest_, info_, job_id_, kJobTitle, format, 0, nullptr, 1) !=
-        HTTP_STATUS_CONTINUE)
+    if (cupsStartDocument(http_, dest_->name, job_id_, kJobTitle, format, 1) != HTTP_STATUS_CONTINUE)
       return fail_start("refused the document: " + last_error());
     return 0;
   }
@@ -121,15 +117,13 @@ class CupsDevice : public HostDevice {
   }
 
   void cancel_job() {
-    if (http_ && job_id_ > 0) cupsCancelDestJob(http_, dest_, job_id_);
+    if (http_ && job_id_ > 0) cupsCancelJob2(http_, dest_->name, job_id_, 0);
     release();
   }
 
   void release() {
-    if (info_) cupsFreeDestInfo(info_);
     if (http_) httpClose(http_);
     if (dest_) cupsFreeDests(1, dest_);
-    info_ = nullptr;
     http_ = nullptr;
     dest_ = nullptr;
     job_id_ = 0;
@@ -139,7 +133,6 @@ class CupsDevice : public HostDevice {
   bool text_;
   cups_dest_t* dest_ = nullptr;
   http_t* http_ = nullptr;
-  cups_dinfo_t* info_ = nullptr;
   int job_id_ = 0;
   std::string utf8_;
 };

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Printing through a real cupsd: a private server (own configuration, socket, spool),
+# a raw queue whose backend appends each job to a file, and the bytes it captured
+# compared with the same job written to standard output. A stopped queue must fail
+# with a message and a non-zero exit.
+set -u
+bin="${1:?usage: $0 path/to/quorvanix}"
+bin="$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")"
+
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*"; [ -n "${T:-}" ] && [ -f "$T/log/error_log" ] && tail -20 "$T/log/error_log"; exit 1; }
+
+[ "$(id -u)" -eq 0 ] || skip "not root: a private cupsd needs root to run its backends"
+cupsd_bin="$(command -v cupsd || echo /usr/sbin/cupsd)"
+[ -x "$cupsd_bin" ] || skip "cupsd is not installed"
+command -v lpadmin >/dev/null || skip "lpadmin (cups-client) is not installed"
+sys_bin=/usr/lib/cups
+[ -d "$sys_bin/backend" ] || skip "no CUPS server directory at $sys_bin"
+
+T="$(mktemp -d /tmp/qv-cups.XXXXXX)"
+chmod 755 "$T"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  [ -n "${QV_KEEP:-}" ] || rm -rf "$T"
+}
+trap cleanup EXIT
+
+mkdir -p "$T/etc/ppd" "$T/etc/ssl" "$T/spool/tmp" "$T/cache" "$T/state" "$T/log" "$T/bin/backend" "$T/out"
+chmod 755 "$T/bin" "$T/bin/backend" "$T/out"
+# The server's programs: the system's, plus our capture backend in a backend directory
+# of our own, so nothing of the system installation is changed.
+for d in "$sys_bin"/*; do
+  [ "$(basename "$d")" = backend ] || ln -s "$d" "$T/bin/$(basename "$d")"
+done
+cat > "$T/bin/backend/capture" <<'SH'
+#!/bin/sh
+# capture:/path appends every job to /path.
+if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Quorvanix test capture"'; exit 0; fi
+out="${DEVICE_URI#capture:}"
+if [ $# -ge 6 ]; then cat "$6" >> "$out"; else cat >> "$out"; fi
+SH
+chmod 700 "$T/bin/backend/capture"  # 0700: CUPS runs it as root
+
+sock="$T/cups.sock"
+cat > "$T/etc/cupsd.conf" <<CONF
+LogLevel debug
+Listen $sock
+Browsing Off
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+cat > "$T/etc/cups-files.conf" <<CONF
+ServerRoot $T/etc
+ServerBin $T/bin
+DataDir /usr/share/cups
+RequestRoot $T/spool
+TempDir $T/spool/tmp
+CacheDir $T/cache
+StateDir $T/state
+ErrorLog $T/log/error_log
+AccessLog $T/log/access_log
+PageLog $T/log/page_log
+FileDevice Yes
+CONF
+
+"$cupsd_bin" -f -c "$T/etc/cupsd.conf" -s "$T/etc/cups-files.conf" >"$T/log/stdout" 2>&1 &
+pid=$!
+export CUPS_SERVER="$sock"
+for _ in $(seq 50); do
+  [ -S "$sock" ] && lpstat -r >/dev/null 2>&1 && break
+  kill -0 "$pid" 2>/dev/null || skip "cupsd did not start: $(tail -3 "$T/log/stdout" "$T/log/error_log" 2>/dev/null | tr '\n' ' ')"
+  sleep 0.2
+done
+lpstat -r >/dev/null 2>&1 || skip "cupsd did not answer on $sock"
+
+cap="$T/out/captured.bin"
+lpadmin -p qvraw -E -v "capture:$cap" -m raw >/dev/null 2>&1 ||
+  lpadmin -p qvraw -E -v "capture:$cap" >/dev/null 2>&1 || fail "lpadmin could not add the raw queue"
+cupsenable qvraw && cupsaccept qvraw || fail "could not enable the queue"
+
+# A job with printer codes, a header, line numbers, a tab, line-drawing bytes and two
+# pages, so raw must mean raw.
+work="$T/work"
+mkdir -p "$work" && cd "$work" || fail "no work directory"
+export XDG_CONFIG_HOME="$work/cfg" SOURCE_DATE_EPOCH=1700000000 TZ=UTC
+{
+  printf 'First line\n\tindented by a tab\nbox \xc9\xcd\xbb bytes\n'
+  for i in $(seq 70); do printf 'line %d of the job\n' "$i"; done
+  printf '\x0cafter a form feed\n'
+} > job.txt
+opts=(--header --line-numbers --mode 1 --copies 2)
+
+expected="$work/expected.bin"
+"$bin" print "${opts[@]}" --to - job.txt > "$expected" || fail "print to standard output failed"
+[ -s "$expected" ] || fail "nothing was printed to standard output"
+
+QUORVANIX_LPT1=cups:qvraw "$bin" print "${opts[@]}" --to LPT1 job.txt || fail "print --to LPT1 failed"
+want=$(stat -c %s "$expected")
+for _ in $(seq 100); do
+  [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want" ] && break
+  sleep 0.1
+done
+[ -f "$cap" ] || fail "the queue captured nothing"
+cmp "$expected" "$cap" || fail "the captured job differs from the same job on standard output"
+echo "ok: raw CUPS job matches ($want bytes)"
+
+# The configured device (no --to): LPT1 is the default output device.
+rm -f "$cap"
+QUORVANIX_LPT1=cups:qvraw "$bin" print "${opts[@]}" job.txt || fail "print to the configured LPT1 failed"
+for _ in $(seq 100); do
+  [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want" ] && break
+  sleep 0.1
+done
+cmp "$expected" "$cap" || fail "the job on the configured device differs"
+echo "ok: configured device LPT1 reaches the queue"
+
+# A stopped queue: non-zero exit and a message that says so.
+cupsdisable qvraw || fail "cupsdisable failed"
+if msg=$(QUORVANIX_LPT1=cups:qvraw "$bin" print --to LPT1 job.txt 2>&1); then
+  fail "printing to a stopped queue claimed success"
+fi
+echo "$msg" | grep -qi "stopped" || fail "no clear message for a stopped queue: $msg"
+echo "ok: stopped queue refused: $msg"
+
+# A queue that does not exist.
+if msg=$(QUORVANIX_LPT1=cups:nosuchqueue "$bin" print --to LPT1 job.txt 2>&1); then
+  fail "printing to a missing queue claimed success"
+fi
+echo "$msg" | grep -q "nosuchqueue" || fail "no clear message for a missing queue: $msg"
+echo "ok: missing queue refused: $msg"
+exit 0
