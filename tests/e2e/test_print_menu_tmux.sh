@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The Print pull-down end to end: install a printer model with F4, switch NLQ on in the
+# print menu, print a tagged file to LPT1 (mapped to a file) and check the bytes: the
+# start codes carry the model's Initialize and NLQ codes, the job ends with its End code,
+# and the choices are in the configuration record written at exit.
+set -u
+bin=${1:?usage: test_print_menu_tmux.sh path/to/quorvanix}
+bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
+[ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
+command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
+command -v od >/dev/null || { echo "SKIP: od is not installed"; exit 77; }
+
+work=$(mktemp -d)
+session="qv_print_menu_$$"
+cleanup() {
+  tmux kill-session -t "$session" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/cfg" "$work/files"
+printf 'Hello printer\r\nSecond line\r\n' > "$work/files/a.txt"
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen ---"
+  tmux capture-pane -p -t "$session" 2>/dev/null
+  exit 1
+}
+screen() { tmux capture-pane -p -t "$session"; }
+# Waits up to 5 s for a text on the screen.
+wait_for() {
+  for _ in $(seq 50); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never saw '$1'"
+}
+keys() { tmux send-keys -t "$session" "$@"; sleep 0.2; }
+
+tmux new-session -d -s "$session" -x 80 -y 25 \
+  "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/cfg' \
+   QUORVANIX_LPT1='file:$work/out.prn' '$bin'; sleep 5" ||
+  { echo "SKIP: tmux cannot start a session here"; exit 77; }
+
+wait_for "Press a key"
+keys Space
+wait_for "A.TXT"
+
+keys F4
+wait_for "Choose number of printer to install."
+wait_for "3. Epson LQ"
+keys 3
+wait_for "A.TXT"
+
+# The cursor starts on the first cell (the root label, then ".."): down to the file, tag it.
+keys Down Down Space
+keys p
+wait_for "[R]edirect to file"
+screen | grep -qF "Lpt1" || fail "no device label in the menu's tab"
+screen | grep -qF "Filter OFF" || fail "no filter indicator"
+keys n
+keys p
+for _ in $(seq 50); do
+  [ -s "$work/out.prn" ] && break
+  sleep 0.1
+done
+sleep 0.5  # the End code follows the job
+[ -s "$work/out.prn" ] || fail "nothing was printed"
+
+hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+got=$(hex "$work/out.prn")
+# Initialize of the model (ESC @ ESC t 1), then NLQ (ESC x 1), the text, the last page's
+# eject and the End code (ESC @).
+init_nlq="1b 40 1b 74 01 1b 78 01"
+case "$got" in
+  "$init_nlq 48 65 6c 6c 6f"*) ;;
+  *) fail "start codes wrong: $got" ;;
+esac
+case "$got" in
+  *"0c 1b 40") ;;
+  *) fail "no End code at the end: $got" ;;
+esac
+
+keys Escape
+wait_for "Quit Quorvanix?"
+keys y
+cfg="$work/cfg/quor6.cfg"
+for _ in $(seq 50); do [ -s "$cfg" ] && break; sleep 0.1; done
+[ -s "$cfg" ] || fail "no configuration file written"
+record=$(od -An -tx1 -v -j 96 -N 11 "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+[ "$record" = "1b 40 1b 74 01 ff ff ff ff ff ff" ] || fail "Initialize in the record: $record"
+switches=$(od -An -tx1 -v -j 186 -N 3 "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+[ "$switches" = "00 01 00" ] || fail "pica, nlq, compress in the record: $switches"
+echo "PASS"
