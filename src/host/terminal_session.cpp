@@ -84,8 +84,17 @@ void install(int sig, void (*fn)(int), int flags) {
   sigaction(sig, &sa, nullptr);
 }
 
+bool ignored(int sig) {
+  struct sigaction old{};
+  return sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
+}
+
 void install_handlers() {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+  // A signal the parent told us to ignore (nohup) stays ignored.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    if (!ignored(sig)) install(sig, on_fatal, SA_RESETHAND | SA_NODEFER);
+  }
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
     install(sig, on_fatal, SA_RESETHAND | SA_NODEFER);
   }
   for (int sig : {SIGWINCH, SIGTSTP, SIGCONT}) install(sig, on_flag, SA_RESTART);
@@ -199,7 +208,12 @@ void TerminalSession::start_modes() {
   def_prog_mode();
   const char* no_color = std::getenv("NO_COLOR");
   bool colour_wanted = no_color == nullptr || *no_color == '\0';
-  if (colour_wanted && has_colors() && start_color() == OK) colours_ = COLORS;
+  if (colour_wanted && has_colors() && start_color() == OK) {
+    colours_ = COLORS;
+    // Every cell names its colours; the terminal's own stay for what lies outside the
+    // screen, and updates need not end by setting white on black.
+    use_default_colors();
+  }
   if (mouse_) write_all(g.fd, kMouseOn, sizeof kMouseOn - 1);
   g.started = 1;
 }

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Usage: bench/cursor_bytes.sh [BUILD_DIR]  (default build). See qv_pty.py for what is measured.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+BUILD=$(cd "${1:-$here/../build}" && pwd)
+source "$here/setup_bench.sh"
+python3 "$here/qv_pty.py" cursor "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG"

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Runs the full-screen program in an 80 by 25 pseudo-terminal and measures it.
+
+  qv_pty.py startup BINARY DIR CONFIG_DIR   time to the first browser frame, peak memory
+  qv_pty.py idle    BINARY DIR CONFIG_DIR   CPU use while the browser waits for a key
+  qv_pty.py cursor  BINARY DIR CONFIG_DIR   bytes written for one cursor move (Right)
+"""
+import fcntl
+import os
+import pty
+import select
+import signal
+import struct
+import sys
+import termios
+import time
+
+MARKER = b"FILE0001"  # a name the browser lists on its first page
+
+
+def spawn(binary, directory, config_dir):
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.chdir(directory)
+        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", VOVIDADE=config_dir + "/")
+        env.pop("NO_COLOR", None)
+        os.execve(binary, [binary], env)
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    return pid, fd
+
+
+def read_for(fd, seconds):
+    """Everything the program writes within the given time."""
+    out = b""
+    end = time.monotonic() + seconds
+    while True:
+        left = end - time.monotonic()
+        if left <= 0:
+            return out
+        r, _, _ = select.select([fd], [], [], left)
+        if r:
+            try:
+                chunk = os.read(fd, 65536)
+            except OSError:
+                return out
+            if not chunk:
+                return out
+            out += chunk
+
+
+def wait_quiet(fd, quiet=0.3, limit=10.0):
+    """Reads until the program has written nothing for a while."""
+    out = b""
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        chunk = read_for(fd, quiet)
+        if not chunk:
+            return out
+        out += chunk
+    return out
+
+
+def wait_browser(fd, limit=10.0):
+    """Seconds until the marker appears, and the output so far."""
+    start = time.monotonic()
+    out = b""
+    while MARKER not in out:
+        if time.monotonic() - start > limit:
+            sys.exit("the browser did not appear within %.0f s; output: %r" % (limit, out[-400:]))
+        r, _, _ = select.select([fd], [], [], 0.05)
+        if r:
+            out += os.read(fd, 65536)
+    return time.monotonic() - start, out
+
+
+def cpu_ns(pid):
+    with open("/proc/%d/schedstat" % pid) as f:
+        return int(f.read().split()[0])
+
+
+def peak_kb(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return -1
+
+
+def finish(pid, fd):
+    os.kill(pid, signal.SIGTERM)
+    try:
+        read_for(fd, 0.2)
+    finally:
+        os.waitpid(pid, 0)
+        os.close(fd)
+
+
+def main():
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    what, binary, directory, config_dir = sys.argv[1:]
+    t0 = time.monotonic()
+    pid, fd = spawn(binary, directory, config_dir)
+    seconds, _ = wait_browser(fd)
+    seconds = time.monotonic() - t0
+    wait_quiet(fd)
+    try:
+        if what == "startup":
+            print("start-up to the browser: %.1f ms; peak memory %d kB" % (seconds * 1000, peak_kb(pid)))
+        elif what == "idle":
+            before = cpu_ns(pid)
+            time.sleep(10)
+            used = cpu_ns(pid) - before
+            print("idle in the browser: %.3f%% of one CPU over 10 s" % (used / 1e8))
+        elif what == "cursor":
+            counts = []
+            for key in (b"\x1b[C", b"\x1b[C", b"\x1b[B", b"\x1b[D"):
+                os.write(fd, key)
+                counts.append(len(wait_quiet(fd, quiet=0.2)))
+            print("bytes written per cursor move (Right, Right, Down, Left): %s" % counts)
+        else:
+            sys.exit(__doc__)
+    finally:
+        finish(pid, fd)
+
+
+if __name__ == "__main__":
+    main()
