@@ -7,6 +7,7 @@
 #include "browser/browser.h"
 #include "console/input.h"
 #include "frame/program.h"
+#include "setup/screen_fields.h"
 
 namespace qv {
 
@@ -30,7 +31,8 @@ void restore_rectangle(uint8_t* video, const uint8_t* before, int left, int top,
 }  // namespace
 
 void refresh_browser_bar(Program& p) {
-  ConsoleState saved = p.con;  // cursor, colour, window (the save area is untouched)
+  const ViewState saved = save_view(p);
+  const uint8_t transparent = p.con.transparent_spaces;
   uint8_t before[kVideoBytes];
   uint8_t* video = p.machine.video();
   std::memcpy(before, video, sizeof before);
@@ -45,15 +47,8 @@ void refresh_browser_bar(Program& p) {
     }
   }
   mouse_show(p);
-  p.con.cur_row = saved.cur_row;
-  p.con.cur_col = saved.cur_col;
-  p.con.cur_attr = saved.cur_attr;
-  p.con.video_offset = saved.video_offset;
-  p.con.win_left = saved.win_left;
-  p.con.win_top = saved.win_top;
-  p.con.win_right = saved.win_right;
-  p.con.win_bottom = saved.win_bottom;
-  p.con.transparent_spaces = saved.transparent_spaces;
+  restore_view(p, saved);
+  p.con.transparent_spaces = transparent;
 }
 
 }  // namespace qv

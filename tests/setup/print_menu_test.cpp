@@ -119,6 +119,23 @@ TEST_F(PrintMenuTest, ResultsAndSidewaysMoves) {
   EXPECT_EQ(p.flags.menu_position, menu_pos::file);
 }
 
+TEST_F(PrintMenuTest, ClosingPutsThePointerAndCursorBack) {
+  m.mouse().set_position(10 * 8, 12 * 8);
+  p.con.cur_row = 7;
+  p.con.cur_col = 1;
+  p.con.cur_attr = 0x6E;
+  m.key(key::esc);
+  EXPECT_EQ(menu(), 0);
+  uint16_t x = 0, y = 0, buttons = 0;
+  m.mouse().position(x, y, buttons);
+  EXPECT_EQ(x, 10 * 8);
+  EXPECT_EQ(y, 12 * 8);
+  EXPECT_EQ(p.mouse.range_x_min, 8);  // the browser's range
+  EXPECT_EQ(p.con.cur_row, 7);
+  EXPECT_EQ(p.con.cur_col, 1);
+  EXPECT_EQ(p.con.cur_attr, 0x6E);
+}
+
 TEST_F(PrintMenuTest, BarWrapsAndEnterRunsTheCurrentItem) {
   m.keys({key::up, key::up});  // Print -> Redirect -> Abort
   EXPECT_EQ(menu(), -1);

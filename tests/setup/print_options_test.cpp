@@ -181,6 +181,16 @@ TEST_F(OptionsTest, ResetWithCompressOnShowsTheCompressMarginsOnTheMenuBar) {
   EXPECT_EQ(m.attr_at(3, 13), p.settings.highlite_attr);
 }
 
+TEST_F(OptionsTest, PageLengthEntryIsRedrawnWithItsSkip) {
+  m.type("p40\r6\r");
+  EXPECT_FALSE(screen());
+  EXPECT_EQ(p.settings.page_length, 40);
+  EXPECT_EQ(p.settings.skip_lines, 6);
+  EXPECT_EQ(p.settings.printable_lines, 34);
+  EXPECT_EQ(text(14, 35, 3), " 40");
+  EXPECT_EQ(text(14, 44, 3), "  6");
+}
+
 TEST_F(OptionsTest, PutsBackTheCallersCursorWindowAndMouse) {
   set_window(p, 4, 23, 23, 64);
   p.con.cur_row = 9;
