@@ -1,0 +1,158 @@
+// Whole runs of the program on the headless machine: start, browse, quit, and the
+// configuration file it leaves; odd records it must survive; the print path's notice.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "console/input.h"
+#include "frame/print_path.h"
+#include "frame/program_run.h"
+#include "frame_test_util.h"
+#include "print/print_engine.h"
+#include "support/program_fixture.h"
+
+namespace qv {
+namespace {
+
+using test::key_while_waiting;
+using test::text_at;
+
+std::string record_file(const SettingsRecord& r) {
+  return std::string(reinterpret_cast<const char*>(r.bytes()), kSettingsSize);
+}
+
+SettingsRecord quiet_record() {
+  SettingsRecord r = default_settings();
+  r.show_title = 0;
+  return r;
+}
+
+struct Run : ::testing::Test {
+  Run() {
+    t.disk.make_dir("sub");
+    t.disk.write("notes.txt", "hello\r\n");
+  }
+  void press(std::initializer_list<uint16_t> keys) {
+    for (uint16_t k : keys) key_while_waiting(t.m, k);
+  }
+  test::ProgramOnHeadless t;
+};
+
+TEST_F(Run, QuitsThroughThePromptAndCreatesTheConfigurationFile) {
+  press({key::enter});  // the title screen
+  press({'q'});         // Q opens the quit prompt
+  press({'n'});         // and No returns to the list
+  press({key::esc, 'y'});
+  run_program(t.p);
+  EXPECT_TRUE(t.m.script_empty());
+  std::string file = t.config.read("quor6.cfg");
+  ASSERT_EQ(file.size(), kSettingsSize);
+  EXPECT_EQ(static_cast<uint8_t>(file[0]), 0x70);  // the bright set of a first start on VGA
+  EXPECT_TRUE(t.m.blink);
+  EXPECT_EQ(t.m.cursor_start, 6);
+}
+
+TEST_F(Run, ShowsTheListAndWaitsInTheBrowser) {
+  t.config.write("quor6.cfg", record_file(quiet_record()));
+  EXPECT_THROW(run_program(t.p), ScriptEnd);
+  EXPECT_TRUE(text_at(t.m, 5, 1, "SUB")) << t.m.dump();
+  EXPECT_TRUE(text_at(t.m, 6, 1, "NOTES.TXT")) << t.m.dump();
+  EXPECT_TRUE(text_at(t.m, 3, 17, "View"));
+  EXPECT_TRUE(t.m.tones.empty());
+}
+
+TEST_F(Run, RedirectOnADirectoryChangesNothing) {
+  t.config.write("quor6.cfg", record_file(quiet_record()));
+  press({'r'});
+  EXPECT_THROW(run_program(t.p), ScriptEnd);  // back in the browser afterwards
+  EXPECT_EQ(t.m.tones, test::kLowChime);
+  EXPECT_TRUE(text_at(t.m, 5, 1, "SUB"));
+  EXPECT_FALSE(t.disk.exists("SUB.PRN"));
+}
+
+// Records the program must start with, show the list, and quit from, whatever they hold.
+TEST_F(Run, SurvivesOddRecords) {
+  std::vector<std::pair<const char*, SettingsRecord>> records;
+  for (unsigned seed : {1u, 2u, 3u}) {
+    SettingsRecord r;
+    std::mt19937 gen(seed);
+    for (size_t i = 0; i < kSettingsSize; ++i) r.bytes()[i] = static_cast<uint8_t>(gen());
+    records.push_back({"random", r});
+  }
+  SettingsRecord r = quiet_record();
+  r.sort_mode = 7;
+  records.push_back({"sort mode 7", r});
+  r = quiet_record();
+  r.device_name[1] = 200;
+  r.output_device = 2;
+  records.push_back({"device name longer than its field", r});
+  r = quiet_record();
+  std::memset(r.file_mask, 'A', sizeof r.file_mask);
+  records.push_back({"file mask without an end", r});
+  r = quiet_record();
+  r.page_length = 0;
+  r.skip_lines = 0;
+  r.printable_lines = 0;
+  r.output_device = 9;
+  records.push_back({"page length 0, device 9", r});
+  for (auto& [what, rec] : records) {
+    SCOPED_TRACE(what);
+    test::ProgramOnHeadless u;
+    rec.show_title = 0;
+    rec.mouse_swap = 0;  // the script's keys are keys; buttons are not used
+    u.config.write("quor6.cfg", record_file(rec));
+    key_while_waiting(u.m, key::esc);
+    key_while_waiting(u.m, 'y');
+    EXPECT_NO_THROW(run_program(u.p));
+    std::string saved = u.config.read("quor6.cfg");
+    ASSERT_EQ(saved.size(), kSettingsSize);
+    EXPECT_LE(static_cast<uint8_t>(saved[204]), 2);  // the sort mode was put right
+    EXPECT_EQ(saved[315], 0);
+  }
+}
+
+TEST(PrintPath, ADeviceThatCannotBeOpenedGivesTheRedNotice) {
+  test::ProgramOnHeadless t;
+  mouse_reset(t.p);
+  SettingsRecord& s = t.p.settings;
+  s.output_device = 2;
+  const char name[] = "\\NOPE\\OUT.TXT";
+  s.device_name[1] = sizeof name - 1;
+  std::memcpy(s.device_name + 2, name, sizeof name - 1);
+  for (int i = 0; i < 3; ++i) select_output_device(t.p);
+  t.p.con.cur_row = 6;
+  t.p.con.cur_col = 14;
+  EXPECT_THROW(print_path(t.p, false), ScriptEnd);  // the notice waits for a key
+  std::vector<uint16_t> want = test::kLowChime;
+  want.insert(want.end(), test::kHighChime.begin(), test::kHighChime.end());
+  want.insert(want.end(), test::kLowChime.begin(), test::kLowChime.end());
+  EXPECT_EQ(t.m.tones, want);
+  EXPECT_TRUE(text_at(t.m, 2, 2, " Printer not ready. Press a key"));
+  EXPECT_EQ(t.m.attr_at(2, 2), 0x40);
+  EXPECT_EQ(t.m.attr_at(1, 78), 0x40);
+  EXPECT_EQ(t.m.attr_at(3, 1), 0x40);
+  EXPECT_FALSE(t.disk.exists("NOPE"));
+}
+
+TEST(PrintPath, AfterTheNoticeTheCursorAndStatusAreBack) {
+  test::ProgramOnHeadless t;
+  mouse_reset(t.p);
+  t.p.settings.output_device = 2;
+  const char name[] = "\\NOPE\\OUT.TXT";
+  t.p.settings.device_name[1] = sizeof name - 1;
+  std::memcpy(t.p.settings.device_name + 2, name, sizeof name - 1);
+  for (int i = 0; i < 3; ++i) select_output_device(t.p);
+  t.p.con.cur_row = 6;
+  t.p.con.cur_col = 14;
+  key_while_waiting(t.m, key::enter);
+  print_path(t.p, false);
+  EXPECT_EQ(t.p.con.cur_row, 6);
+  EXPECT_EQ(t.p.con.cur_col, 14);
+  EXPECT_EQ(t.p.job.print_status, 0);
+  EXPECT_FALSE(t.p.flags.print_now);
+}
+
+}  // namespace
+}  // namespace qv
