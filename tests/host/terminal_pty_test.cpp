@@ -1,0 +1,139 @@
+// The terminal machine on a real pseudo-terminal: what it draws, the key it reads, and
+// that every mode it set is undone at exit and on a fatal signal.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "host/terminal_machine.h"
+
+namespace qv {
+namespace {
+
+struct PtyRun {
+  std::string output;  // everything the child wrote to the terminal
+  int status = 0;
+  uint16_t key = 0;
+};
+
+// Runs body in a child whose controlling terminal is a new pty of the given size; the
+// parent sends input once the child has drawn, and reads the terminal until the child ends.
+PtyRun run_on_pty(int rows, int cols, const std::string& input,
+               const std::function<uint16_t(Machine&)>& body) {
+  PtyRun run;
+  int master = -1;
+  int report[2];
+  if (pipe(report) != 0) return run;
+  winsize ws{};
+  ws.ws_row = static_cast<unsigned short>(rows);
+  ws.ws_col = static_cast<unsigned short>(cols);
+  pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
+  if (pid == 0) {
+    close(report[0]);
+    setenv("TERM", "xterm-256color", 1);
+    unsetenv("NO_COLOR");
+    setlocale(LC_CTYPE, "C.UTF-8");
+    std::string error;
+    auto m = make_terminal_machine(HostDosConfig{}, error);
+    if (!m) _exit(3);
+    uint16_t key = body(*m);
+    if (write(report[1], &key, sizeof key) != sizeof key) _exit(4);
+    m.reset();
+    _exit(0);
+  }
+  close(report[1]);
+  bool sent = false;
+  auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    pollfd p{master, POLLIN, 0};
+    int n = poll(&p, 1, 50);
+    if (n > 0) {
+      char buf[4096];
+      ssize_t got = read(master, buf, sizeof buf);
+      if (got <= 0) break;  // the child has gone
+      run.output.append(buf, static_cast<size_t>(got));
+    } else if (!sent && !run.output.empty()) {
+      // Quiet after the first frame: the child waits for its key.
+      if (!input.empty() && write(master, input.data(), input.size()) < 0) break;
+      sent = true;
+    }
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
+      kill(pid, SIGKILL);
+      break;
+    }
+  }
+  waitpid(pid, &run.status, 0);
+  if (read(report[0], &run.key, sizeof run.key) != sizeof run.key) run.key = 0;
+  close(report[0]);
+  close(master);
+  return run;
+}
+
+bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+const std::string kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+const std::string kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+const std::string kLeaveAltScreen = "\x1b[?1049l";
+
+TEST(TerminalPtyTest, DrawsGlyphsReadsAKeyAndRestoresAtExit) {
+  PtyRun r = run_on_pty(25, 80, "\x1b[A", [](Machine& m) {
+    uint8_t* v = m.video();
+    const uint8_t cells[] = {0xC9, 0xCD, 0xBB, 0x01, 0x00};
+    for (int i = 0; i < 5; ++i) {
+      v[2 * i] = cells[i];
+      v[2 * i + 1] = 0x1F;
+    }
+    return m.read_key();
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
+  EXPECT_EQ(WEXITSTATUS(r.status), 0);
+  EXPECT_EQ(r.key, 0x4800);
+  EXPECT_TRUE(contains(r.output, "\u2554\u2550\u2557\u263A")) << testing::PrintToString(r.output);
+  EXPECT_TRUE(contains(r.output, "\x1b[97m\x1b[44m")) << "bright white on blue";
+  // Both undone after they were set.
+  size_t on = r.output.find(kMouseOn);
+  ASSERT_NE(on, std::string::npos);
+  EXPECT_TRUE(contains(r.output.substr(on), kMouseOff));
+  EXPECT_TRUE(contains(r.output.substr(on), kLeaveAltScreen));
+}
+
+TEST(TerminalPtyTest, FatalSignalRestoresTheTerminalFirst) {
+  PtyRun r = run_on_pty(25, 80, "x", [](Machine& m) {
+    m.read_key();
+    raise(SIGSEGV);
+    return uint16_t{0};
+  });
+  ASSERT_TRUE(WIFSIGNALED(r.status));
+  EXPECT_EQ(WTERMSIG(r.status), SIGSEGV);
+  size_t off = r.output.rfind(kMouseOff);
+  ASSERT_NE(off, std::string::npos) << testing::PrintToString(r.output);
+  EXPECT_TRUE(contains(r.output.substr(off), kLeaveAltScreen));
+}
+
+TEST(TerminalPtyTest, SmallTerminalShowsTheSizeAndHoldsKeys) {
+  PtyRun r = run_on_pty(20, 60, "a", [](Machine& m) {
+    m.wait_input(0);
+    for (int i = 0; i < 20; ++i) {
+      m.wait_input(20);
+      if (m.key_waiting()) return uint16_t{1};  // would be typing blind
+    }
+    return uint16_t{2};
+  });
+  EXPECT_EQ(r.key, 2);
+  EXPECT_TRUE(contains(r.output, "Quorvanix needs a terminal of at least 80 by 25; this one is"));
+  EXPECT_TRUE(contains(r.output, "60x20"));
+}
+
+}  // namespace
+}  // namespace qv
