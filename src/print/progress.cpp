@@ -65,6 +65,7 @@ void close_progress_window(Program& p) { close_window(p); }
 
 void advance_progress(Program& p, uint32_t chunk_length) {
   PrintJob& j = p.job;
+  uint16_t cells_before = j.bar_cells;
   // The driver keeps the wide counters: files past 4.8 MB overflow 16-bit cells.
   p.job_progress.cell_accu += chunk_length;
   while (p.job_progress.cell_accu >= p.job_progress.bytes_per_cell) {
@@ -72,7 +73,12 @@ void advance_progress(Program& p, uint32_t chunk_length) {
     p.job_progress.cell_accu -= p.job_progress.bytes_per_cell;
   }
   j.cell_accu = static_cast<uint16_t>(p.job_progress.cell_accu);
-  if (!j.count_only) draw_bar(p);
+  // Most chunks leave the bar as it is; only a change needs drawing.
+  bool colour = j.skipping;
+  if (!j.count_only && (!j.bar_drawn || j.bar_cells != cells_before || colour != p.job_progress.drawn_skipping)) {
+    p.job_progress.drawn_skipping = colour;
+    draw_bar(p);
+  }
 }
 
 }  // namespace qv
