@@ -1,12 +1,429 @@
 // The line formatter: one chunk of a text file into printer output.
+//
+// The unfinished output line is kept in the job record (line_text with a break class
+// per character) until it ends, so word wrap, leading-blank skips and trailing-blank
+// trims reach across chunk edges and a file prints the same however it is read. The
+// word wrap looks back over that kept line, where an expanded tab is one blank and
+// dropped bytes leave no trace, so breaks fall where the printed text says.
 #include "print/formatter.h"
 
+#include <cstring>
+
 #include "frame/program.h"
+#include "print/abort_check.h"
+#include "print/box_table.h"
+#include "print/output.h"
+#include "print/page_layout.h"
 
 namespace qv {
 
-void set_effective_margins(Program&) {}
-void format_chunk(Program&, const uint8_t*, uint32_t) {}
-void format_file_end(Program&) {}
+namespace {
+
+constexpr uint8_t kCr = 0x0D, kLf = 0x0A, kTab = 0x09, kFf = 0x0C, kSpace = 0x20;
+// The keyboard is looked at once every so many bytes taken; a key waiting is still
+// seen within a fraction of a millisecond of formatting.
+constexpr uint16_t kKeyInterval = 32;
+constexpr uint32_t kNoLimit = 0xFFFFFFFFu;
+
+// What a byte of the file is to the formatter.
+enum ByteKind : uint8_t { k_text, k_break, k_space, k_tab, k_lf, k_ff, k_drop, k_control };
+
+constexpr ByteKind kind_of(int c) {
+  if (c == kCr || c == 0xFF) return k_drop;
+  if (c == kTab) return k_tab;
+  if (c == kLf) return k_lf;
+  if (c == kFf) return k_ff;
+  if (c < 0x20) return k_control;
+  if (c == kSpace) return k_space;
+  if (c == ',' || c == '.' || c == '-' || c == '_' || c >= 0x7B) return k_break;
+  return k_text;
+}
+
+struct KindTable {
+  ByteKind k[256];
+  constexpr KindTable() : k() {
+    for (int c = 0; c < 256; ++c) k[c] = kind_of(c);
+  }
+};
+constexpr KindTable kKinds;
+
+bool is_blank_byte(uint8_t b) { return b == kSpace || b == kTab; }
+
+// Formatted bytes go to the output area, except while pages before the range are
+// skipped: those are formatted but never written.
+void emit(Program& p, uint8_t b) {
+  if (!p.job.skipping) out_byte(p, b);
+}
+
+void emit_run(Program& p, uint8_t b, uint32_t n) {
+  if (p.job.skipping) return;
+  uint8_t run[256];
+  std::memset(run, b, sizeof run);
+  while (n > 0) {
+    uint32_t k = n < sizeof run ? n : sizeof run;
+    out_bytes(p, run, k);
+    n -= k;
+  }
+}
+
+void emit_line_head(Program& p) {
+  PrintJob& j = p.job;
+  if (j.number_space) {
+    emit(p, kSpace);
+    j.number_space = false;
+  }
+  if (j.held_blanks) {
+    emit_run(p, kSpace, j.held_blanks);
+    j.held_blanks = 0;
+  }
+}
+
+// Writes the kept line out and empties it.
+void emit_line(Program& p) {
+  PrintJob& j = p.job;
+  emit_line_head(p);
+  if (j.line_len && !j.skipping) out_bytes(p, j.line_text, j.line_len);
+  j.line_len = 0;
+  j.line_spilled = false;
+}
+
+void discard_line(PrintJob& j) {
+  j.line_len = 0;
+  j.held_blanks = 0;
+  j.number_space = false;
+  j.line_spilled = false;
+}
+
+// The kept line is full (a line wider than kLineKeep, or no right margin): write out
+// its front. Trailing blanks stay, as a trim may still take them; a line of nothing
+// but blanks is held as a count.
+void spill(Program& p) {
+  PrintJob& j = p.job;
+  int r = j.line_len;
+  while (r > 0 && is_blank_byte(j.line_text[r - 1])) --r;
+  if (r == 0) {
+    j.held_blanks += j.line_len;
+    j.line_len = 0;
+    return;
+  }
+  int cut = r;
+  // Keep half for the word wrap's look-back.
+  if (j.eff_right != 0 && cut > kLineKeep / 2) cut = kLineKeep / 2;
+  emit_line_head(p);
+  if (!j.skipping) out_bytes(p, j.line_text, static_cast<uint32_t>(cut));
+  j.line_len = static_cast<uint16_t>(j.line_len - cut);
+  std::memmove(j.line_text, j.line_text + cut, j.line_len);
+  std::memmove(j.line_brk, j.line_brk + cut, j.line_len);
+  j.line_spilled = true;
+}
+
+inline void place(Program& p, uint8_t b, uint8_t cls) {
+  PrintJob& j = p.job;
+  if (j.line_len == kLineKeep) spill(p);
+  j.line_text[j.line_len] = b;
+  j.line_brk[j.line_len] = cls;
+  ++j.line_len;
+  ++j.column;
+}
+
+// The leading-blank skip of an input line; once per input line.
+void arm_skip(Program& p) {
+  PrintJob& j = p.job;
+  const SettingsRecord& s = p.settings;
+  if (j.skip_used) return;
+  j.skip_used = true;
+  bool margin_found = j.margin_known && j.common_margin < 999 &&
+                      (j.eff_right == 0 || j.common_margin < j.eff_right);
+  if (s.delete_left_margin && margin_found)
+    j.skip_left = j.common_margin;
+  else if (s.trim_leading)
+    j.skip_left = j.eff_right ? j.eff_right - 1u : kNoLimit;
+  else
+    j.skip_left = 0;
+}
+
+// Ends the output line: counts it (page break when due), then the line end, the left
+// margin and the line number of the next one.
+void new_output_line(Program& p, bool input_line_start) {
+  PrintJob& j = p.job;
+  const SettingsRecord& s = p.settings;
+  emit_line(p);
+  j.column = static_cast<uint16_t>(j.eff_left + 1);
+  count_line(p);
+  // The page range is done: nothing of the next page goes out.
+  if (j.range_done) return;
+  if (input_line_start) arm_skip(p);
+  emit(p, kCr);
+  emit(p, kLf);
+  emit_run(p, kSpace, j.eff_left);
+  if (s.line_numbers_on) {
+    if (!j.skipping) {
+      put_number(p, j.line_number, 5);
+      // Without a left margin the space may still be trimmed from an empty line.
+      if (j.eff_left == 0)
+        j.number_space = true;
+      else
+        out_byte(p, kSpace);
+    }
+    ++j.line_number;
+  }
+}
+
+void trim_trailing_blanks(Program& p) {
+  PrintJob& j = p.job;
+  if (j.eff_left != 0) return;
+  uint32_t limit = j.eff_right ? j.eff_right : kNoLimit;
+  while (limit && j.line_len && is_blank_byte(j.line_text[j.line_len - 1])) {
+    --j.line_len;
+    --j.column;
+    --limit;
+  }
+  if (j.line_len) return;
+  uint32_t held = j.held_blanks < limit ? j.held_blanks : limit;
+  j.held_blanks -= held;
+  j.column = static_cast<uint16_t>(j.column - held);
+  limit -= held;
+  if (limit && j.held_blanks == 0 && !j.line_spilled) j.number_space = false;
+}
+
+// A character does not fit: break the line at the last blank or after the last break
+// character within reach, or at the margin when there is none.
+void wrap_line(Program& p, uint8_t out, uint8_t cls) {
+  PrintJob& j = p.job;
+  if (cls == brk::blank || cls == brk::tab) {  // the blank ends the line and is dropped
+    new_output_line(p, false);
+    j.wrapped = true;
+    return;
+  }
+  int keep = j.line_len, move_from = j.line_len;
+  if (j.eff_right >= 20) {
+    int reach = static_cast<int>(j.eff_right) - static_cast<int>(j.eff_left) - 1;
+    bool at_line_start_possible = !j.line_spilled && j.held_blanks == 0;
+    int steps = 0;
+    for (int i = j.line_len - 1; i >= 0 && steps < reach; --i) {
+      uint8_t k = j.line_brk[i];
+      if (k == brk::after) {
+        keep = move_from = i + 1;
+        break;
+      }
+      if (k == brk::blank || k == brk::tab || k == brk::tab_more) {
+        int s = i;
+        while (s > 0 && j.line_brk[s] == brk::tab_more) --s;
+        // A blank at the very start of the line is no break point.
+        if (s > 0 || !at_line_start_possible) {
+          keep = s;
+          move_from = i + 1;
+        }
+        break;
+      }
+      if (k != brk::tab_more) ++steps;
+    }
+  }
+  int old_len = j.line_len;
+  j.line_len = static_cast<uint16_t>(keep);
+  new_output_line(p, false);
+  int moved = old_len - move_from;
+  if (moved > 0) {
+    std::memmove(j.line_text, j.line_text + move_from, static_cast<size_t>(moved));
+    std::memmove(j.line_brk, j.line_brk + move_from, static_cast<size_t>(moved));
+    j.line_len = static_cast<uint16_t>(moved);
+    j.column = static_cast<uint16_t>(j.column + moved);
+  }
+  j.wrapped = true;
+  place(p, out, cls);
+}
+
+void output_char(Program& p, uint8_t c, uint8_t cls) {
+  PrintJob& j = p.job;
+  uint8_t out = p.settings.box_mode ? box_translate(p, c) : c;
+  if (j.eff_right != 0 && j.column > j.eff_right) {
+    wrap_line(p, out, cls);
+    return;
+  }
+  place(p, out, cls);
+}
+
+void expand_tab(Program& p) {
+  PrintJob& j = p.job;
+  uint32_t pos = j.column - 1u;
+  uint32_t n = 8 - ((pos - p.settings.left_margin) & 7u);
+  if (j.eff_right != 0 && j.column + n - 1 > j.eff_right) {
+    // The tab stop lies beyond the margin: the tab ends the line like a blank.
+    wrap_line(p, kSpace, brk::tab);
+    return;
+  }
+  place(p, kSpace, brk::tab);
+  for (uint32_t i = 1; i < n; ++i) place(p, kSpace, brk::tab_more);
+}
+
+void blank_line_rule(Program& p) {
+  PrintJob& j = p.job;
+  uint8_t mode = p.settings.print_mode;
+  if (mode == 2 && j.blank_run > 1) return;
+  if (mode == 3 && j.blank_run > 0) return;
+  new_output_line(p, true);
+  if (j.blank_run < 0xFF) ++j.blank_run;
+}
+
+// The line feed becomes a space: the next input line continues this output line.
+void join(Program& p) {
+  p.job.after_break = true;
+  arm_skip(p);
+  output_char(p, kSpace, brk::blank);
+}
+
+void line_feed(Program& p) {
+  PrintJob& j = p.job;
+  const SettingsRecord& s = p.settings;
+  j.skip_used = false;  // a new input line
+  trim_trailing_blanks(p);
+  if (s.lf_strip) {
+    if (!j.after_break) {
+      join(p);
+      return;
+    }
+    new_output_line(p, true);
+    if (j.blank_run < 0xFF) ++j.blank_run;
+    blank_line_rule(p);
+    return;
+  }
+  j.after_break = true;
+  if (s.smart_mode == 1 && j.wrapped) {
+    j.wrapped = false;
+    join(p);
+    return;
+  }
+  blank_line_rule(p);
+}
+
+void form_feed(Program& p) {
+  PrintJob& j = p.job;
+  // Form feeds from the file only break pages in print mode 0.
+  if (p.settings.print_mode != 0) return;
+  j.last_char = kFf;
+  j.skip_used = false;
+  j.line_count = p.settings.page_length;
+  new_output_line(p, true);
+  j.last_char = kFf;
+}
+
+void start_file(Program& p) {
+  PrintJob& j = p.job;
+  j.file_start = false;
+  // A line left over from an earlier file that was never finished goes out first.
+  emit_line(p);
+  discard_line(j);
+  j.skip_used = false;
+  j.skip_left = 0;
+  j.column = static_cast<uint16_t>(j.eff_left + 1);
+  // Counted also while skipping, so a page range holds the pages of a full print.
+  if (p.settings.line_numbers_on || j.eff_left != 0)
+    new_output_line(p, true);
+  else
+    arm_skip(p);
+}
+
+// One byte of the file; false when the chunk ends here.
+inline bool take_byte(Program& p, uint8_t c) {
+  PrintJob& j = p.job;
+  if (j.skip_left) {
+    if (c == kSpace || c == kTab) {
+      --j.skip_left;
+      return true;
+    }
+    j.skip_left = 0;
+  }
+  switch (kKinds.k[c]) {
+    case k_drop:
+      return true;
+    case k_text:
+    case k_break:
+      j.last_char = c;
+      j.page_empty = false;
+      j.blank_run = 0;
+      j.after_break = false;
+      output_char(p, c, kKinds.k[c] == k_break ? brk::after : brk::none);
+      break;
+    case k_space:
+      j.last_char = c;
+      j.blank_run = 0;
+      j.after_break = false;
+      output_char(p, c, brk::blank);
+      break;
+    case k_tab:
+      j.last_char = kSpace;
+      j.blank_run = 0;
+      j.after_break = false;
+      expand_tab(p);
+      break;
+    case k_lf:
+      line_feed(p);
+      break;
+    case k_ff:
+      form_feed(p);
+      break;
+    case k_control:
+      j.last_char = c;
+      if (p.settings.filter_on) break;
+      j.blank_run = 0;
+      j.after_break = false;
+      output_char(p, c, brk::none);
+      break;
+  }
+  if (j.key_countdown == 0) {
+    j.key_countdown = kKeyInterval;
+    check_abort_key(p);
+  } else {
+    --j.key_countdown;
+  }
+  return j.abort_code == 0 && !j.range_done;
+}
+
+}  // namespace
+
+void set_effective_margins(Program& p) {
+  const SettingsRecord& s = p.settings;
+  PrintJob& j = p.job;
+  uint16_t left = s.compress_on == 1 ? s.compress_left_margin : s.left_margin;
+  uint16_t right = s.compress_on == 1 ? s.compress_right_margin : s.right_margin;
+  // The number field takes six columns; no right margin stays none, and a margin too
+  // small for the field leaves one column.
+  if (s.line_numbers_on && right != 0) right = right > 6 ? static_cast<uint16_t>(right - 6) : 1;
+  j.eff_left = left;
+  j.eff_right = right;
+}
+
+void format_chunk(Program& p, const uint8_t* data, uint32_t count) {
+  PrintJob& j = p.job;
+  set_effective_margins(p);
+  j.out_formatting = true;
+  if (!j.range_done) {
+    if (j.file_start) start_file(p);
+    for (uint32_t i = 0; i < count && !j.range_done; ++i) {
+      if (!take_byte(p, data[i])) break;
+    }
+  }
+  // A stopped file or job writes what it has; the end of a page range writes nothing
+  // of the page after it; otherwise the unfinished line waits for the next chunk.
+  if (j.range_done)
+    discard_line(j);
+  else if (j.abort_code != 0)
+    emit_line(p);
+  out_write_formatted(p);
+  j.out_formatting = false;
+}
+
+void format_file_end(Program& p) {
+  PrintJob& j = p.job;
+  j.out_formatting = true;
+  if (j.range_done)
+    discard_line(j);
+  else
+    emit_line(p);
+  j.skip_left = 0;
+  j.skip_used = false;
+  out_write_formatted(p);
+  j.out_formatting = false;
+}
 
 }  // namespace qv

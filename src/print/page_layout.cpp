@@ -249,7 +249,73 @@ void single_sheet_pause(Program& p) {
   c.cur_col = col;
 }
 
-void ask_page_length(Program&) {}
+namespace {
+
+// One number prompt of the page length entry; false on Esc. empty is set for an
+// empty entry; value changes only for a number, 255 at most.
+bool page_length_prompt(Program& p, const char* text, LeWord& value, bool& empty) {
+  ConsoleState& c = p.con;
+  c.cur_attr = p.settings.normal_attr;
+  clear_window(p);
+  draw_frame(p);
+  c.cur_row = 14;
+  c.cur_col = 33;
+  locate(p);
+  show_number(p, value, 3);
+  uint8_t wl = c.win_left;
+  c.win_left = 25;
+  put_string_at(p, 11, 25, text);
+  c.win_left = wl;
+  c.cur_row = 13;
+  c.cur_col = 34;
+  locate(p);
+  set_cursor(p);
+  show_cursor(p);
+  uint8_t* line = c.number_line;
+  read_line(p, line);
+  hide_cursor(p);
+  empty = false;
+  if (line[1] == 0xFF) return false;
+  if (line[2] == 0x0D) {
+    empty = true;
+    return true;
+  }
+  uint16_t v = 0;
+  if (read_number(p, line, v)) value = v > 255 ? 255 : v;
+  return true;
+}
+
+}  // namespace
+
+void ask_page_length(Program& p) {
+  SettingsRecord& s = p.settings;
+  ConsoleState& c = p.con;
+  int row = c.cur_row, col = c.cur_col;
+  uint8_t attr = c.cur_attr;
+  uint8_t wl = c.win_left, wt = c.win_top, wr = c.win_right, wb = c.win_bottom;
+  c.cur_attr = s.mark_attr;
+  set_window(p, 11, 21, 16, 61);
+  open_window(p);
+  c.cur_attr = s.normal_attr;
+  set_window(p, 10, 20, 15, 60);
+  open_window(p);
+  bool empty = false;
+  page_length_prompt(p, "Enter Printer's Lines per Page\r\r\rSet at:\r[Esc] to leave", s.page_length,
+                     empty);
+  // An empty skip entry asks again.
+  while (page_length_prompt(p, "Enter lines to skip. (usually 8)\r\r\rSet at:\r[Esc] to leave",
+                            s.skip_lines, empty) &&
+         empty) {
+  }
+  if (s.skip_lines > s.page_length) s.page_length = s.skip_lines;
+  s.printable_lines = static_cast<uint16_t>(s.page_length - s.skip_lines);
+  close_window(p);
+  close_window(p);
+  set_window(p, wt, wl, wb, wr);
+  c.cur_attr = attr;
+  c.cur_row = row;
+  c.cur_col = col;
+}
 
 bool final_form_feed_due(const Program& p) {
   const PrintJob& j = p.job;

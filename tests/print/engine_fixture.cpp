@@ -1,0 +1,101 @@
+// Test helpers for the print engine.
+#include "print/engine_fixture.h"
+
+#include <cstdio>
+
+namespace qv::test {
+
+namespace {
+
+HostDosConfig disk_config(const TempDir& disk) {
+  HostDosConfig c;
+  c.drives = {{2, disk.path()}};
+  c.start_directory = disk.path();
+  return c;
+}
+
+}  // namespace
+
+Engine::Engine() : m(disk_config(disk)), program(std::make_unique<Program>(m)), p(*program) {
+  uint16_t h = 0;
+  p.dos().create("OUT.PRN", 0, h);
+  p.job.output_handle = h;
+}
+
+Engine::~Engine() { p.dos().close(p.job.output_handle); }
+
+void Engine::page_range(uint16_t first, uint16_t last) {
+  p.job.start_page = first;
+  p.job.last_page = last;
+  p.job.page_range_print = true;
+  p.job.print_now = 1;
+}
+
+std::string Engine::print(const std::string& text, size_t chunk) {
+  PrintJob& j = p.job;
+  j.abort_code = 0;
+  j.page_number = 1;
+  j.range_done = false;
+  j.skipping = j.start_page > 1;
+  j.line_number = 1;
+  j.line_count = 1;
+  j.first_sheet = true;
+  j.sheet_number = 1;
+  if (!p.settings.header_off) {
+    print_header(p);
+    j.line_count = 6;
+  }
+  j.file_start = true;
+  out_flush(p);
+  j.wrapped = false;
+  for (size_t at = 0; at < text.size(); at += chunk) {
+    size_t n = text.size() - at < chunk ? text.size() - at : chunk;
+    for (size_t i = 0; i < n; ++i) chunk_buffer(p)[i] = static_cast<uint8_t>(text[at + i]);
+    format_chunk(p, chunk_buffer(p), static_cast<uint32_t>(n));
+    if (j.write_failed || j.range_done || j.abort_code) break;
+  }
+  format_file_end(p);
+  if (!j.redirect_active) {
+    send_cr(p);
+    out_flush(p);
+  }
+  if (final_form_feed_due(p)) {
+    send_form_feed(p);
+    out_flush(p);
+  }
+  return take_output();
+}
+
+std::string Engine::take_output() {
+  std::string all = disk.read("OUT.PRN");
+  size_t from = taken_ < all.size() ? taken_ : all.size();
+  taken_ = all.size();
+  return all.substr(from);
+}
+
+std::vector<std::string> split_pages(const std::string& out) {
+  std::vector<std::string> pages(1);
+  for (char c : out) {
+    if (c == '\x0C')
+      pages.emplace_back();
+    else
+      pages.back() += c;
+  }
+  return pages;
+}
+
+std::string visible(const std::string& s) {
+  std::string v;
+  char buf[8];
+  for (unsigned char c : s) {
+    if (c == '\r') v += "\\r";
+    else if (c == '\n') v += "\\n\n";
+    else if (c < 0x20 || c >= 0x7F) {
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      v += buf;
+    } else v += static_cast<char>(c);
+  }
+  return v;
+}
+
+}  // namespace qv::test

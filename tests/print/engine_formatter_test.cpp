@@ -1,0 +1,240 @@
+// The line formatter: byte streams for small inputs and settings.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "print/engine_fixture.h"
+
+namespace qv::test {
+namespace {
+
+using Setup = std::function<void(Program&)>;
+
+struct Case {
+  const char* name;
+  Setup setup;
+  std::string input;
+  std::string expected;
+};
+
+const std::string kEnd = "\r\x0C";  // the carriage return and form feed after a file
+
+void no_smart(Program& p) { p.settings.smart_mode = 0; }
+
+std::vector<Case> cases() {
+  return {
+      {"mode 0 keeps every line", [](Program&) {}, "L1\n\nL3\n\n\nL6\n",
+       "L1\r\n\r\nL3\r\n\r\n\r\nL6\r\n" + kEnd},
+      {"mode 1 keeps every line", [](Program& p) { p.settings.print_mode = 1; },
+       "L1\n\nL3\n\n\nL6\n", "L1\r\n\r\nL3\r\n\r\n\r\nL6\r\n" + kEnd},
+      {"mode 2 keeps one empty line", [](Program& p) { p.settings.print_mode = 2; },
+       "L1\n\nL3\n\n\nL6\n", "L1\r\n\r\nL3\r\n\r\nL6\r\n" + kEnd},
+      {"mode 3 drops empty lines", [](Program& p) { p.settings.print_mode = 3; },
+       "L1\n\nL3\n\n\nL6\n", "L1\r\nL3\r\nL6\r\n" + kEnd},
+      {"a line of blanks is text, trimmed", [](Program& p) { p.settings.print_mode = 3; },
+       "A\n  \nB\n", "A\r\n\r\nB\r\n" + kEnd},
+      {"carriage returns and FFh are dropped", [](Program&) {}, "a\r\nb\xFF" "c\r\n",
+       "a\r\nbc\r\n" + kEnd},
+      {"tab at line start", [](Program&) {}, "\tA\n", "        A\r\n" + kEnd},
+      {"tab after two", [](Program&) {}, "ab\tA\n", "ab      A\r\n" + kEnd},
+      {"tab after seven", [](Program&) {}, "abcdefg\tA\n", "abcdefg A\r\n" + kEnd},
+      {"tab after eight", [](Program&) {}, "abcdefgh\tA\n", "abcdefgh        A\r\n" + kEnd},
+      {"tab stops count from the left margin",
+       [](Program& p) { p.settings.left_margin = 3; }, "ab\tA\n", "\r\n   ab      A\r\n   " + kEnd},
+      {"left margin: leading line end, blanks kept",
+       [](Program& p) { p.settings.left_margin = 4; }, "ab \ncd\n",
+       "\r\n    ab \r\n    cd\r\n    " + kEnd},
+      {"wrap at blanks within the margins",
+       [](Program& p) {
+         p.settings.left_margin = 5;
+         p.settings.right_margin = 20;
+         no_smart(p);
+       },
+       "The quick brown fox jumps over the lazy dog\n",
+       "\r\n     The quick brown\r\n     fox jumps over\r\n     the lazy dog\r\n     " + kEnd},
+      {"wrap after the last break character that fits",
+       [](Program& p) {
+         p.settings.left_margin = 5;
+         p.settings.right_margin = 20;
+         no_smart(p);
+       },
+       "aaaa,bbbb.cccc-dddd_eeee\n", "\r\n     aaaa,bbbb.cccc-\r\n     dddd_eeee\r\n     " + kEnd},
+      {"smart mode joins wrapped paragraphs",
+       [](Program& p) { p.settings.right_margin = 30; },
+       "aaa bbb ccc ddd eee fff ggg hhh iii\njjj kkk lll mmm nnn ooo ppp qqq rrr\n\nsss\n",
+       "aaa bbb ccc ddd eee fff ggg\r\nhhh iii jjj kkk lll mmm nnn\r\nooo ppp qqq rrr\r\nsss\r\n" +
+           kEnd},
+      {"smart mode off keeps the line ends",
+       [](Program& p) {
+         p.settings.right_margin = 30;
+         no_smart(p);
+       },
+       "aaa bbb ccc ddd eee fff ggg hhh iii\njjj\n",
+       "aaa bbb ccc ddd eee fff ggg\r\nhhh iii\r\njjj\r\n" + kEnd},
+      {"line feed strip joins lines", [](Program& p) { p.settings.lf_strip = 1; },
+       "one\ntwo\n\nthree\n", "one two\r\n\r\nthree " + kEnd},
+      {"line feed strip: two empty lines give three",
+       [](Program& p) { p.settings.lf_strip = 1; }, "one\n\n\nthree\n",
+       "one\r\n\r\n\r\n\r\nthree " + kEnd},
+      {"filter drops control bytes", [](Program& p) { p.settings.filter_on = 1; },
+       "a\x01" "b\x07" "c\x1B" "d\te\n", "abcd    e\r\n" + kEnd},
+      {"control bytes pass without the filter", [](Program&) {}, "a\x01" "b\x1B" "c\td\n",
+       "a\x01" "b\x1B" "c   d\r\n" + kEnd},
+      {"box mode translates", [](Program& p) { p.settings.box_mode = 1; },
+       "\xDA\xC4\xBF\n\xB3\x82\xB3\n", "+-+\r\n|#|\r\n" + kEnd},
+      {"line numbers, empty line without its space",
+       [](Program& p) { p.settings.line_numbers_on = 1; }, "ab\n\ncd\n",
+       "\r\n    1 ab\r\n    2\r\n    3 cd\r\n    4 " + kEnd},
+      {"line numbers with a left margin keep the space",
+       [](Program& p) {
+         p.settings.line_numbers_on = 1;
+         p.settings.left_margin = 2;
+       },
+       "ab\n\n", "\r\n      1 ab\r\n      2 \r\n      3 " + kEnd},
+      {"trim leading blanks", [](Program& p) { p.settings.trim_leading = 1; },
+       "  a\n\t b\n", "a\r\nb\r\n" + kEnd},
+      {"word with no break point breaks at the margin",
+       [](Program& p) {
+         p.settings.right_margin = 20;
+         no_smart(p);
+       },
+       std::string(45, 'x') + "\n",
+       std::string(20, 'x') + "\r\n" + std::string(20, 'x') + "\r\n" + std::string(5, 'x') + "\r\n" +
+           kEnd},
+      {"right margin below 20 breaks hard",
+       [](Program& p) {
+         p.settings.right_margin = 25;
+         p.settings.line_numbers_on = 1;
+         no_smart(p);
+       },
+       "aaaaa bbbbb ccccc ddddd\n",
+       "\r\n    1 aaaaa bbbbb ccccc d\r\n    2 dddd\r\n    3 " + kEnd},
+      {"a tab beyond the margin ends the line",
+       [](Program& p) {
+         p.settings.right_margin = 20;
+         no_smart(p);
+       },
+       "aaaaaaaaaaaaaaaa\tb\n", "aaaaaaaaaaaaaaaa\r\nb\r\n" + kEnd},
+      {"an expanded tab is one blank to the wrap",
+       [](Program& p) {
+         p.settings.right_margin = 20;
+         no_smart(p);
+       },
+       "aaaaaaaa\tbbbbbbbbbbb\n", "aaaaaaaa\r\nbbbbbbbbbbb\r\n" + kEnd},
+      {"blank at the margin is dropped, the next starts the line",
+       [](Program& p) {
+         p.settings.right_margin = 20;
+         no_smart(p);
+       },
+       std::string(20, 'a') + "  " + std::string(23, 'b') + "\n",
+       std::string(20, 'a') + "\r\n " + std::string(19, 'b') + "\r\n" + std::string(4, 'b') +
+           "\r\n" + kEnd},
+      {"no right margin never wraps", [](Program& p) { p.settings.right_margin = 0; },
+       std::string(300, 'z') + "\n", std::string(300, 'z') + "\r\n" + kEnd},
+      {"compress margins are used while compressed",
+       [](Program& p) {
+         p.settings.compress_on = 1;
+         p.settings.compress_left_margin = 2;
+         p.settings.compress_right_margin = 24;
+         no_smart(p);
+       },
+       "aaaa bbbb cccc dddd eeee\n", "\r\n  aaaa bbbb cccc dddd\r\n  eeee\r\n  " + kEnd},
+  };
+}
+
+TEST(EngineFormatter, CasesGiveTheirBytes) {
+  for (const Case& c : cases()) {
+    Engine e;
+    c.setup(e.p);
+    std::string out = e.print(c.input);
+    EXPECT_EQ(visible(out), visible(c.expected)) << c.name;
+  }
+}
+
+// Chunk edges anywhere, even in the middle of a word, print the same bytes.
+TEST(EngineFormatter, ChunkEdgesNeverChangeTheOutput) {
+  for (const Case& c : cases()) {
+    Engine whole;
+    c.setup(whole.p);
+    std::string expected = whole.print(c.input);
+    for (size_t chunk : {1, 2, 3, 7, 13}) {
+      Engine e;
+      c.setup(e.p);
+      EXPECT_EQ(visible(e.print(c.input, chunk)), visible(expected)) << c.name << " chunk " << chunk;
+    }
+  }
+}
+
+// A break point before the 2560-byte chunk edge is found from a byte after it.
+TEST(EngineFormatter, WrapLooksBackAcrossTheChunkEdge) {
+  Engine e;
+  e.p.settings.smart_mode = 0;
+  // The line starts at 2500; its blank is at 2550, the margin is passed at 2580.
+  std::string line = std::string(50, 'b') + " " + std::string(40, 'c') + "\n";
+  std::string out = e.print(std::string(2500, '\n') + line);
+  std::string tail = std::string(50, 'b') + "\r\n" + std::string(40, 'c') + "\r\n" + kEnd;
+  ASSERT_GE(out.size(), tail.size());
+  EXPECT_EQ(visible(out.substr(out.size() - tail.size())), visible(tail));
+}
+
+// Delete left margin removes the margin the inspection found, also without a right
+// margin, and once per input line only.
+TEST(EngineFormatter, DeleteLeftMargin) {
+  {
+    Engine e;
+    e.p.settings.delete_left_margin = 1;
+    e.p.settings.right_margin = 0;
+    e.p.job.margin_known = true;
+    e.p.job.common_margin = 2;
+    EXPECT_EQ(visible(e.print("head\n  a\n    b\n  c\n")), visible("head\r\na\r\n  b\r\nc\r\n" + kEnd));
+  }
+  {  // the line feed strip's empty line makes two line ends but one skip
+    Engine e;
+    e.p.settings.delete_left_margin = 1;
+    e.p.settings.lf_strip = 1;
+    e.p.job.margin_known = true;
+    e.p.job.common_margin = 2;
+    EXPECT_EQ(visible(e.print("x\n\n    y\n")), visible("x\r\n\r\n  y " + kEnd));
+  }
+  {  // a joined line feed that wraps at once
+    Engine e;
+    e.p.settings.delete_left_margin = 1;
+    e.p.settings.right_margin = 20;
+    e.p.job.margin_known = true;
+    e.p.job.common_margin = 2;
+    EXPECT_EQ(visible(e.print("aaaaaaaaaa bbbbbbbbbbbbbbbbbbbb\n    cc\n")),
+              visible("aaaaaaaaaa\r\nbbbbbbbbbbbbbbbbbbbb\r\n  cc " + kEnd));
+  }
+  {  // no margin found: nothing deleted
+    Engine e;
+    e.p.settings.delete_left_margin = 1;
+    e.p.settings.right_margin = 0;
+    e.p.job.margin_known = true;
+    e.p.job.common_margin = 999;
+    EXPECT_EQ(visible(e.print("  a\n")), visible("  a\r\n" + kEnd));
+  }
+}
+
+// A break point at the very start of the line (here the tab that begins it) counts as
+// none: the line breaks at the margin instead of giving an empty line.
+TEST(EngineFormatter, BreakPointAtLineStartCountsAsNone) {
+  Engine e;
+  e.p.settings.right_margin = 20;
+  e.p.settings.smart_mode = 0;
+  std::string out = e.print("\t" + std::string(15, 'x') + "\n");
+  EXPECT_EQ(visible(out), visible(std::string(8, ' ') + std::string(12, 'x') + "\r\nxxx\r\n" + kEnd));
+}
+
+// Skipped leading blanks are no text: the wrap counts only what is on the line.
+TEST(EngineFormatter, WrapAfterSkippedBlanks) {
+  Engine e;
+  e.p.settings.trim_leading = 1;
+  e.p.settings.right_margin = 20;
+  std::string out = e.print("a\n" + std::string(15, ' ') + std::string(40, 'x') + "\n");
+  EXPECT_EQ(visible(out),
+            visible("a\r\n" + std::string(20, 'x') + "\r\n" + std::string(20, 'x') + "\r\n" + kEnd));
+}
+
+}  // namespace
+}  // namespace qv::test
