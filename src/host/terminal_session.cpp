@@ -136,7 +136,7 @@ TerminalSession::~TerminalSession() {
 bool TerminalSession::open(std::string& error) {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
-    error = "the TERM environment variable is not set, so the terminal type is unknown";
+    error = "TERM is not set, so the terminal type is unknown";
     return false;
   }
   int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
