@@ -72,6 +72,29 @@ TEST_F(Run, RedirectOnADirectoryChangesNothing) {
   EXPECT_FALSE(t.disk.exists("SUB.PRN"));
 }
 
+TEST_F(Run, SidewaysChainsEndBackInTheList) {
+  struct {
+    const char* what;
+    std::vector<uint16_t> keys;
+  } cases[] = {
+      {"quit prompt, Right to View", {key::esc, key::right}},
+      {"quit prompt, Left to Help", {key::esc, key::left}},
+      {"Print pull-down, Left to View", {'p', key::left}},
+      {"Print pull-down, Right to File", {'p', key::right}},
+      {"Print pull-down, Esc", {'p', key::esc}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ProgramOnHeadless u;
+    u.disk.write("notes.txt", "hello\r\n");
+    u.config.write("quor6.cfg", record_file(quiet_record()));
+    for (uint16_t k : c.keys) key_while_waiting(u.m, k);
+    for (uint16_t k : {key::esc, uint16_t{'y'}}) key_while_waiting(u.m, k);
+    EXPECT_NO_THROW(run_program(u.p));
+    EXPECT_EQ(u.config.read("quor6.cfg").size(), kSettingsSize);
+  }
+}
+
 // Records the program must start with, show the list, and quit from, whatever they hold.
 TEST_F(Run, SurvivesOddRecords) {
   std::vector<std::pair<const char*, SettingsRecord>> records;
@@ -111,6 +134,28 @@ TEST_F(Run, SurvivesOddRecords) {
     EXPECT_LE(static_cast<uint8_t>(saved[204]), 2);  // the sort mode was put right
     EXPECT_EQ(saved[315], 0);
   }
+}
+
+TEST(PrintPathRun, PrintsTheTaggedFileAndKeepsTheCursorCell) {
+  test::ProgramOnHeadless t;
+  t.disk.write("a.txt", "alpha text\r\n");
+  t.disk.write("b.txt", "beta text\r\n");
+  SettingsRecord r = quiet_record();
+  r.output_device = 2;
+  r.device_name[1] = 7;
+  std::memcpy(r.device_name + 2, "OUT.TXT", 7);
+  t.config.write("quor6.cfg", record_file(r));
+  // Tag A.TXT, step down to B.TXT, then Print in the Print pull-down.
+  for (uint16_t k : {key::space, key::down, uint16_t{'p'}, uint16_t{'p'}}) key_while_waiting(t.m, k);
+  EXPECT_THROW(run_program(t.p), ScriptEnd);  // back in the browser
+  std::string out = t.disk.read("OUT.TXT");
+  EXPECT_NE(out.find("alpha text"), std::string::npos) << out;
+  EXPECT_EQ(out.find("beta text"), std::string::npos) << out;
+  EXPECT_EQ(t.p.con.cur_row, 6);
+  EXPECT_EQ(t.p.con.cur_col, 1);
+  EXPECT_TRUE(text_at(t.m, 6, 1, "B.TXT"));
+  EXPECT_EQ(t.m.char_at(5, 13), 0xFD);  // A.TXT printed and untagged (written today)
+  EXPECT_EQ(t.m.attr_at(6, 1), t.p.settings.cursor_attr);
 }
 
 TEST(PrintPath, ADeviceThatCannotBeOpenedGivesTheRedNotice) {
