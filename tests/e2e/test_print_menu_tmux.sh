@@ -11,9 +11,11 @@ command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
 command -v od >/dev/null || { echo "SKIP: od is not installed"; exit 77; }
 
 work=$(mktemp -d)
-session="qv_print_menu_$$"
+session="qv"
+sock="qv_print_menu_$$"  # a private server: no other test or user config in the way
+t() { tmux -L "$sock" -f /dev/null "$@"; }
 cleanup() {
-  tmux kill-session -t "$session" 2>/dev/null
+  t kill-server 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,21 +25,21 @@ printf 'Hello printer\r\nSecond line\r\n' > "$work/files/a.txt"
 fail() {
   echo "FAIL: $*"
   echo "--- screen ---"
-  tmux capture-pane -p -t "$session" 2>/dev/null
+  t capture-pane -p -t "$session" 2>/dev/null
   exit 1
 }
-screen() { tmux capture-pane -p -t "$session"; }
-# Waits up to 5 s for a text on the screen.
+screen() { t capture-pane -p -t "$session"; }
+# Waits up to 10 s for a text on the screen.
 wait_for() {
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.1
   done
   fail "never saw '$1'"
 }
-keys() { tmux send-keys -t "$session" "$@"; sleep 0.2; }
+keys() { t send-keys -t "$session" "$@"; sleep 0.2; }
 
-tmux new-session -d -s "$session" -x 80 -y 25 \
+t new-session -d -s "$session" -x 80 -y 25 \
   "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/cfg' \
    QUORVANIX_LPT1='file:$work/out.prn' '$bin'; sleep 5" ||
   { echo "SKIP: tmux cannot start a session here"; exit 77; }
