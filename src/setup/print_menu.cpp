@@ -21,15 +21,33 @@ void take_cursor_file(PrintMenu& m) {
   m.browser_col = p.con.cur_col;
 }
 
-void poll_mouse(PrintMenu& m) {
+// True when a button click was handled.
+bool poll_mouse(PrintMenu& m) {
   Program& p = m.p;
   mouse_poll(p);
   if (p.mouse.mouse_right == 1) {
     mouse_wait_release(p);
     close_menu(m, print_result::nothing);
-  } else if (p.mouse.mouse_left == 1) {
+    return true;
+  }
+  if (p.mouse.mouse_left == 1) {
     mouse_wait_release(p);
     print_menu_click(m);
+    return true;
+  }
+  return false;
+}
+
+// Waits for one key or click and acts on it.
+void next_input(PrintMenu& m) {
+  Program& p = m.p;
+  for (;;) {
+    if (p.mouse.mouse_present && poll_mouse(m)) return;
+    if (key_waiting(p)) {
+      print_menu_key(m, read_key(p));
+      return;
+    }
+    idle(p);
   }
 }
 
@@ -52,15 +70,7 @@ uint8_t print_menu(Program& p) {
 
   while (!m.done) {
     paint_mode_digits(m);
-    if (p.mouse.mouse_present) {
-      poll_mouse(m);
-      if (m.done) break;
-    }
-    if (key_waiting(p)) {
-      print_menu_key(m, read_key(p));
-    } else {
-      idle(p);
-    }
+    next_input(m);
   }
 
   close_pulldown(p, saved);
