@@ -36,7 +36,6 @@ struct MainFlags {
   bool exit_requested = false;
   uint8_t print_menu_result = 0;  // the Print pull-down's last answer: 0, 1 print, 3 redirect
   uint8_t current_drive = 2;      // read just before the drive dialog opens (0 = A)
-  uint8_t failed_scans = 0;       // restarts in a row whose directory scan failed
 };
 
 }  // namespace qv

@@ -14,8 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kFailedScanRetries = 2;
-
 void draw_top_frame(Program& p) {
   set_window(p, 0, 0, 24, 79);
   p.con.cur_attr = p.settings.normal_attr;
@@ -31,24 +29,6 @@ void cursor_to_first_cell(Program& p) {
   locate(p);
 }
 
-// A scan that keeps failing (its directory gone, its drive unreadable) would restart
-// for ever without a key being read: the second failure in a row goes back to the start
-// directory, and after that the browser shows what there is.
-bool restart_wanted(Program& p) {
-  MainFlags& f = p.flags;
-  if (f.failed_scans == 0) return true;
-  if (f.failed_scans > kFailedScanRetries) {
-    f.rescan_request = false;
-    return false;
-  }
-  int drives = 0;
-  p.dos().select_drive(f.start_drive, drives);
-  if (p.dos().change_directory(f.start_directory.c_str()) != dos_error::ok) {
-    p.dos().change_directory("\\");
-  }
-  return true;
-}
-
 }  // namespace
 
 void restart_main_loop(Program& p) {
@@ -58,7 +38,6 @@ void restart_main_loop(Program& p) {
   f.menu_attr = p.settings.mark_attr;
   draw_top_frame(p);
   scan_directory(p);
-  f.failed_scans = p.files.scan_failed ? static_cast<uint8_t>(f.failed_scans + 1) : 0;
   sort_group(p);
   paint_file_list(p);
   cursor_to_first_cell(p);
@@ -76,7 +55,9 @@ void restart_main_loop(Program& p) {
 LoopStep main_loop_turn(Program& p) {
   MainFlags& f = p.flags;
   f.keep_mouse_position = false;
-  if (f.rescan_request && restart_wanted(p)) return LoopStep::restart;
+  // A failed scan asks for this at once; the scan itself makes sure that a scan that
+  // would fail the same way again does not ask.
+  if (f.rescan_request) return LoopStep::restart;
   f.refresh_request = f.print_now = f.page_range_print = false;
   p.mouse.mouse_x = f.pointer_save_x;
   p.mouse.mouse_y = f.pointer_save_y;

@@ -115,6 +115,10 @@ TEST_F(Run, SurvivesOddRecords) {
   std::memset(r.file_mask, 'A', sizeof r.file_mask);
   records.push_back({"file mask without an end", r});
   r = quiet_record();
+  const char missing[] = "\\NOPE\\*.*";  // every scan fails
+  std::memcpy(r.file_mask, missing, sizeof missing);
+  records.push_back({"file mask in a missing directory", r});
+  r = quiet_record();
   r.page_length = 0;
   r.skip_lines = 0;
   r.printable_lines = 0;

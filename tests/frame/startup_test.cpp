@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/input.h"
+#include "frame/exit_sequence.h"
 #include "frame/startup.h"
 #include "frame/title_screen.h"
 #include "support/program_fixture.h"
@@ -69,6 +70,10 @@ TEST(StartUp, MonochromeReadsItsOwnFile) {
   start_up(t.p);  // no key scripted: it would stop at a waiting title screen
   EXPECT_EQ(t.p.settings.show_title, 0);
   EXPECT_TRUE(t.m.tones.empty());
+  t.p.settings.print_mode = 2;
+  exit_sequence(t.p);
+  EXPECT_EQ(t.config.read("quor6m.cfg")[6], 2);
+  EXPECT_EQ(t.config.read("quor6.cfg"), with_show_title(1));  // the colour file is left alone
 }
 
 TEST(StartUp, RemembersTheStartDirectoryAndPlacesThePointer) {
