@@ -64,7 +64,7 @@ void ask_right(Program& p) {
     show_question(p, kRightPrompt, p.settings.right_margin);
     uint8_t line[kRightDigits + 4] = {};
     read_entry(p, line, kRightDigits);
-    if (line[1] == 0xFF) return;      // Esc: the old value stays
+    if (line[1] == 0xFF) return;        // Esc: the old value stays
     if (line[2] == kNewLine) continue;  // nothing typed: ask again
     uint16_t value = 0;
     if (read_number(p, line, value)) p.settings.right_margin = capped_right_margin(value);

@@ -1,10 +1,11 @@
 // The Print pull-down: opening, the idle loop, closing.
+#include "setup/print_menu.h"
+
+#include "browser/browser.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "frame/program.h"
 #include "print/print_engine.h"
-#include "browser/browser.h"
-#include "setup/print_menu.h"
 #include "setup/setup_screens.h"
 
 namespace qv {

@@ -13,16 +13,16 @@ struct Program;
 constexpr int kPrintMenuItems = 9;  // Redirect, Print, Header, Pmode, Preview, Formfeed, Box,
                                     // Margins, Abort
 namespace print_item {
-constexpr int redirect = 0, print = 1, header = 2, pmode = 3, preview = 4, formfeed = 5,
-              box = 6, margins = 7, abort = 8;
+constexpr int redirect = 0, print = 1, header = 2, pmode = 3, preview = 4, formfeed = 5, box = 6,
+              margins = 7, abort = 8;
 }
 namespace print_result {
 constexpr uint8_t nothing = 0, print = 1, redirect = 3;
 }
 
 // The window hangs from the menu bar under the Print field; the mouse stays on the item rows.
-constexpr PullDownFrame kPrintMenuFrame{menu_pos::print, 4, 23, 23, 64,
-                                        menu_field::print_left, menu_field::print_right, 5, 22};
+constexpr PullDownFrame kPrintMenuFrame{
+    menu_pos::print, 4, 23, 23, 64, menu_field::print_left, menu_field::print_right, 5, 22};
 
 struct PrintMenu {
   Program& p;

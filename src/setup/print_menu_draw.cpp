@@ -27,10 +27,22 @@ struct Indicator {
   uint8_t SettingsRecord::*field;
 };
 constexpr Indicator kIndicators[] = {
-    {25, "pic\x01" "A", &SettingsRecord::pica_on},
-    {36, "\x01" "Nlq", &SettingsRecord::nlq_on},
-    {42, "\x01" "Compress", &SettingsRecord::compress_on},
-    {52, "\x01" "Special", &SettingsRecord::special_on},
+    {25,
+     "pic\x01"
+     "A",
+     &SettingsRecord::pica_on},
+    {36,
+     "\x01"
+     "Nlq",
+     &SettingsRecord::nlq_on},
+    {42,
+     "\x01"
+     "Compress",
+     &SettingsRecord::compress_on},
+    {52,
+     "\x01"
+     "Special",
+     &SettingsRecord::special_on},
 };
 constexpr int kIndicatorRow = 5;
 

@@ -98,16 +98,35 @@ void toggle_code(PrintMenu& m, CodeSwitch which) {
 
 void activate_item(PrintMenu& m, int item) {
   switch (item) {
-    case print_item::redirect: close_menu(m, print_result::redirect); break;
-    case print_item::print: close_menu(m, print_result::print); break;
-    case print_item::header: toggle_header(m); break;
-    case print_item::pmode: step_print_mode(m); break;
-    case print_item::preview: preview(m); break;
-    case print_item::formfeed: form_feed(m); break;
-    case print_item::box: toggle_box(m); break;
-    case print_item::margins: options(m); break;
-    case print_item::abort: close_menu(m, print_result::nothing); break;
-    default: break;
+    case print_item::redirect:
+      close_menu(m, print_result::redirect);
+      break;
+    case print_item::print:
+      close_menu(m, print_result::print);
+      break;
+    case print_item::header:
+      toggle_header(m);
+      break;
+    case print_item::pmode:
+      step_print_mode(m);
+      break;
+    case print_item::preview:
+      preview(m);
+      break;
+    case print_item::formfeed:
+      form_feed(m);
+      break;
+    case print_item::box:
+      toggle_box(m);
+      break;
+    case print_item::margins:
+      options(m);
+      break;
+    case print_item::abort:
+      close_menu(m, print_result::nothing);
+      break;
+    default:
+      break;
   }
 }
 
@@ -115,10 +134,18 @@ void print_menu_key(PrintMenu& m, uint16_t k) {
   Program& p = m.p;
   if (extended(k)) {
     switch (k & 0xFF00) {
-      case key::f2: options(m); break;
-      case kAltP: preview(m); break;
-      case key::down: select_item(m, m.item == kPrintMenuItems - 1 ? 0 : m.item + 1); break;
-      case key::up: select_item(m, m.item == 0 ? kPrintMenuItems - 1 : m.item - 1); break;
+      case key::f2:
+        options(m);
+        break;
+      case kAltP:
+        preview(m);
+        break;
+      case key::down:
+        select_item(m, m.item == kPrintMenuItems - 1 ? 0 : m.item + 1);
+        break;
+      case key::up:
+        select_item(m, m.item == 0 ? kPrintMenuItems - 1 : m.item - 1);
+        break;
       case key::right:
         p.flags.menu_position = position_right_of(menu_pos::print);
         close_menu(m, print_result::nothing);
@@ -127,27 +154,58 @@ void print_menu_key(PrintMenu& m, uint16_t k) {
         p.flags.menu_position = position_left_of(menu_pos::print);
         close_menu(m, print_result::nothing);
         break;
-      default: break;
+      default:
+        break;
     }
     return;
   }
   uint8_t ch = to_upper(key::chr(k));
   switch (ch) {
     case 0x1B:
-    case 'Q': close_menu(m, print_result::nothing); break;
-    case 0x0D: activate_item(m, m.item); break;
-    case 'M': options(m); break;
-    case 'R': close_menu(m, print_result::redirect); break;
-    case 'P': close_menu(m, print_result::print); break;
-    case 'A': toggle_code(m, CodeSwitch::pica); break;
-    case 'N': toggle_code(m, CodeSwitch::nlq); break;
-    case 'C': toggle_code(m, CodeSwitch::compress); break;
-    case 'S': toggle_code(m, CodeSwitch::special); break;
-    case 'H': toggle_header(m); break;
-    case '0': case '1': case '2': case '3': set_print_mode(m, static_cast<uint8_t>(ch - '0')); break;
-    case 'F': form_feed(m); break;
-    case 'B': toggle_box(m); break;
-    default: break;
+    case 'Q':
+      close_menu(m, print_result::nothing);
+      break;
+    case 0x0D:
+      activate_item(m, m.item);
+      break;
+    case 'M':
+      options(m);
+      break;
+    case 'R':
+      close_menu(m, print_result::redirect);
+      break;
+    case 'P':
+      close_menu(m, print_result::print);
+      break;
+    case 'A':
+      toggle_code(m, CodeSwitch::pica);
+      break;
+    case 'N':
+      toggle_code(m, CodeSwitch::nlq);
+      break;
+    case 'C':
+      toggle_code(m, CodeSwitch::compress);
+      break;
+    case 'S':
+      toggle_code(m, CodeSwitch::special);
+      break;
+    case 'H':
+      toggle_header(m);
+      break;
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+      set_print_mode(m, static_cast<uint8_t>(ch - '0'));
+      break;
+    case 'F':
+      form_feed(m);
+      break;
+    case 'B':
+      toggle_box(m);
+      break;
+    default:
+      break;
   }
 }
 

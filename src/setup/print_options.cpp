@@ -1,13 +1,14 @@
 // The print options screen: margins, page length and skip, the four formatting switches
 // and Reset. It can be opened from inside another menu, so it puts back everything it
 // disturbs.
+#include "setup/print_options.h"
+
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "frame/program.h"
 #include "print/print_engine.h"
 #include "setup/bar_refresh.h"
-#include "setup/print_options.h"
 #include "setup/setup_screens.h"
 
 namespace qv {
@@ -26,9 +27,9 @@ SavedState save_state(Program& p) {
   mouse_poll(p);
   const ConsoleState& c = p.con;
   const MouseState& m = p.mouse;
-  return {c.cur_row,     c.cur_col,     c.cur_attr,    c.win_left,    c.win_top,
-          c.win_right,   c.win_bottom,  m.range_x_min, m.range_x_max, m.range_y_min,
-          m.range_y_max, m.mouse_x,     m.mouse_y};
+  return {c.cur_row,     c.cur_col,    c.cur_attr,    c.win_left,    c.win_top,
+          c.win_right,   c.win_bottom, m.range_x_min, m.range_x_max, m.range_y_min,
+          m.range_y_max, m.mouse_x,    m.mouse_y};
 }
 
 void restore_state(Program& p, const SavedState& s) {
@@ -63,31 +64,50 @@ enum class Action { none, close, reset, compress, margins, page, smart, lf_strip
 Action action_for_key(uint16_t k) {
   uint8_t ch = to_upper(key::chr(k));
   switch (ch) {
-    case 0x1B: return Action::close;
-    case 'R': return Action::reset;
-    case 'C': return Action::compress;
-    case 'M': return Action::margins;
-    case 'P': return Action::page;
-    case 'S': return Action::smart;
-    case 'L': return Action::lf_strip;
-    case 'T': return Action::trim;
-    case 'D': return Action::del;
-    default: return Action::none;
+    case 0x1B:
+      return Action::close;
+    case 'R':
+      return Action::reset;
+    case 'C':
+      return Action::compress;
+    case 'M':
+      return Action::margins;
+    case 'P':
+      return Action::page;
+    case 'S':
+      return Action::smart;
+    case 'L':
+      return Action::lf_strip;
+    case 'T':
+      return Action::trim;
+    case 'D':
+      return Action::del;
+    default:
+      return Action::none;
   }
 }
 
 // A left click acts on its row alone; only Reset needs its square.
 Action action_for_click(int row, int col) {
   switch (row) {
-    case 8: return col == 36 ? Action::reset : Action::none;
-    case 10: return Action::compress;
-    case 12: return Action::margins;
-    case 14: return Action::page;
-    case 16: return Action::smart;
-    case 18: return Action::lf_strip;
-    case 20: return Action::trim;
-    case 22: return Action::del;
-    default: return Action::none;
+    case 8:
+      return col == 36 ? Action::reset : Action::none;
+    case 10:
+      return Action::compress;
+    case 12:
+      return Action::margins;
+    case 14:
+      return Action::page;
+    case 16:
+      return Action::smart;
+    case 18:
+      return Action::lf_strip;
+    case 20:
+      return Action::trim;
+    case 22:
+      return Action::del;
+    default:
+      return Action::none;
   }
 }
 
@@ -114,19 +134,37 @@ Action next_action(Program& p) {
 bool run_action(Program& p, Action a) {
   SettingsRecord& s = p.settings;
   switch (a) {
-    case Action::close: return false;
-    case Action::none: return true;
-    case Action::reset: reset_print_options(s); break;
-    case Action::compress: compress_margins_dialog(p); break;
-    case Action::margins: margins_dialog(p); break;
-    case Action::page: ask_page_length(p); break;
-    case Action::smart: s.smart_mode = s.smart_mode == 1 ? 0 : 1; break;
-    case Action::lf_strip: s.lf_strip = s.lf_strip == 1 ? 0 : 1; break;
-    case Action::trim: toggle_trim_leading(s); break;
-    case Action::del: toggle_delete_left_margin(s); break;
+    case Action::close:
+      return false;
+    case Action::none:
+      return true;
+    case Action::reset:
+      reset_print_options(s);
+      break;
+    case Action::compress:
+      compress_margins_dialog(p);
+      break;
+    case Action::margins:
+      margins_dialog(p);
+      break;
+    case Action::page:
+      ask_page_length(p);
+      break;
+    case Action::smart:
+      s.smart_mode = s.smart_mode == 1 ? 0 : 1;
+      break;
+    case Action::lf_strip:
+      s.lf_strip = s.lf_strip == 1 ? 0 : 1;
+      break;
+    case Action::trim:
+      toggle_trim_leading(s);
+      break;
+    case Action::del:
+      toggle_delete_left_margin(s);
+      break;
   }
-  bool whole = a == Action::reset || a == Action::compress || a == Action::margins ||
-               a == Action::page;
+  bool whole =
+      a == Action::reset || a == Action::compress || a == Action::margins || a == Action::page;
   if (whole) {
     draw_print_options(p);
   } else {

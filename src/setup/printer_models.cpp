@@ -9,6 +9,8 @@ namespace {
 constexpr uint8_t kLaserKey = 'J';
 constexpr uint16_t kLaserPageLength = 59;
 
+// One model a row or two, as the list shows them.
+// clang-format off
 const PrinterModel kModels[kPrinterModels] = {
     {'1', " 1. Generic \xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF Default setting",
      {0, {}}, {0, {}}, {0, {}}, {0, {}}},
@@ -53,6 +55,7 @@ const PrinterModel kModels[kPrinterModels] = {
      {8, {27, 69, 27, 40, 49, 48, 85, 13}}, {7, {27, 40, 115, 49, 48, 72, 13}},
      {6, {27, 40, 115, 51, 66, 13}}, {6, {27, 38, 107, 50, 83, 13}}},
 };
+// clang-format on
 
 void install_code(SettingsRecord& s, int entry, const ModelCode& code) {
   uint8_t* e = s.printer_codes[entry];

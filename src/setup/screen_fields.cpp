@@ -32,7 +32,8 @@ void put_number_field(Program& p, int row, int col, uint16_t value, int width, b
 void recolour_run(Program& p, int row, int col, int count, uint8_t attr) {
   mouse_hide(p);
   uint8_t* video = p.machine.video();
-  for (int c = col; c < col + count && c < kScreenCols; ++c) video[(row * kScreenCols + c) * 2 + 1] = attr;
+  for (int c = col; c < col + count && c < kScreenCols; ++c)
+    video[(row * kScreenCols + c) * 2 + 1] = attr;
   mouse_show(p);
 }
 

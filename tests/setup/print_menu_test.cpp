@@ -95,9 +95,9 @@ TEST_F(PrintMenuTest, ResultsAndSidewaysMoves) {
     uint8_t position;
   };
   const Case cases[] = {
-      {key::esc, 0, menu_pos::print},  {0x1071 /* q */, 0, menu_pos::print},
+      {key::esc, 0, menu_pos::print},       {0x1071 /* q */, 0, menu_pos::print},
       {0x1372 /* r */, 3, menu_pos::print}, {0x1950 /* P */, 1, menu_pos::print},
-      {key::left, 0, menu_pos::view},  {key::right, 0, menu_pos::file},
+      {key::left, 0, menu_pos::view},       {key::right, 0, menu_pos::file},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -254,18 +254,18 @@ TEST_F(PrintMenuTest, ClicksOnRowFiveToggleTheCodeUnderThePointer) {
   const struct {
     int col;
     uint8_t SettingsRecord::*field;
-  } cases[] = {{25, &SettingsRecord::pica_on}, {28, &SettingsRecord::pica_on},
-               {36, &SettingsRecord::nlq_on},  {38, &SettingsRecord::nlq_on},
+  } cases[] = {{25, &SettingsRecord::pica_on},     {28, &SettingsRecord::pica_on},
+               {36, &SettingsRecord::nlq_on},      {38, &SettingsRecord::nlq_on},
                {42, &SettingsRecord::compress_on}, {48, &SettingsRecord::compress_on},
-               {52, &SettingsRecord::special_on}, {58, &SettingsRecord::special_on}};
+               {52, &SettingsRecord::special_on},  {58, &SettingsRecord::special_on}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.col);
     p.settings.pica_on = p.settings.nlq_on = p.settings.compress_on = p.settings.special_on = 0;
     m.click(c.col, 5);
     EXPECT_EQ(menu(), -1);
     EXPECT_EQ(p.settings.*c.field, 1);
-    EXPECT_EQ(p.settings.pica_on + p.settings.nlq_on + p.settings.compress_on +
-                  p.settings.special_on, 1);
+    EXPECT_EQ(
+        p.settings.pica_on + p.settings.nlq_on + p.settings.compress_on + p.settings.special_on, 1);
   }
   p.settings.special_on = 0;
   m.click(59, 5);

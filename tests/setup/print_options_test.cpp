@@ -9,7 +9,9 @@ namespace qv {
 namespace {
 
 struct OptionsTest : SetupTest {
-  bool screen() { return run([&] { print_options(p); }); }
+  bool screen() {
+    return run([&] { print_options(p); });
+  }
 };
 
 TEST_F(OptionsTest, DrawsItsLinesSwitchesAndNumbers) {
@@ -116,7 +118,7 @@ TEST_F(OptionsTest, SwitchesTrimAndDeleteExcludeEachOther) {
     uint8_t smart, lf, trim, del;
   };
   const Step steps[] = {
-      {"t", 1, 0, 1, 0}, {"d", 1, 0, 0, 1}, {"T", 1, 0, 1, 0}, {"t", 1, 0, 0, 0},
+      {"t", 1, 0, 1, 0}, {"d", 1, 0, 0, 1}, {"T", 1, 0, 1, 0},  {"t", 1, 0, 0, 0},
       {"D", 1, 0, 0, 1}, {"d", 1, 0, 0, 0}, {"sl", 0, 1, 0, 0}, {"SL", 1, 0, 0, 0},
   };
   for (const Step& s : steps) {

@@ -16,7 +16,9 @@ struct CodeScreenTest : SetupTest {
     for (size_t i = 0; i < bytes.size(); ++i) e[i] = bytes[i];
   }
   // Runs the screen with the script; true when it closed.
-  bool screen() { return run([&] { printer_code_screen(p); }); }
+  bool screen() {
+    return run([&] { printer_code_screen(p); });
+  }
 };
 
 TEST_F(CodeScreenTest, ShowsTheSevenCodesInThreeColumnFields) {
@@ -52,8 +54,7 @@ TEST_F(CodeScreenTest, EntryDialogShowsTheCodeAndItsLabel) {
   EXPECT_EQ(m.char_at(21, 69), 0xBC);
   EXPECT_EQ(m.attr_at(18, 30), p.settings.highlite_attr);
   EXPECT_EQ(text(16, 5, 8), " 27  15 ");
-  EXPECT_EQ(text(17, 5, 64),
-            "Enter code # 1     in decimal for:  Compress mode               ");
+  EXPECT_EQ(text(17, 5, 64), "Enter code # 1     in decimal for:  Compress mode               ");
   EXPECT_EQ(text(20, 5, 34), "[Enter] on blank string when done.");
   EXPECT_EQ(text(21, 5, 45), "Enter 255 as 1st code to Deselect code to prn");
   EXPECT_EQ(m.cursor_start, 6);  // the cursor shows while a value is typed
@@ -67,7 +68,7 @@ TEST_F(CodeScreenTest, EntryRules) {
     Bytes before;
     std::string typed;  // ends the dialog (or not: then Esc follows)
     bool esc;
-    Bytes after;        // the entry's first bytes afterwards
+    Bytes after;  // the entry's first bytes afterwards
     bool low_chime;
   };
   const Case cases[] = {
@@ -75,13 +76,25 @@ TEST_F(CodeScreenTest, EntryRules) {
       {"empty first line", 'N', code_nlq, {27, 120, 1}, "\r", false, {27, 120, 1, 0xFF}, false},
       {"255 deselects", 'P', code_pica, {18}, "255\r\r", false, {0xFF, 0xFF}, false},
       {"behind 255", 'P', code_pica, {18}, "255\r7\r\r", false, {0xFF, 7, 0xFF}, false},
-      {"nine values", 'S', code_special, {}, "1\r2\r3\r4\r5\r6\r7\r8\r9\r", false,
-       {1, 2, 3, 4, 5, 6, 7, 8, 9, 0xFF}, false},
+      {"nine values",
+       'S',
+       code_special,
+       {},
+       "1\r2\r3\r4\r5\r6\r7\r8\r9\r",
+       false,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 0xFF},
+       false},
       {"above 255", 'E', code_end, {1, 2, 3}, "5\r256\r", false, {5, 0xFF, 3}, true},
       {"not a number", 'E', code_end, {1, 2, 3}, "5\r1a\r", false, {5, 0xFF, 3}, true},
       {"bad first value", 'E', code_end, {1, 2, 3}, "x\r", false, {1, 2, 3, 0xFF}, true},
-      {"esc keeps, no terminator", 'F', code_form_feed, {1, 2, 3}, "9\r8", true,
-       {9, 2, 3, 0xFF}, false},
+      {"esc keeps, no terminator",
+       'F',
+       code_form_feed,
+       {1, 2, 3},
+       "9\r8",
+       true,
+       {9, 2, 3, 0xFF},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
