@@ -33,7 +33,7 @@ void begin_turn(Program& p) {
   }
   draw_program_title(p);
   if (p.browser.cursor_tagged)
-    show_copies(p, p.flags.copies_table[copies_slot(p.con.cur_row, p.con.cur_col)]);
+    draw_copies_field(p, p.flags.copies_table[copies_slot(p.con.cur_row, p.con.cur_col)]);
   mouse_show(p);
   if (info_line_on(p)) {
     show_info_line(p);
@@ -224,13 +224,17 @@ void status_line_click(Program& p, int col) {
 // A click or a held button in the list area; kLoop when nothing ends the run.
 int list_area_button(Program& p, int row, int col, bool left) {
   if (!left) {  // the right button tags, repeatedly while held with auto advance
-    if (p.settings.auto_advance) scroll_delay(p);
+    if (p.settings.auto_advance) {
+      scroll_delay(p);
+      idle(p);  // the release must be seen while the button repeats
+    }
     select_pointer_cell(p);
     p.browser.from_right_click = true;
     return handle_key(p, key::space);
   }
   if (row == 4) {  // only the page mark reaches here
     (void)col;
+    mouse_wait_release(p);  // one click, one page
     page_down(p);
     return 0;
   }
@@ -264,16 +268,15 @@ int poll_mouse(Program& p, bool& acted) {
 
 // Waits for a key or a click and handles it.
 int wait_and_handle(Program& p) {
+  bool button_down = false;
   for (;;) {
     bool acted = false;
     int result = poll_mouse(p, acted);
     if (acted) return result;
+    if (button_down) idle(p);  // a button held where it asks for nothing
     uint16_t k = get_key(p);
-    if (k == 0) {  // a button is down that asks for nothing here
-      idle(p);
-      continue;
-    }
-    return handle_key(p, k);
+    button_down = k == 0;  // get_key came back for a button: look at it first
+    if (!button_down) return handle_key(p, k);
   }
 }
 

@@ -14,13 +14,17 @@ constexpr int kLastPathCol = 78;  // column 79 is the frame's corner
 }  // namespace
 
 void draw_program_title(Program& p) {
+  int row = p.con.cur_row, col = p.con.cur_col;
   uint8_t attr = p.con.cur_attr;
   p.con.cur_attr = p.settings.mark_attr;
   put_string_at(p, 0, 1, " QUORVANIX V6.6 ");
   p.con.cur_attr = attr;
+  p.con.cur_row = row;
+  p.con.cur_col = col;
 }
 
-void show_copies(Program& p, uint8_t copies) {
+void draw_copies_field(Program& p, uint8_t copies) {
+  int row = p.con.cur_row, col = p.con.cur_col;
   uint8_t attr = p.con.cur_attr;
   p.con.cur_attr = p.settings.mark_attr;
   p.con.cur_row = 0;
@@ -31,6 +35,8 @@ void show_copies(Program& p, uint8_t copies) {
   p.con.cur_col = 9;
   put_number(p, copies, 5, false);
   p.con.cur_attr = attr;
+  p.con.cur_row = row;
+  p.con.cur_col = col;
 }
 
 void draw_title_line(Program& p) {
