@@ -25,7 +25,8 @@ namespace {
 constexpr int kFrameMs = 33;         // at most about 30 updates a second during long work
 constexpr int kButtonGapMs = 40;     // a click stays visible to polling for this long
 constexpr int kChimeGapMs = 300;     // one bell per chime of two tones
-constexpr size_t kKeyBufferCap = 1024;
+constexpr size_t kKeyBufferCap = 1024;  // keys (and mouse events) held at most
+constexpr int kMaxSkip = 1023;
 
 uint64_t monotonic_ms() {
   timespec ts{};
@@ -93,24 +94,32 @@ class TerminalMachine : public Machine {
   void set_cursor_shape(uint8_t start, uint8_t end) override {
     presenter_->set_cursor_shape(start, end);
   }
+  // Between frames the next wait or key check shows what changed.
   void present() override {
-    if (monotonic_ms() - last_flush_ms_ >= kFrameMs) {
-      flush();
-    } else {
-      flush_pending_ = true;
-    }
+    if (monotonic_ms() - last_flush_ms_ >= kFrameMs) flush();
   }
 
   // --- keyboard --------------------------------------------------------------------
   bool key_waiting() override {
-    uint64_t t = monotonic_ms();
-    // The print engine asks after every byte: look at the terminal once a millisecond.
-    if (t != last_check_ms_) {
-      last_check_ms_ = t;
-      pump(0);
-      apply_mouse(false);
-      if (t - last_flush_ms_ >= kFrameMs) flush();
+    // The print engine asks after every byte. Reading the clock costs more than the rest
+    // of the check, so calls that come faster than the clock ticks skip it, more of them
+    // the faster they come; the terminal itself is looked at once a millisecond at most.
+    if (skip_left_ > 0) {
+      --skip_left_;
+      return deliverable();
     }
+    uint64_t t = monotonic_ms();
+    if (t == last_check_ms_) {
+      skip_ = skip_ * 2 + 1 > kMaxSkip ? kMaxSkip : skip_ * 2 + 1;
+      skip_left_ = skip_;
+      return deliverable();
+    }
+    skip_ /= 2;
+    skip_left_ = skip_;
+    last_check_ms_ = t;
+    pump(0);
+    apply_mouse(false);
+    if (t - last_flush_ms_ >= kFrameMs) flush();
     return deliverable();
   }
 
@@ -123,6 +132,7 @@ class TerminalMachine : public Machine {
 
   void wait_input(int max_ms) override {
     flush();
+    skip_ = skip_left_ = 0;
     if (apply_mouse(true) || deliverable()) return;
     pump(max_ms < 0 ? 0 : max_ms);
     apply_mouse(true);
@@ -163,10 +173,12 @@ class TerminalMachine : public Machine {
 
   void sleep_ms(int ms) override {
     flush();
-    if (ms <= 0) return;
-    pollfd p{session_.signal_fd(), POLLIN, 0};
-    if (poll(&p, 1, ms) > 0) session_.drain_signals();
-    handle_signals();
+    skip_ = skip_left_ = 0;
+    // Keys typed meanwhile are read into the queue; the sleep goes on to its end.
+    uint64_t end = monotonic_ms() + static_cast<uint64_t>(ms > 0 ? ms : 0);
+    for (uint64_t t = monotonic_ms(); t < end; t = monotonic_ms()) {
+      pump(static_cast<int>(end - t));
+    }
   }
 
   // --- DOS, environment, configuration ---------------------------------------------------
@@ -189,7 +201,6 @@ class TerminalMachine : public Machine {
   void flush() {
     presenter_->draw(video_, mouse_);
     last_flush_ms_ = monotonic_ms();
-    flush_pending_ = false;
   }
 
   // Reads what the terminal has sent, waiting up to timeout_ms for something.
@@ -218,7 +229,10 @@ class TerminalMachine : public Machine {
     if (n > 0) {
       decoder_->feed(buf, static_cast<size_t>(n), monotonic_ms());
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-      raise(SIGHUP);  // the terminal has gone: end as a hangup ends us
+      // The terminal has gone: end as a hangup ends us, even when hangups are ignored.
+      raise(SIGHUP);
+      session_.stop();
+      std::_Exit(129);
     }
   }
 
@@ -227,7 +241,8 @@ class TerminalMachine : public Machine {
     while (decoder_->next(e)) {
       if (e.kind == InputEvent::key) {
         if (keys_.size() < kKeyBufferCap) keys_.push_back(e.word);
-      } else if (mouse_.installed() && !presenter_->too_small()) {
+      } else if (mouse_.installed() && !presenter_->too_small() &&
+                 mouse_events_.size() < kKeyBufferCap) {
         mouse_events_.push_back(e);
       }
     }
@@ -275,7 +290,7 @@ class TerminalMachine : public Machine {
   std::deque<InputEvent> mouse_events_;
   MouseDriver mouse_;
   uint64_t last_check_ms_ = 0, last_flush_ms_ = 0, button_ms_ = 0, bell_ms_ = 0, start_ms_ = 0;
-  bool flush_pending_ = false;
+  int skip_ = 0, skip_left_ = 0;  // key checks that need not read the clock
   uint16_t keyboard_flags_ = 0;
   long long epoch_ = 0;
   bool fixed_epoch_ = false;
