@@ -124,6 +124,15 @@ TEST_F(Run, SurvivesOddRecords) {
   r.printable_lines = 0;
   r.output_device = 9;
   records.push_back({"page length 0, device 9", r});
+  r = quiet_record();
+  r.print_mode = 200;
+  r.mouse_scroll_speed = 255;
+  r.left_margin = 65535;
+  r.right_margin = 3;
+  r.compress_on = 1;
+  r.compress_left_margin = 500;
+  std::memset(r.printer_codes, 0x1B, sizeof r.printer_codes);
+  records.push_back({"print mode 200, margins crossed, codes without an end", r});
   for (auto& [what, rec] : records) {
     SCOPED_TRACE(what);
     test::ProgramOnHeadless u;
@@ -160,6 +169,39 @@ TEST(PrintPathRun, PrintsTheTaggedFileAndKeepsTheCursorCell) {
   EXPECT_TRUE(text_at(t.m, 6, 1, "B.TXT"));
   EXPECT_EQ(t.m.char_at(5, 13), 0xFD);  // A.TXT printed and untagged (written today)
   EXPECT_EQ(t.m.attr_at(6, 1), t.p.settings.cursor_attr);
+}
+
+// A record that reaches the print engine with odd layout values still gives a print that
+// ends (here redirected to a file).
+TEST(PrintPathRun, OddLayoutValuesStillFinishAPrint) {
+  struct {
+    const char* what;
+    void (*change)(SettingsRecord&);
+  } cases[] = {
+      {"page length 0", [](SettingsRecord& r) { r.page_length = 0; r.printable_lines = 0; }},
+      {"skip above the page", [](SettingsRecord& r) { r.page_length = 2; r.skip_lines = 200; }},
+      {"margins crossed", [](SettingsRecord& r) { r.left_margin = 70; r.right_margin = 5; }},
+      {"left margin far out", [](SettingsRecord& r) { r.left_margin = 65535; }},
+      {"codes without an end", [](SettingsRecord& r) {
+         std::memset(r.printer_codes, 0x1B, sizeof r.printer_codes);
+         r.redirect_codes_off = 0;
+         r.pica_on = r.nlq_on = r.special_on = 1;
+       }},
+      {"print mode 9", [](SettingsRecord& r) { r.print_mode = 9; r.header_off = 0; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ProgramOnHeadless t;
+    t.disk.write("a.txt", "alpha text and some more words to wrap\r\nline two\r\n\fpage\r\n");
+    SettingsRecord r = quiet_record();
+    c.change(r);
+    t.config.write("quor6.cfg", record_file(r));
+    for (uint16_t k : {uint16_t{'p'}, uint16_t{'r'}}) key_while_waiting(t.m, k);
+    t.m.type("OUT.PRN\r");
+    EXPECT_THROW(run_program(t.p), ScriptEnd);  // back in the browser
+    EXPECT_TRUE(t.disk.exists("OUT.PRN"));
+    EXPECT_TRUE(text_at(t.m, 5, 1, "A.TXT"));
+  }
 }
 
 TEST(PrintPath, ADeviceThatCannotBeOpenedGivesTheRedNotice) {
