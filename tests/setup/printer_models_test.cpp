@@ -91,6 +91,11 @@ TEST_F(ModelTest, ListShowsEveryModelAndEscChangesNothing) {
   EXPECT_EQ(0, std::memcmp(before.bytes(), p.settings.bytes(), kSettingsSize));
   EXPECT_EQ(snapshot(), screen);
 
+  m.click(40, 12, 1);  // the right button leaves the list too
+  install_printer_model(p);
+  EXPECT_EQ(0, std::memcmp(before.bytes(), p.settings.bytes(), kSettingsSize));
+  EXPECT_EQ(snapshot(), screen);
+
   // The script runs out while the list waits: read it.
   EXPECT_FALSE(run([&] { install_printer_model(p); }));
   EXPECT_EQ(text(2, 2, 52), "Choose number of printer to install.  [Esc] to Exit.");
