@@ -122,8 +122,8 @@ TEST_F(CodeScreenTest, CompletedEntryRedrawsTheListAndStaysOnTheScreen) {
 
 TEST_F(CodeScreenTest, RightButtonClosesTheDialogAndTheScreen) {
   set_code(code_special, {4, 5});
-  m.type("xq");        // not a code letter: nothing
-  m.click(40, 12);     // the left button does nothing here
+  m.type("xq");     // not a code letter: nothing
+  m.click(40, 12);  // the left button does nothing here
   m.type("s7\r");
   m.click(40, 18, 1);  // during the second value: closes the dialog
   m.click(40, 12, 1);  // closes the screen
