@@ -1,0 +1,88 @@
+// The page-count preview: the table, the counts per mode, Esc while counting.
+#include <cstdio>
+#include <cstring>
+
+#include "console/input.h"
+#include "print/driver_fixture.h"
+#include "print/preview.h"
+
+namespace qv::test {
+namespace {
+
+constexpr uint16_t kEsc = 0x011B;
+
+std::string lines(int n, bool blank_between) {
+  std::string s;
+  for (int i = 1; i <= n; ++i) s += "line " + std::to_string(i) + (blank_between ? "\n\n" : "\n");
+  return s;
+}
+
+struct PreviewTest : DriverTest {
+  PreviewTest() {
+    p.settings.page_length = 12;
+    p.settings.skip_lines = 2;
+    p.settings.printable_lines = 10;
+  }
+  std::string count_at(int mode) { return m.text(18 + mode, 45, 5); }
+};
+
+TEST_F(PreviewTest, TableAndCountsPerMode) {
+  // 30 lines with an empty line after each: modes 0 and 1 print 60 lines, 2 keeps them,
+  // 3 drops the empty ones.
+  write("A.TXT", lines(30, true));
+  paint();
+  cursor(5);
+  p.settings.print_mode = 2;
+  m.click(40, 12, 1);  // a right click closes the table (a key would be taken while counting)
+  preview_pages(p);
+  EXPECT_TRUE(m.script_empty());
+  EXPECT_EQ(p.settings.print_mode, 2);  // restored
+  EXPECT_FALSE(p.job.count_only);
+  EXPECT_EQ(env.disk.exists("OUT.PRN"), false);
+
+  // The same counts as the engine gives each mode, shown in the table.
+  uint16_t expect[4];
+  p.job.count_only = true;
+  for (uint8_t mode = 0; mode < 4; ++mode) {
+    std::memcpy(p.job.job_file_name, "A.TXT", 6);
+    expect[mode] = count_pages(p, mode);
+  }
+  p.job.count_only = false;
+  EXPECT_GT(expect[1], expect[3]);
+  m.mouse_move(40, 12);
+  EXPECT_THROW(preview_pages(p), ScriptEnd);  // stopped while the table waits
+  for (int mode = 0; mode < 4; ++mode) {
+    char want[8];
+    std::snprintf(want, sizeof want, "%5u", expect[mode]);
+    EXPECT_EQ(count_at(mode), want) << "mode " << mode;
+  }
+}
+
+TEST_F(PreviewTest, WindowText) {
+  write("A.TXT", "short\n");
+  paint();
+  cursor(5);
+  EXPECT_THROW(preview_pages(p), ScriptEnd);  // the table waits for a key
+  EXPECT_EQ(m.text(16, 1, 5), "A.TXT");
+  EXPECT_EQ(m.text(16, 13, 17), " In print mode   ");
+  EXPECT_EQ(m.char_at(16, 30), 0xBA);
+  EXPECT_EQ(m.char_at(17, 1), 0xCD);
+  for (int mode = 0; mode < 4; ++mode) {
+    EXPECT_EQ(m.char_at(18 + mode, 24), '0' + mode);
+    EXPECT_EQ(m.text(18 + mode, 45, 15), "    1 page(s). ");  // shorter than a page
+  }
+}
+
+TEST_F(PreviewTest, EscStopsCountingWithoutWaiting) {
+  write("A.TXT", lines(400, false));
+  paint();
+  cursor(5);
+  m.key(kEsc);  // taken while mode 0 counts
+  preview_pages(p);  // returns at once: no prompt, no other mode counted, no key awaited
+  EXPECT_EQ(p.job.abort_code, 1);
+  EXPECT_EQ(p.settings.print_mode, 0);
+  EXPECT_FALSE(p.job.count_only);
+}
+
+}  // namespace
+}  // namespace qv::test
