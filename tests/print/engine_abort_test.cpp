@@ -1,0 +1,76 @@
+// The Esc check during printing and the abort prompt.
+#include <gtest/gtest.h>
+
+#include "console/input.h"
+#include "print/abort_check.h"
+#include "print/engine_fixture.h"
+
+namespace qv::test {
+namespace {
+
+TEST(EngineAbort, NoKeyGoesOnAndOtherKeysAreThrownAway) {
+  Engine e;
+  e.p.job.abort_code = 1;
+  check_abort_key(e.p);
+  EXPECT_EQ(e.p.job.abort_code, 0);
+  e.m.keys({'a', 'b'});
+  check_abort_key(e.p);
+  EXPECT_EQ(e.p.job.abort_code, 0);
+  check_abort_key(e.p);
+  EXPECT_TRUE(e.m.script_empty());
+}
+
+TEST(EngineAbort, EscWhileCountingStopsWithoutPrompt) {
+  Engine e;
+  e.p.job.count_only = true;
+  std::string screen = e.m.dump();
+  e.m.key(key::esc);
+  check_abort_key(e.p);
+  EXPECT_EQ(e.p.job.abort_code, 1);
+  EXPECT_EQ(e.m.dump(), screen);
+}
+
+TEST(EngineAbort, PromptTextAndHalfSecondWait) {
+  Engine e;
+  e.m.key(key::esc);
+  uint64_t before = e.m.clock_ms();
+  EXPECT_THROW(check_abort_key(e.p), ScriptEnd);
+  EXPECT_EQ(e.m.text(12, 10, 50), "[Esc] Abort ALL     [T]his file  or     [C]ontinue");
+  EXPECT_EQ(e.m.attr_at(12, 10), e.p.settings.highlite_attr);
+  EXPECT_GE(e.m.clock_ms() - before, 500u);
+}
+
+TEST(EngineAbort, PromptAnswers) {
+  struct {
+    std::initializer_list<uint16_t> keys;
+    uint8_t code;
+    bool chime;
+  } cases[] = {{{key::esc, key::esc}, 2, false}, {{key::esc, 't'}, 1, true},
+               {{key::esc, 'T'}, 1, true},        {{key::esc, 'x', 'c'}, 0, false},
+               {{key::esc, 'C'}, 0, false}};
+  for (auto& c : cases) {
+    Engine e;
+    std::string screen = e.m.dump();
+    e.m.keys(c.keys);
+    check_abort_key(e.p);
+    EXPECT_EQ(e.p.job.abort_code, c.code);
+    EXPECT_EQ(!e.m.tones.empty(), c.chime);
+    EXPECT_TRUE(e.m.script_empty());
+    EXPECT_EQ(e.m.dump(), screen);
+  }
+}
+
+// T during a file: the chunk stops at once and writes what it has.
+TEST(EngineAbort, StopThisFileDuringFormatting) {
+  Engine e;
+  e.m.keys({key::esc, 't'});
+  std::string text = "first\nsecond\n";
+  for (size_t i = 0; i < text.size(); ++i) chunk_buffer(e.p)[i] = static_cast<uint8_t>(text[i]);
+  e.p.job.file_start = true;
+  format_chunk(e.p, chunk_buffer(e.p), static_cast<uint32_t>(text.size()));
+  EXPECT_EQ(e.p.job.abort_code, 1);
+  EXPECT_EQ(e.take_output(), "f");
+}
+
+}  // namespace
+}  // namespace qv::test
