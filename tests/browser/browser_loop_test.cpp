@@ -134,3 +134,23 @@ TEST_F(BrowserTest, TaggedCellsAreWalkedInScreenOrderAndUntagged) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(BrowserTest, CopiesKeyAsksOnlyForATaggedFile) {
+  set_numbered(3);
+  paint();
+  m.key(0x0423);  // "#" on an untagged file
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(m.char_at(5, 13), marker::plain);
+  EXPECT_EQ(m.text(2, 6, 16).find("How many"), std::string::npos);
+  set_marker(p, 5, 1, marker::tagged);
+  m.key(0x0423);
+  EXPECT_EQ(run(), -1);  // the question waits for its answer
+  EXPECT_EQ(m.text(2, 6, 16), "How many copies?");
+  EXPECT_EQ(m.char_at(5, 13), marker::tagged);
+}
+
+}  // namespace
+}  // namespace qv

@@ -169,3 +169,24 @@ TEST_F(DosBrowserTest, FreeSpaceShowsEightPlacesAndKeepsTheFigureOnABadDrive) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(DosBrowserTest, DirectoriesSortByNameEvenInTheExtensionSort) {
+  tree.dir("WORK/ZDIR.A");
+  tree.dir("WORK/ADIR.B");
+  tree.file("WORK/X.B");
+  tree.file("WORK/Y.A");
+  build();
+  p->settings.sort_mode = 1;
+  p->settings.sort_key_length = 3;
+  restart();
+  std::vector<std::string> got;
+  for (int i = 0; i < p->files.entry_count; ++i) got.push_back(name(i));
+  EXPECT_EQ(got, (std::vector<std::string>{".", "..", "ADIR.B", "ZDIR.A", "Y.A", "X.B"}));
+  EXPECT_EQ(p->settings.sort_key_length, 3);  // the directories' key was only borrowed
+}
+
+}  // namespace
+}  // namespace qv
