@@ -50,9 +50,12 @@ CellLook mono_look(uint8_t attr, bool blink) {
 
 CellLook look_for(uint8_t attr, DisplayKind kind, bool blink) {
   switch (kind) {
-    case DisplayKind::vga: return colour_look(attr, true, blink);
-    case DisplayKind::cga: return colour_look(attr, false, blink);
-    case DisplayKind::mda: break;
+    case DisplayKind::vga:
+      return colour_look(attr, true, blink);
+    case DisplayKind::cga:
+      return colour_look(attr, false, blink);
+    case DisplayKind::mda:
+      break;
   }
   return mono_look(attr, blink);
 }

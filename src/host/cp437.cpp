@@ -71,14 +71,22 @@ char cp437_to_ascii(uint8_t c) {
 
 char cp437_line_letter(uint8_t c) {
   switch (c) {
-    case 0x04: return '`';  // diamond
-    case 0x07: return '~';  // bullet
-    case 0x18: return '-';  // arrows, where the set has them
-    case 0x19: return '.';
-    case 0x1A: return '+';
-    case 0x1B: return ',';
-    case 0x9C: return '}';  // pound sign
-    default: break;
+    case 0x04:
+      return '`';  // diamond
+    case 0x07:
+      return '~';  // bullet
+    case 0x18:
+      return '-';  // arrows, where the set has them
+    case 0x19:
+      return '.';
+    case 0x1A:
+      return '+';
+    case 0x1B:
+      return ',';
+    case 0x9C:
+      return '}';  // pound sign
+    default:
+      break;
   }
   if (c < 0xB0) return 0;
   char l = kLineHigh[c - 0xB0];

@@ -27,7 +27,8 @@ constexpr ScanRow kRows[] = {
 
 uint8_t scan_of(char ch) {
   for (const ScanRow& r : kRows) {
-    if (const char* at = std::strchr(r.plain, ch)) return static_cast<uint8_t>(r.first + (at - r.plain));
+    if (const char* at = std::strchr(r.plain, ch))
+      return static_cast<uint8_t>(r.first + (at - r.plain));
     if (const char* at = std::strchr(r.shifted, ch)) {
       return static_cast<uint8_t>(r.first + (at - r.shifted));
     }
@@ -58,34 +59,67 @@ constexpr KeyWords kF[12] = {
 // CSI or SS3 sequences that end in a letter: ESC [ A, ESC O A, ESC [ 1 ; 5 A.
 const KeyWords* by_final(char f) {
   switch (f) {
-    case 'A': return &kUp;
-    case 'B': return &kDown;
-    case 'C': return &kRight;
-    case 'D': return &kLeft;
-    case 'H': return &kHome;
-    case 'F': return &kEnd;
-    case 'P': return &kF[0];
-    case 'Q': return &kF[1];
-    case 'R': return &kF[2];
-    case 'S': return &kF[3];
-    case 'Z': return &kBackTab;
-    default: return nullptr;
+    case 'A':
+      return &kUp;
+    case 'B':
+      return &kDown;
+    case 'C':
+      return &kRight;
+    case 'D':
+      return &kLeft;
+    case 'H':
+      return &kHome;
+    case 'F':
+      return &kEnd;
+    case 'P':
+      return &kF[0];
+    case 'Q':
+      return &kF[1];
+    case 'R':
+      return &kF[2];
+    case 'S':
+      return &kF[3];
+    case 'Z':
+      return &kBackTab;
+    default:
+      return nullptr;
   }
 }
 
 // ESC [ n ~ (and the ^ and @ endings some terminals use for Ctrl).
 const KeyWords* by_number(int n) {
   switch (n) {
-    case 1: case 7: return &kHome;
-    case 2: return &kIns;
-    case 3: return &kDel;
-    case 4: case 8: return &kEnd;
-    case 5: return &kPgUp;
-    case 6: return &kPgDn;
-    case 11: case 12: case 13: case 14: case 15: return &kF[n - 11];
-    case 17: case 18: case 19: case 20: case 21: return &kF[n - 12];
-    case 23: case 24: return &kF[n - 13];
-    default: return nullptr;
+    case 1:
+    case 7:
+      return &kHome;
+    case 2:
+      return &kIns;
+    case 3:
+      return &kDel;
+    case 4:
+    case 8:
+      return &kEnd;
+    case 5:
+      return &kPgUp;
+    case 6:
+      return &kPgDn;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return &kF[n - 11];
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return &kF[n - 12];
+    case 23:
+    case 24:
+      return &kF[n - 13];
+    default:
+      return nullptr;
   }
 }
 
@@ -115,17 +149,30 @@ std::vector<int> numbers(const std::string& s) {
 
 uint16_t key_for_byte(uint8_t b) {
   switch (b) {
-    case 0x00: return 0x0300;  // Ctrl-@
-    case 0x08: case 0x7F: return 0x0E08;
-    case 0x09: return 0x0F09;
-    case 0x0A: case 0x0D: return 0x1C0D;  // a line feed from the terminal is Enter too
-    case kEsc: return 0x011B;
-    case 0x1C: return 0x2B1C;
-    case 0x1D: return 0x1B1D;
-    case 0x1E: return 0x071E;
-    case 0x1F: return 0x0C1F;
-    case 0x20: return 0x3920;
-    default: break;
+    case 0x00:
+      return 0x0300;  // Ctrl-@
+    case 0x08:
+    case 0x7F:
+      return 0x0E08;
+    case 0x09:
+      return 0x0F09;
+    case 0x0A:
+    case 0x0D:
+      return 0x1C0D;  // a line feed from the terminal is Enter too
+    case kEsc:
+      return 0x011B;
+    case 0x1C:
+      return 0x2B1C;
+    case 0x1D:
+      return 0x1B1D;
+    case 0x1E:
+      return 0x071E;
+    case 0x1F:
+      return 0x0C1F;
+    case 0x20:
+      return 0x3920;
+    default:
+      break;
   }
   if (b >= 0x80) return 0;
   if (b < 0x20) return static_cast<uint16_t>(scan_of(static_cast<char>('a' + b - 1)) << 8 | b);
@@ -134,12 +181,18 @@ uint16_t key_for_byte(uint8_t b) {
 
 uint16_t alt_key(uint16_t word) {
   switch (word) {
-    case 0x011B: return 0x0100;
-    case 0x1C0D: return 0x1C00;
-    case 0x0E08: return 0x0E00;
-    case 0x0F09: return 0xA500;
-    case 0x3920: return 0x3920;
-    default: break;
+    case 0x011B:
+      return 0x0100;
+    case 0x1C0D:
+      return 0x1C00;
+    case 0x0E08:
+      return 0x0E00;
+    case 0x0F09:
+      return 0xA500;
+    case 0x3920:
+      return 0x3920;
+    default:
+      break;
   }
   uint8_t scan = word >> 8, ch = word & 0xFF;
   if (ch == 0 || scan == 0) return word;
@@ -217,7 +270,8 @@ void KeyDecoder::tick(uint64_t now_ms) {
 int KeyDecoder::pending_ms(uint64_t now_ms) const {
   if (buf_.empty()) return -1;
   uint64_t waited = now_ms - pending_since_;
-  return waited >= static_cast<uint64_t>(kAltWindowMs) ? 0 : kAltWindowMs - static_cast<int>(waited);
+  return waited >= static_cast<uint64_t>(kAltWindowMs) ? 0
+                                                       : kAltWindowMs - static_cast<int>(waited);
 }
 
 bool KeyDecoder::next(InputEvent& e) {
@@ -297,7 +351,10 @@ bool KeyDecoder::decode_ss3() {
 
 bool KeyDecoder::decode_utf8() {
   uint8_t b = static_cast<uint8_t>(buf_[0]);
-  size_t len = b >= 0xF0 && b < 0xF5 ? 4 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
+  size_t len = b >= 0xF0 && b < 0xF5   ? 4
+               : b >= 0xE0 && b < 0xF0 ? 3
+               : b >= 0xC2 && b < 0xE0 ? 2
+                                       : 0;
   bool valid = len != 0;
   for (size_t i = 1; valid && i < len && i < buf_.size(); ++i) {
     valid = (static_cast<uint8_t>(buf_[i]) & 0xC0) == 0x80;

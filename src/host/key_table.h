@@ -20,7 +20,7 @@ uint16_t key_for_sequence(const std::string& seq);
 
 struct InputEvent {
   enum Kind { key, mouse } kind = key;
-  uint16_t word = 0;  // key
+  uint16_t word = 0;     // key
   int col = 0, row = 0;  // mouse: cell, 0-based
   int button = -1;       // mouse: -1 a move only, 0 left, 1 right, 2 middle
   bool down = false;
@@ -58,7 +58,8 @@ class KeyDecoder {
   uint64_t pending_since_ = 0;
   std::deque<InputEvent> out_;
   std::vector<std::pair<std::string, uint16_t>> extra_;
-  int x10_buttons_ = 0;  // buttons down as seen by the X10 encoding, which reports no button on release
+  int x10_buttons_ =
+      0;  // buttons down as seen by the X10 encoding, which reports no button on release
 };
 
 }  // namespace qv

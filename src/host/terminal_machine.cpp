@@ -22,9 +22,9 @@ namespace qv {
 
 namespace {
 
-constexpr int kFrameMs = 33;         // at most about 30 updates a second during long work
-constexpr int kButtonGapMs = 40;     // a click stays visible to polling for this long
-constexpr int kChimeGapMs = 300;     // one bell per chime of two tones
+constexpr int kFrameMs = 33;            // at most about 30 updates a second during long work
+constexpr int kButtonGapMs = 40;        // a click stays visible to polling for this long
+constexpr int kChimeGapMs = 300;        // one bell per chime of two tones
 constexpr size_t kKeyBufferCap = 1024;  // keys (and mouse events) held at most
 constexpr int kMaxSkip = 1023;
 
@@ -41,11 +41,10 @@ struct CapKey {
   uint16_t word;
 };
 constexpr CapKey kCapKeys[] = {
-    {"kcuu1", 0x4800}, {"kcud1", 0x5000}, {"kcub1", 0x4B00}, {"kcuf1", 0x4D00},
-    {"khome", 0x4700}, {"kend", 0x4F00},  {"kpp", 0x4900},   {"knp", 0x5100},
-    {"kich1", 0x5200}, {"kdch1", 0x5300}, {"kcbt", 0x0F00},  {"kf1", 0x3B00},
-    {"kf2", 0x3C00},   {"kf3", 0x3D00},   {"kf4", 0x3E00},   {"kf5", 0x3F00},
-    {"kf6", 0x4000},   {"kf7", 0x4100},   {"kf8", 0x4200},   {"kf9", 0x4300},
+    {"kcuu1", 0x4800}, {"kcud1", 0x5000}, {"kcub1", 0x4B00}, {"kcuf1", 0x4D00}, {"khome", 0x4700},
+    {"kend", 0x4F00},  {"kpp", 0x4900},   {"knp", 0x5100},   {"kich1", 0x5200}, {"kdch1", 0x5300},
+    {"kcbt", 0x0F00},  {"kf1", 0x3B00},   {"kf2", 0x3C00},   {"kf3", 0x3D00},   {"kf4", 0x3E00},
+    {"kf5", 0x3F00},   {"kf6", 0x4000},   {"kf7", 0x4100},   {"kf8", 0x4200},   {"kf9", 0x4300},
     {"kf10", 0x4400},  {"kf11", 0x8500},  {"kf12", 0x8600},
 };
 
@@ -166,9 +165,9 @@ class TerminalMachine : public Machine {
     tm t{};
     localtime_r(&secs, &t);
     return DateTime{static_cast<uint16_t>(t.tm_year + 1900), static_cast<uint8_t>(t.tm_mon + 1),
-                    static_cast<uint8_t>(t.tm_mday),        static_cast<uint8_t>(t.tm_wday),
-                    static_cast<uint8_t>(t.tm_hour),        static_cast<uint8_t>(t.tm_min),
-                    static_cast<uint8_t>(t.tm_sec),         static_cast<uint8_t>(hundredths)};
+                    static_cast<uint8_t>(t.tm_mday),         static_cast<uint8_t>(t.tm_wday),
+                    static_cast<uint8_t>(t.tm_hour),         static_cast<uint8_t>(t.tm_min),
+                    static_cast<uint8_t>(t.tm_sec),          static_cast<uint8_t>(hundredths)};
   }
 
   void sleep_ms(int ms) override {

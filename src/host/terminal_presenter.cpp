@@ -66,7 +66,8 @@ void TerminalPresenter::draw(const uint8_t* video, const MouseDriver& mouse) {
   int prow = -1, pcol = -1;
   mouse.pointer_cell(prow, pcol);
   // The two masks of the text pointer, as the cells it makes of all-zero and all-one.
-  uint32_t pointer = static_cast<uint32_t>(mouse.pointer_over(0)) << 16 | mouse.pointer_over(0xFFFF);
+  uint32_t pointer =
+      static_cast<uint32_t>(mouse.pointer_over(0)) << 16 | mouse.pointer_over(0xFFFF);
   // Waiting loops draw a hundred times a second; most times nothing changed.
   if (!full_ && !cursor_dirty_ && prow == last_prow_ && pcol == last_pcol_ &&
       pointer == last_pointer_ && std::memcmp(video, last_video_, kVideoBytes) == 0) {

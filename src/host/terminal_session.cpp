@@ -77,7 +77,7 @@ void on_flag(int sig) {
 }
 
 void install(int sig, void (*fn)(int), int flags) {
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = fn;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = flags;
@@ -85,7 +85,7 @@ void install(int sig, void (*fn)(int), int flags) {
 }
 
 bool ignored(int sig) {
-  struct sigaction old{};
+  struct sigaction old {};
   return sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
 }
 
@@ -141,7 +141,8 @@ bool TerminalSession::open(std::string& error) {
   }
   int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    error = std::string("a terminal is needed, but /dev/tty cannot be opened: ") + std::strerror(errno);
+    error =
+        std::string("a terminal is needed, but /dev/tty cannot be opened: ") + std::strerror(errno);
     return false;
   }
   int status = 0;

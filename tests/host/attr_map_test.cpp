@@ -40,13 +40,13 @@ CellLook mono(bool bold, bool underline, bool reverse, bool blink = false, bool 
 
 TEST(AttrMapTest, LooksByDisplay) {
   const LookCase cases[] = {
-      {0x1F, DisplayKind::vga, false, colour(15, 4)},          // bright white on blue
-      {0x6E, DisplayKind::vga, false, colour(11, 3)},          // yellow on brown
-      {0x9E, DisplayKind::vga, false, colour(11, 12)},         // bright blue background
+      {0x1F, DisplayKind::vga, false, colour(15, 4)},              // bright white on blue
+      {0x6E, DisplayKind::vga, false, colour(11, 3)},              // yellow on brown
+      {0x9E, DisplayKind::vga, false, colour(11, 12)},             // bright blue background
       {0x9E, DisplayKind::vga, true, colour(11, 4, false, true)},  // or blinking on blue
-      {0x4E, DisplayKind::cga, true, colour(3, 1, true)},      // bright by bold
+      {0x4E, DisplayKind::cga, true, colour(3, 1, true)},          // bright by bold
       {0xC7, DisplayKind::cga, true, colour(7, 1, false, true)},
-      {0xC7, DisplayKind::cga, false, colour(7, 1)},           // no bright background at 8
+      {0xC7, DisplayKind::cga, false, colour(7, 1)},  // no bright background at 8
       {0x07, DisplayKind::mda, true, mono(false, false, false)},
       {0x0F, DisplayKind::mda, true, mono(true, false, false)},
       {0x01, DisplayKind::mda, true, mono(false, true, false)},

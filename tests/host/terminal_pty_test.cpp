@@ -1,14 +1,13 @@
 // The terminal machine on a real pseudo-terminal: what it draws, the key it reads, and
 // that every mode it set is undone at exit and on a fatal signal.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <clocale>
@@ -30,7 +29,7 @@ struct PtyRun {
 // Runs body in a child whose controlling terminal is a new pty of the given size; the
 // parent sends input once the child has drawn, and reads the terminal until the child ends.
 PtyRun run_on_pty(int rows, int cols, const std::string& input,
-               const std::function<uint16_t(Machine&)>& body) {
+                  const std::function<uint16_t(Machine&)>& body) {
   PtyRun run;
   int master = -1;
   int report[2];
@@ -80,7 +79,9 @@ PtyRun run_on_pty(int rows, int cols, const std::string& input,
   return run;
 }
 
-bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+bool contains(const std::string& s, const std::string& part) {
+  return s.find(part) != std::string::npos;
+}
 
 const std::string kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 const std::string kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
