@@ -136,10 +136,30 @@ dump_on_failure() {
 }
 
 # --- run -------------------------------------------------------------------------------
-tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -s qv \
-  "cd '$fix' && env TERM=xterm-256color LANG=C.UTF-8 VOVIDADE='$cfg' \
-   QUORVANIX_DRIVE_D='$fix' QUORVANIX_LPT1=null QUORVANIX_LPT2=null '$bin'; \
-   echo QV-EXIT \$?; exec sleep 600" || { echo "FAIL: tmux could not start"; exit 1; }
+# Starts the program in a fresh tmux session "qv" with the configuration directory given.
+start_program() {
+  tmux -L "$sock" kill-session -t qv >/dev/null 2>&1
+  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -s qv \
+    "cd '$fix' && env TERM=xterm-256color LANG=C.UTF-8 VOVIDADE='$1' \
+     QUORVANIX_DRIVE_D='$fix' QUORVANIX_LPT1=null QUORVANIX_LPT2=null '$bin'; \
+     echo QV-EXIT \$?; exec sleep 600" || { echo "FAIL: tmux could not start"; exit 1; }
+}
+
+# Checks that the program ended with status 0 and gave the terminal back.
+expect_ended() {
+  if ! wait_for "QV-EXIT"; then
+    fail "the program did not end"
+    return
+  fi
+  [[ $SCREEN == *"QV-EXIT 0"* ]] || fail "exit status: $(grep QV-EXIT <<<"$SCREEN")"
+  [[ $SCREEN == *"QUORVANIX"* || $SCREEN == *"Quit Quorvanix"* || $SCREEN == *"VOVIDADE"* ]] &&
+    fail "the program's screen is still in the pane"
+  local alt
+  alt=$(tmux -L "$sock" display-message -p -t qv '#{alternate_on}')
+  [[ $alt == 0 ]] || fail "the alternate screen is still on"
+}
+
+start_program "$cfg"
 
 # The title screen, drawn on the bright-background colours of a first start.
 if ! wait_for "Press a key"; then
@@ -199,15 +219,7 @@ else
   expect_text 7 64 "[Y]es"  # column 57 holds the mouse pointer
 fi
 tmux -L "$sock" send-keys -t qv y
-if ! wait_for "QV-EXIT"; then
-  fail "the program did not end"
-else
-  [[ $SCREEN == *"QV-EXIT 0"* ]] || fail "exit status: $(grep QV-EXIT <<<"$SCREEN")"
-  [[ $SCREEN == *"QUORVANIX"* || $SCREEN == *"Quit Quorvanix"* ]] &&
-    fail "the program's screen is still in the pane"
-  alt=$(tmux -L "$sock" display-message -p -t qv '#{alternate_on}')
-  [[ $alt == 0 ]] || fail "the alternate screen is still on"
-fi
+expect_ended
 dump_on_failure
 
 # The configuration file: the whole record, with the new sort mode in it.
@@ -223,8 +235,31 @@ else
   [[ $sort_mode == 1 ]] || fail "sort mode saved as $sort_mode, not 1"
 fi
 
+# A configuration directory that cannot be made (a file stands in its way): the settings
+# cannot be saved, the data-path screen says so and waits, and the program still ends.
+printf 'x' >"$work/blocker"
+start_program "$work/blocker/config"
+wait_for "Press a key" && tmux -L "$sock" send-keys -t qv Enter
+wait_for "NOTES.TXT" || fail "the file list did not appear (second run)"
+tmux -L "$sock" send-keys -t qv Escape
+wait_for "Quit Quorvanix?" && tmux -L "$sock" send-keys -t qv y
+if ! wait_for "could not find the following path"; then
+  fail "no data-path error screen"
+else
+  expect_text 8 9 "Your SET VOVIDADE=  statement is not set up correctly!"
+  shown=$work/blocker/config/quor6.cfg
+  ((${#shown} > 64)) && shown="...${shown: -61}"  # a long path shows its tail
+  expect_text 14 9 "$shown"
+  expect_text 17 9 "Press a key."
+fi
+dump_on_failure
+tmux -L "$sock" send-keys -t qv Enter
+expect_ended
+[[ -e $work/blocker/config ]] && fail "a configuration directory appeared under a file"
+dump_on_failure
+
 if ((failures)); then
   echo "$failures check(s) failed"
   exit 1
 fi
-echo "PASS: title, list, tagging, sort cycle, quit, configuration file, terminal restored"
+echo "PASS: title, list, tagging, sort cycle, quit, configuration file, terminal restored, data-path screen"
