@@ -8,6 +8,7 @@
 #include "files/file_screens.h"
 #include "frame/program.h"
 #include "print/print_engine.h"
+#include "print/print_job_driver.h"
 #include "setup/setup_screens.h"
 
 namespace qv {
@@ -33,7 +34,7 @@ void begin_turn(Program& p) {
   }
   draw_program_title(p);
   if (p.browser.cursor_tagged)
-    draw_copies_field(p, p.flags.copies_table[copies_slot(p.con.cur_row, p.con.cur_col)]);
+    show_copies(p, p.flags.copies_table[copies_slot(p.con.cur_row, p.con.cur_col)]);
   mouse_show(p);
   if (info_line_on(p)) {
     show_info_line(p);

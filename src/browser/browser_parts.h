@@ -12,8 +12,6 @@ bool list_has_pages(const Program& p);
 // value in places digits at cur_row, cur_col in cur_attr (the column moves on); leading zeros as blanks (a value of
 // 0 all blank) unless zeros is set. Only the last places digits of a larger value show.
 void put_number(Program& p, uint32_t value, int places, bool zeros);
-// Row 0: the copies of the tagged cursor cell over the title.
-void draw_copies_field(Program& p, uint8_t copies);
 void draw_program_title(Program& p);
 
 // Fields of the status line; an indicator leaves cur_attr in its colour.

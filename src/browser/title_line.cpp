@@ -23,22 +23,6 @@ void draw_program_title(Program& p) {
   p.con.cur_col = col;
 }
 
-void draw_copies_field(Program& p, uint8_t copies) {
-  int row = p.con.cur_row, col = p.con.cur_col;
-  uint8_t attr = p.con.cur_attr;
-  p.con.cur_attr = p.settings.mark_attr;
-  p.con.cur_row = 0;
-  p.con.cur_col = 0;
-  locate(p);
-  for (int c = 0; c <= 16; ++c) put_char(p, ' ');
-  put_string_at(p, 0, 1, "Copies:");
-  p.con.cur_col = 9;
-  put_number(p, copies, 5, false);
-  p.con.cur_attr = attr;
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-}
-
 void draw_title_line(Program& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   uint8_t attr = p.con.cur_attr;
