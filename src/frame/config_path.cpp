@@ -9,12 +9,12 @@ namespace {
 
 constexpr uint16_t kMonoSegment = 0xB000;
 
-// VOVIDADE's value ends at 00h, CR or LF, and at most 65 characters count.
+// VOVIDADE's value ends at 00h, CR or LF. It is taken whole: host paths are often longer
+// than a DOS path, and a cut one would name some other directory.
 std::string vovidade_value(const std::string& raw) {
   std::string dir;
   for (char ch : raw) {
     if (ch == '\0' || ch == '\r' || ch == '\n') break;
-    if (static_cast<int>(dir.size()) == kConfigDirMax) break;
     dir.push_back(ch);
   }
   return dir;

@@ -8,8 +8,6 @@ namespace qv {
 struct Program;
 class Machine;
 
-constexpr int kConfigDirMax = 65;  // characters taken from VOVIDADE
-
 // The directory of the configuration file, ending in '/': VOVIDADE when set, else
 // $XDG_CONFIG_HOME/quorvanix, else $HOME/.config/quorvanix.
 std::string config_directory(Machine& m);

@@ -107,7 +107,7 @@ TEST(ConfigPath, DirectoryAndNameFollowTheEnvironmentAndTheDisplay) {
       {"/etc/qv/", "", "/h", 0xB800, "/etc/qv/quor6.cfg"},
       {"/etc/qv\r\nrest", "", "/h", 0xB800, "/etc/qv/quor6.cfg"},
       {"/etc/qv\nrest", "", "/h", 0xB000, "/etc/qv/quor6m.cfg"},
-      {long_dir.c_str(), "", "/h", 0xB800, long_dir.substr(0, 65) + "/quor6.cfg"},
+      {long_dir.c_str(), "", "/h", 0xB800, long_dir + "/quor6.cfg"},  // not cut at 65
       {"", "/xdg", "/h", 0xB800, "/xdg/quorvanix/quor6.cfg"},
       {"\r", "/xdg/", "/h", 0xB000, "/xdg/quorvanix/quor6m.cfg"},
       {"", "relative", "/home/u", 0xB800, "/home/u/.config/quorvanix/quor6.cfg"},
