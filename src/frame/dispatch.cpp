@@ -29,16 +29,26 @@ constexpr RowResult chain(uint8_t command) { return {LoopStep::turn, command}; }
 // The pull-down of a menu-bar position, as the command that opens it.
 uint8_t command_of(uint8_t position) {
   switch (position) {
-    case menu_pos::view: return 'V';
-    case menu_pos::print: return 'P';
-    case menu_pos::file: return 'F';
-    case menu_pos::gap: return 'X';  // File's right and X Drive's left
-    case menu_pos::drive: return 'X';
-    case menu_pos::dir: return 'D';
-    case menu_pos::set: return 'S';
-    case menu_pos::help: return 'H';
-    case menu_pos::quit: return kEsc;
-    default: return 0;
+    case menu_pos::view:
+      return 'V';
+    case menu_pos::print:
+      return 'P';
+    case menu_pos::file:
+      return 'F';
+    case menu_pos::gap:
+      return 'X';  // File's right and X Drive's left
+    case menu_pos::drive:
+      return 'X';
+    case menu_pos::dir:
+      return 'D';
+    case menu_pos::set:
+      return 'S';
+    case menu_pos::help:
+      return 'H';
+    case menu_pos::quit:
+      return kEsc;
+    default:
+      return 0;
   }
 }
 
@@ -95,9 +105,13 @@ RowResult after_file_menu(Program& p) {
 
 RowResult after_print_menu(Program& p) {
   switch (p.flags.print_menu_result) {
-    case kRedirect: return chain('R');
-    case kPrintNow: print_path(p, false); return turn();
-    default: return sideways(p, menu_pos::view, menu_pos::file);
+    case kRedirect:
+      return chain('R');
+    case kPrintNow:
+      print_path(p, false);
+      return turn();
+    default:
+      return sideways(p, menu_pos::view, menu_pos::file);
   }
 }
 
@@ -125,20 +139,39 @@ RowResult after_drive_dialog(Program& p) {
 
 void open_command_screen(Program& p, uint8_t command) {
   switch (command) {
-    case 'S': set_menu(p); break;
-    case kEsc: quit_prompt(p); break;
-    case 'F': open_file_menu(p); break;
-    case 'D': open_dir_menu(p); break;
-    case kEnter: look_at_entry(p); break;
-    case 'P': p.flags.print_menu_result = print_menu(p); break;
-    case 'H': help_menu(p); break;
-    case 'V': view_menu(p); break;
+    case 'S':
+      set_menu(p);
+      break;
+    case kEsc:
+      quit_prompt(p);
+      break;
+    case 'F':
+      open_file_menu(p);
+      break;
+    case 'D':
+      open_dir_menu(p);
+      break;
+    case kEnter:
+      look_at_entry(p);
+      break;
+    case 'P':
+      p.flags.print_menu_result = print_menu(p);
+      break;
+    case 'H':
+      help_menu(p);
+      break;
+    case 'V':
+      view_menu(p);
+      break;
     case 'R':
       p.flags.menu_position = menu_pos::print;
       classify_entry(p);
       break;
-    case 'X': open_drive_dialog(p); break;
-    default: break;
+    case 'X':
+      open_drive_dialog(p);
+      break;
+    default:
+      break;
   }
 }
 
@@ -150,16 +183,24 @@ RowResult follow_up(Program& p, uint8_t command) {
     case kEsc:
       if (f.quit_answer == 'Y') return {LoopStep::exit, 0};
       return sideways(p, menu_pos::view, menu_pos::help);
-    case 'F': return after_file_menu(p);
-    case 'D': return f.dir_changed ? restart() : sideways(p, menu_pos::drive, menu_pos::set);
-    case kEnter: return chain(f.entry_kind == kIsFile ? 'V' : 'D');
-    case 'P': return after_print_menu(p);
+    case 'F':
+      return after_file_menu(p);
+    case 'D':
+      return f.dir_changed ? restart() : sideways(p, menu_pos::drive, menu_pos::set);
+    case kEnter:
+      return chain(f.entry_kind == kIsFile ? 'V' : 'D');
+    case 'P':
+      return after_print_menu(p);
     case 'H':
       return sideways(p, menu_pos::set, menu_pos::quit, f.rescan_request ? restart() : turn());
-    case 'V': return after_view_menu(p);
-    case 'R': return after_redirect(p);
-    case 'X': return after_drive_dialog(p);
-    default: return turn();
+    case 'V':
+      return after_view_menu(p);
+    case 'R':
+      return after_redirect(p);
+    case 'X':
+      return after_drive_dialog(p);
+    default:
+      return turn();
   }
 }
 

@@ -1,5 +1,7 @@
 // The dispatch table: what follows each command's screen, the chaining along the menu
 // bar, and the commands that look at the entry under the cursor.
+#include "frame/dispatch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "console/input.h"
-#include "frame/dispatch.h"
 #include "frame_test_util.h"
 #include "support/program_fixture.h"
 
@@ -27,23 +28,45 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
     LoopStep step;
     uint8_t next;
   } cases[] = {
-      {'S', "refresh", [](MainFlags& f) { f.refresh_request = true; f.menu_position = 6; },
+      {'S', "refresh",
+       [](MainFlags& f) {
+         f.refresh_request = true;
+         f.menu_position = 6;
+       },
        restart, 0},
       {'S', "left to Dir", mp(6), turn, 'D'},
       {'S', "right to Help", mp(8), turn, 'H'},
       {'S', "left with Esc", mp(7), turn, 0},
-      {kEsc, "yes", [](MainFlags& f) { f.quit_answer = 'Y'; f.menu_position = 1; }, exit, 0},
-      {kEsc, "no", [](MainFlags& f) { f.quit_answer = 'N'; f.menu_position = 9; }, turn, 0},
+      {kEsc, "yes",
+       [](MainFlags& f) {
+         f.quit_answer = 'Y';
+         f.menu_position = 1;
+       },
+       exit, 0},
+      {kEsc, "no",
+       [](MainFlags& f) {
+         f.quit_answer = 'N';
+         f.menu_position = 9;
+       },
+       turn, 0},
       {kEsc, "right to View", mp(1), turn, 'V'},
       {kEsc, "left to Help", mp(8), turn, 'H'},
       {'F', "delete", [](MainFlags& f) { f.delete_request = true; }, restart, 0},
       {'F', "left to Print", mp(2), turn, 'P'},
       {'F', "right to the drive dialog", mp(4), turn, 'X'},
-      {'F', "rescan", [](MainFlags& f) { f.rescan_request = true; f.menu_position = 3; },
+      {'F', "rescan",
+       [](MainFlags& f) {
+         f.rescan_request = true;
+         f.menu_position = 3;
+       },
        restart, 0},
       {'F', "Esc", mp(3), turn, 0},
-      {'D', "changed", [](MainFlags& f) { f.dir_changed = true; f.menu_position = 5; }, restart,
-       0},
+      {'D', "changed",
+       [](MainFlags& f) {
+         f.dir_changed = true;
+         f.menu_position = 5;
+       },
+       restart, 0},
       {'D', "left to X Drive", mp(5), turn, 'X'},
       {'D', "right to Set", mp(7), turn, 'S'},
       {'D', "Esc", mp(6), turn, 0},
@@ -56,13 +79,21 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
       {'P', "Esc", mp(2), turn, 0},
       {'H', "left to Set", mp(7), turn, 'S'},
       {'H', "right to Quit", mp(9), turn, kEsc},
-      {'H', "rescan", [](MainFlags& f) { f.rescan_request = true; f.menu_position = 8; },
+      {'H', "rescan",
+       [](MainFlags& f) {
+         f.rescan_request = true;
+         f.menu_position = 8;
+       },
        restart, 0},
       {'H', "Esc", mp(8), turn, 0},
       {'V', "left to Quit", mp(9), turn, kEsc},
       {'V', "right to Print", mp(2), turn, 'P'},
       {'V', "Esc", mp(1), turn, 0},
-      {'X', "drive changed", [](MainFlags& f) { f.drive_changed = 1; f.menu_position = 4; },
+      {'X', "drive changed",
+       [](MainFlags& f) {
+         f.drive_changed = 1;
+         f.menu_position = 4;
+       },
        restart, 0},
       {'X', "left to File", mp(4), turn, 'F'},
       {'X', "right to Dir", mp(6), turn, 'D'},

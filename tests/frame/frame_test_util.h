@@ -13,7 +13,9 @@ namespace qv::test {
 const std::vector<uint16_t> kLowChime = {1323648 / 392, 1323648 / 196};
 const std::vector<uint16_t> kHighChime = {1323648 / 523, 1323648 / 261};
 
-inline std::string bytes_of(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+inline std::string bytes_of(const std::vector<uint8_t>& v) {
+  return std::string(v.begin(), v.end());
+}
 
 // A key pressed while the program waits: behind a mouse move, so the key flush that
 // comes before a wait does not take it.

@@ -1,5 +1,7 @@
 // Whole runs of the program on the headless machine: start, browse, quit, and the
 // configuration file it leaves; odd records it must survive; the print path's notice.
+#include "frame/program_run.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +10,6 @@
 
 #include "console/input.h"
 #include "frame/print_path.h"
-#include "frame/program_run.h"
 #include "frame_test_util.h"
 #include "print/print_engine.h"
 #include "support/program_fixture.h"
@@ -159,7 +160,8 @@ TEST(PrintPathRun, PrintsTheTaggedFileAndKeepsTheCursorCell) {
   std::memcpy(r.device_name + 2, "OUT.TXT", 7);
   t.config.write("quor6.cfg", record_file(r));
   // Tag A.TXT, step down to B.TXT, then Print in the Print pull-down.
-  for (uint16_t k : {key::space, key::down, uint16_t{'p'}, uint16_t{'p'}}) key_while_waiting(t.m, k);
+  for (uint16_t k : {key::space, key::down, uint16_t{'p'}, uint16_t{'p'}})
+    key_while_waiting(t.m, k);
   EXPECT_THROW(run_program(t.p), ScriptEnd);  // back in the browser
   std::string out = t.disk.read("OUT.TXT");
   EXPECT_NE(out.find("alpha text"), std::string::npos) << out;
@@ -178,16 +180,33 @@ TEST(PrintPathRun, OddLayoutValuesStillFinishAPrint) {
     const char* what;
     void (*change)(SettingsRecord&);
   } cases[] = {
-      {"page length 0", [](SettingsRecord& r) { r.page_length = 0; r.printable_lines = 0; }},
-      {"skip above the page", [](SettingsRecord& r) { r.page_length = 2; r.skip_lines = 200; }},
-      {"margins crossed", [](SettingsRecord& r) { r.left_margin = 70; r.right_margin = 5; }},
+      {"page length 0",
+       [](SettingsRecord& r) {
+         r.page_length = 0;
+         r.printable_lines = 0;
+       }},
+      {"skip above the page",
+       [](SettingsRecord& r) {
+         r.page_length = 2;
+         r.skip_lines = 200;
+       }},
+      {"margins crossed",
+       [](SettingsRecord& r) {
+         r.left_margin = 70;
+         r.right_margin = 5;
+       }},
       {"left margin far out", [](SettingsRecord& r) { r.left_margin = 65535; }},
-      {"codes without an end", [](SettingsRecord& r) {
+      {"codes without an end",
+       [](SettingsRecord& r) {
          std::memset(r.printer_codes, 0x1B, sizeof r.printer_codes);
          r.redirect_codes_off = 0;
          r.pica_on = r.nlq_on = r.special_on = 1;
        }},
-      {"print mode 9", [](SettingsRecord& r) { r.print_mode = 9; r.header_off = 0; }},
+      {"print mode 9",
+       [](SettingsRecord& r) {
+         r.print_mode = 9;
+         r.header_off = 0;
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

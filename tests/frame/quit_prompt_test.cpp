@@ -1,4 +1,6 @@
 // The quit prompt: its answers by key and mouse, the sideways steps, the screen it leaves.
+#include "frame/quit_prompt.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 
 #include "console/input.h"
 #include "console/screen.h"
-#include "frame/quit_prompt.h"
 #include "frame_test_util.h"
 #include "support/program_fixture.h"
 

@@ -1,14 +1,15 @@
 // Start-up: the configuration file or the defaults, the colour set, and the title screen.
+#include "frame/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/input.h"
 #include "frame/exit_sequence.h"
-#include "frame/startup.h"
 #include "frame/title_screen.h"
-#include "support/program_fixture.h"
 #include "frame_test_util.h"
+#include "support/program_fixture.h"
 
 namespace qv {
 namespace {
@@ -119,8 +120,8 @@ TEST_F(TitleScreen, DrawsTheNameTheVersionAndThePrompt) {
   for (int row = 4; row <= 17; ++row) {
     for (int c = 4; c < 50; ++c) {
       uint8_t ch = m.char_at(row, c);
-      bool art = ch == ' ' || ch == 0xDB || ch == 0xBF || ch == 0xB3 || ch == 0xC0 ||
-                 ch == 0xC4 || ch == 0xD9 || ch == 0xDA;
+      bool art = ch == ' ' || ch == 0xDB || ch == 0xBF || ch == 0xB3 || ch == 0xC0 || ch == 0xC4 ||
+                 ch == 0xD9 || ch == 0xDA;
       EXPECT_TRUE(art) << "row " << row << " col " << c << " has " << int(ch);
       EXPECT_EQ(m.attr_at(row, c), t.p.settings.highlite_attr);
     }

@@ -15,9 +15,7 @@ HostDosConfig disk_config(const TempDir& disk) {
 }  // namespace
 
 ProgramOnHeadless::ProgramOnHeadless(DisplayKind kind, bool mouse)
-    : m(disk_config(disk), kind, mouse),
-      program(std::make_unique<Program>(m)),
-      p(*program) {
+    : m(disk_config(disk), kind, mouse), program(std::make_unique<Program>(m)), p(*program) {
   m.set_env("VOVIDADE", config.path());
 }
 
