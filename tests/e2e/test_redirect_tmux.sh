@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The redirect command end to end: R on a file in the full-screen program writes the
+# formatted text into a new file; R to the same name asks before overwriting, and N
+# leaves the file as it was while Y writes it anew (not appended).
+set -u
+bin=${1:?usage: test_redirect_tmux.sh path/to/quorvanix}
+bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
+[ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
+command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
+
+work=$(mktemp -d)
+session="qv"
+sock="qv_redirect_$$"  # a private server: no other test or user config in the way
+t() { tmux -L "$sock" -f /dev/null "$@"; }
+cleanup() {
+  t kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/cfg" "$work/files"
+printf 'Hello redirect\r\nSecond line\r\n' > "$work/files/a.txt"
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen ---"
+  t capture-pane -p -t "$session" 2>/dev/null
+  exit 1
+}
+screen() { t capture-pane -p -t "$session"; }
+wait_for() {  # up to 10 s for a text on the screen
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never saw '$1'"
+}
+wait_gone() {
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "'$1' stayed on the screen"
+}
+keys() { t send-keys -t "$session" "$@"; sleep 0.2; }
+
+t new-session -d -s "$session" -x 80 -y 25 \
+  "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/cfg' \
+   QUORVANIX_LPT1=null '$bin'; sleep 5" ||
+  { echo "SKIP: tmux cannot start a session here"; exit 77; }
+
+wait_for "Press a key"
+keys Space
+wait_for "A.TXT"
+
+printf 'Hello redirect\r\nSecond line\r\n' > "$work/expected"
+same() { cmp -s "$work/expected" "$work/files/OUT.TXT"; }
+redirect() {  # name
+  # The first cells are the root label and "..": the file is the third (after a rescan
+  # too, which puts the cursor back on the first cell).
+  keys Home Down Down
+  keys r
+  wait_for "Enter Filename to Redirect"
+  keys -l "$1"
+  keys Enter
+}
+
+redirect OUT.TXT
+for _ in $(seq 50); do [ -f "$work/files/OUT.TXT" ] && break; sleep 0.1; done
+wait_gone "Enter Filename to Redirect"
+[ -f "$work/files/OUT.TXT" ] || fail "the redirect file was not created"
+same || fail "redirect file holds: $(od -c "$work/files/OUT.TXT" | head -5)"
+wait_for "OUT.TXT"  # the list was read again: the new file shows
+
+printf 'keep me' > "$work/files/OUT.TXT"
+redirect OUT.TXT
+wait_for "File Exist!  Overwrite? (y/n)"
+keys x  # other keys are ignored
+screen | grep -qF "Overwrite?" || fail "the question went away on another key"
+keys n
+wait_gone "Overwrite?"
+[ "$(cat "$work/files/OUT.TXT")" = "keep me" ] || fail "N changed the file"
+
+redirect OUT.TXT
+wait_for "File Exist!  Overwrite? (y/n)"
+keys y
+wait_gone "Overwrite?"
+for _ in $(seq 50); do same && break; sleep 0.1; done
+same || fail "Y did not write the file anew: $(od -c "$work/files/OUT.TXT" | head -5)"
+
+# Quit through the quit prompt.
+keys Escape
+wait_for "Quit Quorvanix?"
+keys y
+for _ in $(seq 50); do t has-session -t "$session" 2>/dev/null || break; screen | grep -q "Quit" || break; sleep 0.1; done
+echo "ok: redirect writes, asks before overwriting, N keeps, Y rewrites"
+exit 0
