@@ -8,14 +8,14 @@ namespace qv {
 
 struct Program;
 
-void scan_directory(Program& p);   // both passes; sorts the directory group
-void sort_group(Program& p);       // the group at write_position, group_count entries
-void toggle_sort_mode(Program& p); // Ctrl-X
-void set_sort_label(Program& p);   // at start-up; a bad sort_mode becomes 0
-void paint_file_list(Program& p);  // the page that starts at browser.page_start
-void draw_menu_bar(Program& p);    // menu bar, margin figures and status line
-void draw_title_line(Program& p);  // drive and current path
-void draw_free_space(Program& p);  // the drive and free-space field
+void scan_directory(Program& p);        // both passes; sorts the directory group
+void sort_group(Program& p);            // the group at write_position, group_count entries
+void toggle_sort_mode(Program& p);      // Ctrl-X
+void set_sort_label(Program& p);        // at start-up; a bad sort_mode becomes 0
+void paint_file_list(Program& p);       // the page that starts at browser.page_start
+void draw_menu_bar(Program& p);         // menu bar, margin figures and status line
+void draw_title_line(Program& p);       // drive and current path
+void draw_free_space(Program& p);       // the drive and free-space field
 void draw_page_down_label(Program& p);  // "[~Page Dn~]" when there are more pages
 // Runs the browser; returns an upper-case command letter, 0Dh, 1Bh or 0.
 uint8_t run_browser(Program& p);
@@ -36,16 +36,16 @@ namespace qv {
 
 // Cell markers (the 13th column of a list cell).
 namespace marker {
-constexpr uint8_t plain = 0xB3, today = 0xFD, directory = 0xB4, tagged = 0x11,
-                  tagged_today = 0x1B, deleted = 0xB1;
+constexpr uint8_t plain = 0xB3, today = 0xFD, directory = 0xB4, tagged = 0x11, tagged_today = 0x1B,
+                  deleted = 0xB1;
 }
 constexpr uint8_t kDeletedAttr = 0x4E;
 
 // Paints the 13 cells at the cursor: all in cursor_attr when cur_attr is cursor_attr (the
 // cursor bar), else in the colour of the cell's state; notes whether the cell is tagged.
 void paint_cell_at_cursor(Program& p);
-void paint_cursor_bar(Program& p);   // the cursor cell in cursor_attr
-void paint_cell_state(Program& p);   // the cursor cell in the colour of its marker
+void paint_cursor_bar(Program& p);  // the cursor cell in cursor_attr
+void paint_cell_state(Program& p);  // the cursor cell in the colour of its marker
 // Every list cell's colour again from its marker; the cursor is kept.
 void recolour_list(Program& p);
 // Cursor moves over the painted list; each repaints the old cell and paints the bar.

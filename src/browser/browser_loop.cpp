@@ -80,27 +80,42 @@ void page_down(Program& p) {
 int character_key(Program& p, uint8_t c) {
   switch (c) {
     case 'Q':
-    case kEsc: return kEsc;
-    case '0': case '1': case '2': case '3':
+    case kEsc:
+      return kEsc;
+    case '0':
+    case '1':
+    case '2':
+    case '3':
       p.settings.print_mode = static_cast<uint8_t>(c - '0');
       draw_menu_bar(p);
       draw_title_line(p);
       return kLoop;
-    case '#': copies_key(p); return 0;
-    case ' ': return space(p);
-    case 0x09: toggle_all_tags(p); return 0;
+    case '#':
+      copies_key(p);
+      return 0;
+    case ' ':
+      return space(p);
+    case 0x09:
+      toggle_all_tags(p);
+      return 0;
     case 0x01:  // Ctrl-A: the Ctrl key summary
       key_summary(p);
       p.browser.skip_repaint = true;
       return 0;
-    case 0x06: toggle_filter(p); return 0;
-    case 0x0E: toggle_line_numbers(p); return 0;
+    case 0x06:
+      toggle_filter(p);
+      return 0;
+    case 0x0E:
+      toggle_line_numbers(p);
+      return 0;
     case 0x10:  // Ctrl-P: print with a page range; three turns refresh the device name
       for (int i = 0; i < 3; ++i) select_output_device(p);
       p.flags.page_range_print = true;
       p.flags.print_now = true;
       return 0;
-    case 0x12: p.flags.refresh_request = true; return 0;
+    case 0x12:
+      p.flags.refresh_request = true;
+      return 0;
     case 0x18:
       toggle_sort_mode(p);
       p.flags.rescan_request = true;
@@ -108,16 +123,25 @@ int character_key(Program& p, uint8_t c) {
     case 0x02:  // Ctrl-B, mouse buttons: its screen is not in this build yet
     case 0x13:  // Ctrl-S, scroll speed: likewise
       return 0;
-    default: return c;
+    default:
+      return c;
   }
 }
 
 int extended_key(Program& p, uint8_t scan) {
   switch (scan) {
-    case key::scan(key::up): cursor_up(p); return kLoop;
-    case key::scan(key::down): cursor_down(p); return kLoop;
-    case key::scan(key::left): cursor_left(p); return kLoop;
-    case key::scan(key::right): cursor_right(p); return kLoop;
+    case key::scan(key::up):
+      cursor_up(p);
+      return kLoop;
+    case key::scan(key::down):
+      cursor_down(p);
+      return kLoop;
+    case key::scan(key::left):
+      cursor_left(p);
+      return kLoop;
+    case key::scan(key::right):
+      cursor_right(p);
+      return kLoop;
     case key::scan(key::home):
       paint_cell_state(p);
       p.con.cur_row = kFirstListRow;
@@ -129,15 +153,24 @@ int extended_key(Program& p, uint8_t scan) {
       p.con.cur_col = p.browser.last_row >= 0 ? p.browser.last_col : kFirstCellCol;
       paint_cursor_bar(p);
       return kLoop;
-    case key::scan(key::pgdn): page_down(p); return 0;
-    case key::scan(key::f1): return 'H';
+    case key::scan(key::pgdn):
+      page_down(p);
+      return 0;
+    case key::scan(key::f1):
+      return 'H';
     case key::scan(key::f2):
       print_options(p);
       draw_menu_bar(p);
       return 0;
-    case key::scan(key::f4): install_printer_model(p); return 0;
-    case key::scan(key::f8): inspect_file(p, false); return 0;
-    case key::scan(key::f9): info_screen(p, true); return 0;
+    case key::scan(key::f4):
+      install_printer_model(p);
+      return 0;
+    case key::scan(key::f8):
+      inspect_file(p, false);
+      return 0;
+    case key::scan(key::f9):
+      info_screen(p, true);
+      return 0;
     case key::scan(key::f10):  // the mouse summary
       key_summary(p);
       p.browser.skip_repaint = true;
@@ -146,33 +179,45 @@ int extended_key(Program& p, uint8_t scan) {
       key_summary(p);
       p.browser.skip_repaint = true;
       return kLoop;
-    case 0x30: toggle_box_mode(p); return 0;  // Alt-B
-    case 0x2E: p.flags.refresh_request = false; return 0;  // Alt-C: colours, not yet here
-    case 0x20: beep(p, 2); return 0;                       // Alt-D: delete, not yet here
-    case 0x21:                                             // Alt-F
+    case 0x30:
+      toggle_box_mode(p);
+      return 0;  // Alt-B
+    case 0x2E:
+      p.flags.refresh_request = false;
+      return 0;  // Alt-C: colours, not yet here
+    case 0x20:
+      beep(p, 2);
+      return 0;  // Alt-D: delete, not yet here
+    case 0x21:   // Alt-F
       toggle_blink(p);
       paint_cursor_bar(p);
       return kLoop;
-    case 0x32: toggle_auto_advance(p); return 0;  // Alt-M
-    case 0x19: {                                  // Alt-P
+    case 0x32:
+      toggle_auto_advance(p);
+      return 0;   // Alt-M
+    case 0x19: {  // Alt-P
       int row = p.con.cur_row, col = p.con.cur_col;
       preview_pages(p);
       p.con.cur_row = row;
       p.con.cur_col = col;
       return 0;
     }
-    case 0x1F: toggle_sound(p); return 0;  // Alt-S
-    case key::scan(key::f5):               // make directory: not yet here
-    case 0x13:                             // Alt-R, rename: not yet here
+    case 0x1F:
+      toggle_sound(p);
+      return 0;               // Alt-S
+    case key::scan(key::f5):  // make directory: not yet here
+    case 0x13:                // Alt-R, rename: not yet here
       return 0;
-    default: return kLoop;  // Alt-I and every other extended key
+    default:
+      return kLoop;  // Alt-I and every other extended key
   }
 }
 
 int handle_key(Program& p, uint16_t k) {
   mouse_hide(p);
   uint8_t c = key::chr(k);
-  int result = (c == 0 || c == 0xE0) ? extended_key(p, key::scan(k)) : character_key(p, to_upper(c));
+  int result =
+      (c == 0 || c == 0xE0) ? extended_key(p, key::scan(k)) : character_key(p, to_upper(c));
   mouse_show(p);
   return result;
 }
@@ -187,8 +232,14 @@ int menu_bar_click(Program& p, int col) {
     mouse_show(p);
     return 0;
   }
-  uint8_t letter = col <= 22 ? 'V' : col <= 30 ? 'P' : col <= 37 ? 'F' : col <= 47 ? 'X'
-                 : col <= 53 ? 'D' : col <= 60 ? 'S' : col <= 67 ? 'H' : 'Q';
+  uint8_t letter = col <= 22   ? 'V'
+                   : col <= 30 ? 'P'
+                   : col <= 37 ? 'F'
+                   : col <= 47 ? 'X'
+                   : col <= 53 ? 'D'
+                   : col <= 60 ? 'S'
+                   : col <= 67 ? 'H'
+                               : 'Q';
   return handle_key(p, letter);
 }
 
@@ -262,7 +313,8 @@ int poll_mouse(Program& p, bool& acted) {
   }
   bool page_mark = row == 4 && col >= 1 && col <= 11;
   if (left && row == 4 && !page_mark) right = left = false;  // the bar's lower edge
-  if ((left || right) && row >= 4 && row <= kLastListRow) return list_area_button(p, row, col, left);
+  if ((left || right) && row >= 4 && row <= kLastListRow)
+    return list_area_button(p, row, col, left);
   acted = false;
   return kLoop;
 }

@@ -9,8 +9,9 @@ struct Program;
 
 // More entries than one page holds: "[~Page Dn~]" is shown and PgDn pages.
 bool list_has_pages(const Program& p);
-// value in places digits at cur_row, cur_col in cur_attr (the column moves on); leading zeros as blanks (a value of
-// 0 all blank) unless zeros is set. Only the last places digits of a larger value show.
+// value in places digits at cur_row, cur_col in cur_attr (the column moves on); leading zeros as
+// blanks (a value of 0 all blank) unless zeros is set. Only the last places digits of a larger
+// value show.
 void put_number(Program& p, uint32_t value, int places, bool zeros);
 void draw_program_title(Program& p);
 

@@ -22,9 +22,9 @@ struct FileList {
 
 // Display and paging state of the list (more pages flag, paint counter, page start).
 struct BrowserState {
-  bool more_pages = false;      // painting stopped because the page was full
-  uint16_t paint_counter = 0;   // entries painted so far, from the start of the list
-  uint16_t page_start = 0;      // entry index of the first cell of the page shown
+  bool more_pages = false;     // painting stopped because the page was full
+  uint16_t paint_counter = 0;  // entries painted so far, from the start of the list
+  uint16_t page_start = 0;     // entry index of the first cell of the page shown
   const char* sort_label = "Alpha sort on";
   bool sorting_directories = false;  // the directory group is being sorted
   bool first_page_shown = false;

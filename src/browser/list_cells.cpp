@@ -15,13 +15,19 @@ uint8_t* cell_at(Program& p, int row, int col) { return p.machine.video() + (row
 uint8_t state_colour(const Program& p, uint8_t m, uint8_t keep) {
   const SettingsRecord& s = p.settings;
   switch (m) {
-    case marker::plain: return s.normal_attr;
-    case marker::today: return s.today_attr;
-    case marker::directory: return s.highlite_attr;
+    case marker::plain:
+      return s.normal_attr;
+    case marker::today:
+      return s.today_attr;
+    case marker::directory:
+      return s.highlite_attr;
     case marker::tagged:
-    case marker::tagged_today: return s.mark_attr;
-    case marker::deleted: return kDeletedAttr;
-    default: return keep;
+    case marker::tagged_today:
+      return s.mark_attr;
+    case marker::deleted:
+      return kDeletedAttr;
+    default:
+      return keep;
   }
 }
 
@@ -32,8 +38,7 @@ void paint_13(Program& p, uint8_t attr) {
 }
 
 void note_tagged(Program& p) {
-  p.browser.cursor_tagged =
-      marker_tagged(cell_marker(p, p.con.cur_row, p.con.cur_col));
+  p.browser.cursor_tagged = marker_tagged(cell_marker(p, p.con.cur_row, p.con.cur_col));
 }
 
 }  // namespace

@@ -13,22 +13,26 @@ namespace {
 
 constexpr int kSeparators[] = {15, 23, 31, 38, 48, 54, 61, 68};
 
+// clang-format off
 const char kMenuLine[] =
     "\xBA" "L:    R:      " "\xBA" " \x01" "View  " "\xBA" " \x01" "Print " "\xBA"
     " \x01" "File " "\xBA" " \x01" "X Drive " "\xBA" " \x01" "Dir " "\xBA" " \x01" "Set  "
     "\xBA" " \x01" "Help " "\xBA" " \x01" "Quit P" "\xC5" "  " "\xBA";
+// clang-format on
 
 // Row 2 or row 4 of the bar: double lines with a junction at every separator.
-void draw_edge(Program& p, int row, uint8_t first, uint8_t junction, uint8_t middle,
-               uint8_t last) {
+void draw_edge(Program& p, int row, uint8_t first, uint8_t junction, uint8_t middle, uint8_t last) {
   p.con.cur_row = row;
   p.con.cur_col = 0;
   locate(p);
   for (int c = 0; c < kScreenCols; ++c) {
     uint8_t ch = 0xCD;
-    if (c == 0) ch = first;
-    else if (c == 79) ch = last;
-    else if (c == 38) ch = middle;
+    if (c == 0)
+      ch = first;
+    else if (c == 79)
+      ch = last;
+    else if (c == 38)
+      ch = middle;
     else
       for (int s : kSeparators)
         if (c == s) ch = junction;

@@ -9,11 +9,16 @@ namespace {
 
 uint8_t toggled(uint8_t m) {
   switch (m) {
-    case marker::plain: return marker::tagged;
-    case marker::today: return marker::tagged_today;
-    case marker::tagged: return marker::plain;
-    case marker::tagged_today: return marker::today;
-    default: return m;  // directories and deleted entries cannot be tagged
+    case marker::plain:
+      return marker::tagged;
+    case marker::today:
+      return marker::tagged_today;
+    case marker::tagged:
+      return marker::plain;
+    case marker::tagged_today:
+      return marker::today;
+    default:
+      return m;  // directories and deleted entries cannot be tagged
   }
 }
 

@@ -14,7 +14,8 @@ uint8_t flipped(uint8_t v) { return v ? 0 : 1; }
 
 // The cursor and colour are the browser's: the indicators draw elsewhere.
 struct KeepCursor {
-  explicit KeepCursor(Program& p) : p(p), row(p.con.cur_row), col(p.con.cur_col), attr(p.con.cur_attr) {}
+  explicit KeepCursor(Program& p)
+      : p(p), row(p.con.cur_row), col(p.con.cur_col), attr(p.con.cur_attr) {}
   ~KeepCursor() {
     p.con.cur_row = row;
     p.con.cur_col = col;
@@ -76,7 +77,8 @@ void toggle_sound(Program& p) {
 
 void step_print_mode(Program& p) {
   KeepCursor keep(p);
-  p.settings.print_mode = static_cast<uint8_t>(p.settings.print_mode >= 3 ? 0 : p.settings.print_mode + 1);
+  p.settings.print_mode =
+      static_cast<uint8_t>(p.settings.print_mode >= 3 ? 0 : p.settings.print_mode + 1);
   draw_print_mode(p);
 }
 

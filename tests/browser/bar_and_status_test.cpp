@@ -48,7 +48,8 @@ TEST_F(BrowserTest, StatusLineShowsTheSettings) {
   EXPECT_EQ(m.text(24, 43, 26), "IBM Box Graphics         \xBA");
   EXPECT_EQ(m.attr_at(24, 0), p.settings.highlite_attr);
   // Defaults: no blinking bar, sound on, no auto advance, no numbers, no filter.
-  const std::pair<int, bool> on[] = {{70, false}, {72, true}, {74, false}, {76, false}, {78, false}};
+  const std::pair<int, bool> on[] = {
+      {70, false}, {72, true}, {74, false}, {76, false}, {78, false}};
   for (auto [col, lit] : on)
     EXPECT_EQ(m.attr_at(24, col), lit ? p.settings.cursor_attr : p.settings.highlite_attr) << col;
   EXPECT_EQ(m.char_at(24, 70), 0x0F);
@@ -79,10 +80,10 @@ TEST_P(Toggles, KeyFlipsTheIndicator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Toggles,
-                         ::testing::Values(ToggleCase{0x2106, 78, 0},    // Ctrl-F
-                                           ToggleCase{0x310E, 76, 0},    // Ctrl-N
-                                           ToggleCase{0x1F00, 72, 0},    // Alt-S
-                                           ToggleCase{0x3200, 74, 0},    // Alt-M
+                         ::testing::Values(ToggleCase{0x2106, 78, 0},     // Ctrl-F
+                                           ToggleCase{0x310E, 76, 0},     // Ctrl-N
+                                           ToggleCase{0x1F00, 72, 0},     // Alt-S
+                                           ToggleCase{0x3200, 74, 0},     // Alt-M
                                            ToggleCase{0x2100, 70, -1}));  // Alt-F
 
 TEST_F(BrowserTest, BlinkingBarRepaintsTheCursorCell) {

@@ -22,10 +22,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Returns,
                          ::testing::Values(ReturnCase{key::esc, 0x1B}, ReturnCase{0x1071, 0x1B},
                                            ReturnCase{0x1051, 0x1B}, ReturnCase{key::f1, 'H'},
                                            ReturnCase{0x2F76, 'V'}, ReturnCase{0x1970, 'P'},
-                                           ReturnCase{key::enter, 0x0D},
-                                           ReturnCase{key::tab, 0}, ReturnCase{key::pgdn, 0},
-                                           ReturnCase{0x1312, 0},   // Ctrl-R
-                                           ReturnCase{0x2100, -1},  // Alt-F goes on
+                                           ReturnCase{key::enter, 0x0D}, ReturnCase{key::tab, 0},
+                                           ReturnCase{key::pgdn, 0},
+                                           ReturnCase{0x1312, 0},              // Ctrl-R
+                                           ReturnCase{0x2100, -1},             // Alt-F goes on
                                            ReturnCase{0x3B00 + 0x0A00, -1}));  // F11: nothing
 
 TEST_F(BrowserTest, CommandKeysSetTheirRequests) {
@@ -123,8 +123,8 @@ TEST_F(BrowserTest, TaggedCellsAreWalkedInScreenOrderAndUntagged) {
     walk.push_back(reinterpret_cast<char*>(name));
     untag_entry(p, row, col);
   }
-  EXPECT_EQ(walk, (std::vector<std::string>{"F002.TXT", "F016.TXT", "F019.TXT", "F020.TXT",
-                                            "F030.TXT"}));
+  EXPECT_EQ(walk,
+            (std::vector<std::string>{"F002.TXT", "F016.TXT", "F019.TXT", "F020.TXT", "F030.TXT"}));
   EXPECT_EQ(m.char_at(6, 13), marker::plain);
   EXPECT_EQ(m.char_at(23, 13), marker::today);
   EXPECT_EQ(m.attr_at(23, 1), p.settings.today_attr);

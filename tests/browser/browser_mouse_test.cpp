@@ -69,10 +69,9 @@ TEST_P(MenuBarClicks, FieldGivesItsCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MenuBarClicks,
-                         ::testing::Values(BarCase{16, 'V'}, BarCase{30, 'P'},
-                                           BarCase{31, 'F'}, BarCase{40, 'X'}, BarCase{53, 'D'},
-                                           BarCase{54, 'S'}, BarCase{67, 'H'}, BarCase{70, 0x1B},
-                                           BarCase{78, 0x1B}));
+                         ::testing::Values(BarCase{16, 'V'}, BarCase{30, 'P'}, BarCase{31, 'F'},
+                                           BarCase{40, 'X'}, BarCase{53, 'D'}, BarCase{54, 'S'},
+                                           BarCase{67, 'H'}, BarCase{70, 0x1B}, BarCase{78, 0x1B}));
 
 TEST_F(BrowserTest, AClickOnThePageMarkShowsTheNextPage) {
   set_numbered(120);
@@ -82,7 +81,7 @@ TEST_F(BrowserTest, AClickOnThePageMarkShowsTheNextPage) {
   EXPECT_EQ(cell_name(5, 1), "F115.TXT");
   EXPECT_EQ(m.text(4, 1, 11), "[~Page Dn~]");
   EXPECT_EQ(m.char_at(2, 38), 0xCE);  // the bar is drawn again
-  m.click(20, 4);  // elsewhere on row 4 nothing happens
+  m.click(20, 4);                     // elsewhere on row 4 nothing happens
   EXPECT_EQ(run(), -1);
 }
 

@@ -77,8 +77,8 @@ TEST_F(DosBrowserTest, TheTableStopsAt853EntriesAndPagesThroughThem) {
 TEST_F(DosBrowserTest, AFileWrittenTodayShowsInTodaysColourAndTagsAsSuch) {
   tree.file("WORK/NEW.TXT");
   tree.file("WORK/OLD.TXT");
-  fs::last_write_time(tree.root / "WORK/OLD.TXT",
-                      fs::last_write_time(tree.root / "WORK/OLD.TXT") - std::chrono::hours(24 * 40));
+  fs::last_write_time(tree.root / "WORK/OLD.TXT", fs::last_write_time(tree.root / "WORK/OLD.TXT") -
+                                                      std::chrono::hours(24 * 40));
   build();
   // The program's today is the file's day.
   std::time_t now = std::time(nullptr);
