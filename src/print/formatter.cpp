@@ -46,6 +46,8 @@ struct KindTable {
   }
 };
 constexpr KindTable kKinds;
+// Break class of the text kinds.
+constexpr uint8_t kKindBreak[3] = {brk::none, brk::after, brk::blank};
 
 bool is_blank_byte(uint8_t b) { return b == kSpace || b == kTab; }
 
@@ -56,7 +58,7 @@ void emit(Program& p, uint8_t b) {
 }
 
 void emit_run(Program& p, uint8_t b, uint32_t n) {
-  if (p.job.skipping) return;
+  if (n == 0 || p.job.skipping) return;
   uint8_t run[256];
   std::memset(run, b, sizeof run);
   while (n > 0) {
@@ -393,14 +395,64 @@ void set_effective_margins(Program& p) {
   j.eff_right = right;
 }
 
+namespace {
+
+// The common run of text bytes that simply join the kept line: taken here without the
+// per-byte dispatch. Returns the position of the first byte it leaves to take_byte.
+uint32_t take_text_run(Program& p, const uint8_t* data, uint32_t i, uint32_t count,
+                       const uint8_t* out_of) {
+  PrintJob& j = p.job;
+  // As many bytes as fit before the margin, the end of the kept line, the next look at
+  // the keyboard and the end of the chunk.
+  uint32_t n = count - i;
+  uint32_t room = kLineKeep - j.line_len;
+  if (room < n) n = room;
+  if (j.key_countdown < n) n = j.key_countdown;
+  if (j.eff_right != 0) {
+    if (j.column > j.eff_right) return i;
+    uint32_t fit = j.eff_right - j.column + 1u;
+    if (fit < n) n = fit;
+  }
+  const uint8_t* in = data + i;
+  uint8_t* text = j.line_text + j.line_len;
+  uint8_t* brks = j.line_brk + j.line_len;
+  uint32_t k = 0;
+  bool printable = false;
+  for (; k < n; ++k) {
+    uint8_t c = in[k];
+    ByteKind kind = kKinds.k[c];
+    if (kind > k_space) break;
+    text[k] = out_of[c];
+    brks[k] = kKindBreak[kind];
+    printable |= kind != k_space;
+  }
+  if (k == 0) return i;
+  j.line_len = static_cast<uint16_t>(j.line_len + k);
+  j.column = static_cast<uint16_t>(j.column + k);
+  j.key_countdown = static_cast<uint16_t>(j.key_countdown - k);
+  j.last_char = in[k - 1];
+  if (printable) j.page_empty = false;
+  j.blank_run = 0;
+  j.after_break = false;
+  return i + k;
+}
+
+}  // namespace
+
 void format_chunk(Program& p, const uint8_t* data, uint32_t count) {
   PrintJob& j = p.job;
   set_effective_margins(p);
+  uint8_t out_of[256];
+  for (int c = 0; c < 256; ++c)
+    out_of[c] = p.settings.box_mode ? box_translate(p, static_cast<uint8_t>(c)) : static_cast<uint8_t>(c);
   j.out_formatting = true;
   if (!j.range_done) {
     if (j.file_start) start_file(p);
-    for (uint32_t i = 0; i < count && !j.range_done; ++i) {
-      if (!take_byte(p, data[i])) break;
+    uint32_t i = 0;
+    while (i < count && !j.range_done) {
+      if (j.skip_left == 0) i = take_text_run(p, data, i, count, out_of);
+      if (i >= count) break;
+      if (!take_byte(p, data[i++])) break;
     }
   }
   // A stopped file or job writes what it has; the end of a page range writes nothing
