@@ -173,6 +173,27 @@ TEST(PrintPathRun, PrintsTheTaggedFileAndKeepsTheCursorCell) {
   EXPECT_EQ(t.m.attr_at(6, 1), t.p.settings.cursor_attr);
 }
 
+// Ctrl-P in the browser goes straight to the print path with the page-range request.
+TEST(PrintPathRun, CtrlPPrintsThePageRangeOfTheCursorFile) {
+  test::ProgramOnHeadless t;
+  t.disk.write("a.txt", "page one\r\n\fpage two\r\n\fpage three\r\n");
+  SettingsRecord r = quiet_record();
+  r.output_device = 2;
+  r.device_name[1] = 7;
+  std::memcpy(r.device_name + 2, "OUT.TXT", 7);
+  t.config.write("quor6.cfg", record_file(r));
+  // Ctrl-P, Enter to print the cursor file, start page 2, last page the same.
+  for (uint16_t k : {uint16_t{0x1910}, key::enter, uint16_t{'2'}, key::enter, key::enter})
+    key_while_waiting(t.m, k);
+  EXPECT_THROW(run_program(t.p), ScriptEnd);  // back in the browser
+  std::string out = t.disk.read("OUT.TXT");
+  EXPECT_NE(out.find("page two"), std::string::npos) << out;
+  EXPECT_EQ(out.find("page one"), std::string::npos) << out;
+  EXPECT_EQ(out.find("page three"), std::string::npos) << out;
+  EXPECT_FALSE(t.p.flags.print_now);
+  EXPECT_TRUE(text_at(t.m, 5, 1, "A.TXT"));
+}
+
 // A record that reaches the print engine with odd layout values still gives a print that
 // ends (here redirected to a file).
 TEST(PrintPathRun, OddLayoutValuesStillFinishAPrint) {
