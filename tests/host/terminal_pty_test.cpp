@@ -26,10 +26,19 @@ struct PtyRun {
   uint16_t key = 0;
 };
 
-// Runs body in a child whose controlling terminal is a new pty of the given size; the
-// parent sends input once the child has drawn, and reads the terminal until the child ends.
-PtyRun run_on_pty(int rows, int cols, const std::string& input,
+// What the parent does: once the output holds ready and has gone quiet, resize the
+// terminal (when new_rows is set) and type the input.
+struct PtyScript {
+  std::string input;
+  std::string ready;
+  int new_rows = 0, new_cols = 0;
+};
+
+// Runs body in a child whose controlling terminal is a new pty of the given size, follows
+// the script, and reads the terminal until the child ends.
+PtyRun run_on_pty(int rows, int cols, const PtyScript& script,
                   const std::function<uint16_t(Machine&)>& body) {
+  const std::string& input = script.input;
   PtyRun run;
   int master = -1;
   int report[2];
@@ -62,8 +71,14 @@ PtyRun run_on_pty(int rows, int cols, const std::string& input,
       ssize_t got = read(master, buf, sizeof buf);
       if (got <= 0) break;  // the child has gone
       run.output.append(buf, static_cast<size_t>(got));
-    } else if (!sent && !run.output.empty()) {
+    } else if (!sent && !run.output.empty() && run.output.find(script.ready) != std::string::npos) {
       // Quiet after the first frame: the child waits for its key.
+      if (script.new_rows > 0) {
+        winsize bigger{};
+        bigger.ws_row = static_cast<unsigned short>(script.new_rows);
+        bigger.ws_col = static_cast<unsigned short>(script.new_cols);
+        ioctl(master, TIOCSWINSZ, &bigger);
+      }
       if (!input.empty() && write(master, input.data(), input.size()) < 0) break;
       sent = true;
     }
@@ -88,7 +103,7 @@ const std::string kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 const std::string kLeaveAltScreen = "\x1b[?1049l";
 
 TEST(TerminalPtyTest, DrawsGlyphsReadsAKeyAndRestoresAtExit) {
-  PtyRun r = run_on_pty(25, 80, "\x1b[A", [](Machine& m) {
+  PtyRun r = run_on_pty(25, 80, {"\x1b[A", "\u263A"}, [](Machine& m) {
     uint8_t* v = m.video();
     const uint8_t cells[] = {0xC9, 0xCD, 0xBB, 0x01, 0x00};
     for (int i = 0; i < 5; ++i) {
@@ -110,7 +125,7 @@ TEST(TerminalPtyTest, DrawsGlyphsReadsAKeyAndRestoresAtExit) {
 }
 
 TEST(TerminalPtyTest, FatalSignalRestoresTheTerminalFirst) {
-  PtyRun r = run_on_pty(25, 80, "x", [](Machine& m) {
+  PtyRun r = run_on_pty(25, 80, {"x", ""}, [](Machine& m) {
     m.read_key();
     raise(SIGSEGV);
     return uint16_t{0};
@@ -123,7 +138,7 @@ TEST(TerminalPtyTest, FatalSignalRestoresTheTerminalFirst) {
 }
 
 TEST(TerminalPtyTest, SmallTerminalShowsTheSizeAndHoldsKeys) {
-  PtyRun r = run_on_pty(20, 60, "a", [](Machine& m) {
+  PtyRun r = run_on_pty(20, 60, {"a", "60x20"}, [](Machine& m) {
     m.wait_input(0);
     for (int i = 0; i < 20; ++i) {
       m.wait_input(20);
@@ -134,6 +149,39 @@ TEST(TerminalPtyTest, SmallTerminalShowsTheSizeAndHoldsKeys) {
   EXPECT_EQ(r.key, 2);
   EXPECT_TRUE(contains(r.output, "Quorvanix needs a terminal of at least 80 by 25; this one is"));
   EXPECT_TRUE(contains(r.output, "60x20"));
+}
+
+// The key is typed only once the size message shows; it must wait for the resize.
+TEST(TerminalPtyTest, KeysHeldForASmallTerminalArriveAfterTheResize) {
+  PtyRun r =
+      run_on_pty(20, 60, {"\x1b[B", "60x20", 25, 80}, [](Machine& m) { return m.read_key(); });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
+  EXPECT_EQ(r.key, 0x5000);
+}
+
+// Press and release in one read: polling must still see the button down once, and the
+// press counter must count it.
+TEST(TerminalPtyTest, QuickClickIsSeenPressedThenReleased) {
+  PtyRun r = run_on_pty(25, 80, {"\x1b[<0;11;4M\x1b[<0;11;4m", ""}, [](Machine& m) {
+    uint16_t buttons = 0, seen = 0;
+    m.mouse().show();
+    for (int i = 0; i < 200 && !(seen & 1); ++i) {
+      uint16_t x, y;
+      m.wait_input(20);
+      m.mouse().position(x, y, buttons);
+      if (buttons & 1) seen = static_cast<uint16_t>(1 | (x == 80 && y == 24 ? 2 : 0));
+    }
+    for (int i = 0; i < 10 && buttons; ++i) {
+      uint16_t x, y;
+      m.wait_input(20);
+      m.mouse().position(x, y, buttons);
+    }
+    uint16_t px, py;
+    if (buttons == 0) seen |= 4;
+    if (m.mouse().press_count(0, px, py) == 1 && px == 80 && py == 24) seen |= 8;
+    return seen;
+  });
+  EXPECT_EQ(r.key, 15) << "1 seen down, 2 at 10,3, 4 released after, 8 counted once";
 }
 
 }  // namespace
