@@ -5,3 +5,4 @@ here=$(cd "$(dirname "$0")" && pwd)
 BUILD=$(cd "${1:-$here/../build}" && pwd)
 source "$here/setup_bench.sh"
 python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG"
+python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" p  # the print menu

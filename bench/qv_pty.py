@@ -2,7 +2,8 @@
 """Runs the full-screen program in an 80 by 25 pseudo-terminal and measures it.
 
   qv_pty.py startup BINARY DIR CONFIG_DIR   time to the first browser frame, peak memory
-  qv_pty.py idle    BINARY DIR CONFIG_DIR   CPU use while the browser waits for a key
+  qv_pty.py idle    BINARY DIR CONFIG_DIR [KEYS]  CPU use while the browser (or the screen
+                                            that KEYS open, e.g. p for the print menu) waits
   qv_pty.py cursor  BINARY DIR CONFIG_DIR   bytes written for one cursor move (Right)
 """
 import fcntl
@@ -96,9 +97,10 @@ def finish(pid, fd):
 
 
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) not in (5, 6):
         sys.exit(__doc__)
-    what, binary, directory, config_dir = sys.argv[1:]
+    what, binary, directory, config_dir = sys.argv[1:5]
+    keys = sys.argv[5].encode() if len(sys.argv) == 6 else b""
     t0 = time.monotonic()
     pid, fd = spawn(binary, directory, config_dir)
     seconds, _ = wait_browser(fd)
@@ -108,10 +110,14 @@ def main():
         if what == "startup":
             print("start-up to the browser: %.1f ms; peak memory %d kB" % (seconds * 1000, peak_kb(pid)))
         elif what == "idle":
+            if keys:
+                os.write(fd, keys)
+                wait_quiet(fd)
             before = cpu_ns(pid)
             time.sleep(10)
             used = cpu_ns(pid) - before
-            print("idle in the browser: %.3f%% of one CPU over 10 s" % (used / 1e8))
+            where = "after %r" % keys.decode() if keys else "in the browser"
+            print("idle %s: %.3f%% of one CPU over 10 s" % (where, used / 1e8))
         elif what == "cursor":
             counts = []
             for key in (b"\x1b[C", b"\x1b[C", b"\x1b[B", b"\x1b[D"):
