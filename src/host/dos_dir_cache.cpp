@@ -16,6 +16,9 @@ std::string folded(const std::string& s) {
   return r;
 }
 
+// Longer than any file system's time step.
+constexpr int64_t kSettledNs = 100'000'000;
+
 }  // namespace
 
 int DirListing::find(const std::string& typed) const {
@@ -35,12 +38,14 @@ int DirCache::get(const std::string& dir, bool fresh, std::shared_ptr<const DirL
   posix::DirStamp stamp;
   if (int err = posix::dir_stamp(dir, stamp)) return err;
   auto it = map_.find(dir);
-  if (!fresh && it != map_.end() && it->second->stamp == stamp) {
+  if (it != map_.end() && it->second->stamp == stamp &&
+      (!fresh || it->second->read_ns - stamp.mtime_ns > kSettledNs)) {
     out = it->second;
     return dos_error::ok;
   }
   auto listing = std::make_shared<DirListing>();
   listing->stamp = stamp;
+  listing->read_ns = posix::clock_ns();
   if (int err = posix::list_names(dir, listing->hosts)) return err;
   std::sort(listing->hosts.begin(), listing->hosts.end());
   listing->dos = dosname::assign_dos_names(listing->hosts);

@@ -13,6 +13,7 @@ namespace qv {
 
 struct DirListing {
   posix::DirStamp stamp;
+  int64_t read_ns = 0;  // host clock when the directory was read
   std::vector<std::string> hosts;  // host names, sorted bytewise
   std::vector<std::string> dos;    // the DOS name of each
   // The entry a typed name means: the exact host name, else the DOS name (alias or
@@ -28,7 +29,9 @@ struct DirListing {
 
 class DirCache {
  public:
-  // The listing of a host directory, reread when it changed (or always when fresh).
+  // The listing of a host directory, reread when it changed. Directory times come from a
+  // coarse clock, so a change just after a reading may leave the time as it was: with
+  // fresh, a listing read within that window of the last change is read again.
   int get(const std::string& dir, bool fresh, std::shared_ptr<const DirListing>& out);
   // The listing as last read, without asking the host; a read when there is none.
   // Find next uses it: find first has just read the directory.

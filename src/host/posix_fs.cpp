@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <unordered_map>
 
 #include "host/dos.h"
@@ -300,6 +301,12 @@ int free_bytes(const std::string& dir, uint64_t& bytes) {
   if (statvfs(dir.c_str(), &vfs) != 0) return dos_error(errno, true);
   bytes = static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
   return dos_error::ok;
+}
+
+int64_t clock_ns() {
+  struct timespec t;
+  clock_gettime(CLOCK_REALTIME, &t);
+  return ns(t);
 }
 
 std::string working_directory() {

@@ -60,6 +60,7 @@ int set_read_only(const std::string& path, bool read_only);
 int free_bytes(const std::string& dir, uint64_t& bytes);
 
 // Process facts.
+int64_t clock_ns();  // the wall clock that file times come from
 std::string working_directory();
 // The absolute, link-free form of a path; the path itself when it cannot be resolved.
 std::string real_path(const std::string& path);
