@@ -13,6 +13,8 @@
 
 namespace qv {
 
+using namespace browser_ui;  // NOLINT: the browser's own helpers
+
 namespace {
 
 constexpr int kLoop = -1;  // go on with the next turn

@@ -7,7 +7,9 @@
 
 namespace qv {
 
-void select_pointer_cell(Program& p) {
+using namespace browser_ui;  // NOLINT: the browser's own helpers
+
+void browser_ui::select_pointer_cell(Program& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   paint_cell_state(p);
   mouse_to_cell(p);
@@ -25,7 +27,7 @@ void select_pointer_cell(Program& p) {
   paint_cursor_bar(p);
 }
 
-void scroll_delay(Program& p) {
+void browser_ui::scroll_delay(Program& p) {
   int speed = p.settings.mouse_scroll_speed;
   if (speed >= 100) return;
   int d = 100 - speed;

@@ -7,6 +7,9 @@ namespace qv {
 
 struct Program;
 
+// Kept apart from the names other parts of the program use for their own screens.
+namespace browser_ui {
+
 // More entries than one page holds: "[~Page Dn~]" is shown and PgDn pages.
 bool list_has_pages(const Program& p);
 // value in places digits at cur_row, cur_col in cur_attr (the column moves on); leading zeros as
@@ -41,4 +44,5 @@ void select_pointer_cell(Program& p);
 // The pause between repeats of a held mouse button, by the scroll speed.
 void scroll_delay(Program& p);
 
+}  // namespace browser_ui
 }  // namespace qv

@@ -7,6 +7,8 @@
 
 namespace qv {
 
+using namespace browser_ui;  // NOLINT: the browser's own helpers
+
 namespace {
 constexpr uint64_t kLargestShown = 99999999;  // eight places
 }

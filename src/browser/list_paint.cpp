@@ -1,6 +1,7 @@
 // Painting the list: one entry per cell, column by column, with its marker and colour;
 // PgDn steps through the pages and from the last back to the first.
 #include "browser/browser.h"
+#include "browser/browser_parts.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
 #include "console/screen.h"
@@ -8,6 +9,8 @@
 #include "frame/program.h"
 
 namespace qv {
+
+using namespace browser_ui;  // NOLINT: the browser's own helpers
 
 namespace {
 
@@ -109,7 +112,7 @@ void start_page(Program& p, uint16_t first) {
 
 }  // namespace
 
-bool list_has_pages(const Program& p) { return p.files.entry_count > kPageEntries; }
+bool browser_ui::list_has_pages(const Program& p) { return p.files.entry_count > kPageEntries; }
 
 void paint_file_list(Program& p) {
   start_page(p, p.browser.page_start < p.files.entry_count ? p.browser.page_start : 0);

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+using namespace browser_ui;  // NOLINT: the browser's own helpers
+
 namespace {
 
 constexpr int kSeparators[] = {15, 23, 31, 38, 48, 54, 61, 68};

@@ -5,7 +5,9 @@
 
 namespace qv {
 
-void put_number(Program& p, uint32_t value, int places, bool zeros) {
+using namespace browser_ui;  // NOLINT: the browser's own helpers
+
+void browser_ui::put_number(Program& p, uint32_t value, int places, bool zeros) {
   if (places > 10) places = 10;
   uint8_t digits[10];
   for (int i = places - 1; i >= 0; --i) {

@@ -6,6 +6,8 @@
 
 namespace qv {
 
+using namespace browser_ui;  // NOLINT: the browser's own helpers
+
 namespace {
 
 constexpr int kRow = 24;
@@ -37,26 +39,36 @@ struct Keep {
 
 }  // namespace
 
-void draw_print_mode(Program& p) {
+void browser_ui::draw_print_mode(Program& p) {
   char digit[2] = {static_cast<char>('0' + p.settings.print_mode % 10), 0};
   put_at(p, 12, p.settings.highlite_attr, digit);
 }
 
-void draw_header_state(Program& p) {
+void browser_ui::draw_header_state(Program& p) {
   put_at(p, 22, p.settings.highlite_attr, p.settings.header_off == 0 ? " ON  " : " OFF ");
 }
 
-void draw_box_mode(Program& p) {
+void browser_ui::draw_box_mode(Program& p) {
   put_at(p, 43, p.settings.highlite_attr,
          p.settings.box_mode == 1 ? "User Defined Box Graphics" : "IBM Box Graphics         ");
   put_at(p, 68, p.settings.highlite_attr, "\xBA");
 }
 
-void draw_blink_indicator(Program& p) { indicator(p, 70, 0x0F, p.settings.cursor_attr & 0x80); }
-void draw_sound_indicator(Program& p) { indicator(p, 72, 0x0E, p.settings.sound_off == 0); }
-void draw_advance_indicator(Program& p) { indicator(p, 74, 0x11, p.settings.auto_advance == 1); }
-void draw_numbers_indicator(Program& p) { indicator(p, 76, '#', p.settings.line_numbers_on != 0); }
-void draw_filter_indicator(Program& p) { indicator(p, 78, 0x15, p.settings.filter_on != 0); }
+void browser_ui::draw_blink_indicator(Program& p) {
+  indicator(p, 70, 0x0F, p.settings.cursor_attr & 0x80);
+}
+void browser_ui::draw_sound_indicator(Program& p) {
+  indicator(p, 72, 0x0E, p.settings.sound_off == 0);
+}
+void browser_ui::draw_advance_indicator(Program& p) {
+  indicator(p, 74, 0x11, p.settings.auto_advance == 1);
+}
+void browser_ui::draw_numbers_indicator(Program& p) {
+  indicator(p, 76, '#', p.settings.line_numbers_on != 0);
+}
+void browser_ui::draw_filter_indicator(Program& p) {
+  indicator(p, 78, 0x15, p.settings.filter_on != 0);
+}
 
 void draw_status_line(Program& p) {
   Keep keep(p);

@@ -8,12 +8,14 @@
 
 namespace qv {
 
+using namespace browser_ui;  // NOLINT: the browser's own helpers
+
 namespace {
 constexpr int kPathCol = 22;
 constexpr int kLastPathCol = 78;  // column 79 is the frame's corner
 }  // namespace
 
-void draw_program_title(Program& p) {
+void browser_ui::draw_program_title(Program& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   uint8_t attr = p.con.cur_attr;
   p.con.cur_attr = p.settings.mark_attr;
