@@ -88,6 +88,22 @@ TEST_F(DosFixture, ManyEntriesScanFastAndStayStable) {
   std::printf("900 entries scanned in %.2f ms\n", ms.count());
 }
 
+TEST_F(DosFixture, ChangesMadeBehindTheLayerShowInTheNextSearch) {
+  file("one.txt");
+  dos();
+  EXPECT_EQ(listing("*.*", 0), Names{"ONE.TXT"});
+  file("two.txt");  // at once: the directory time may not have moved yet
+  EXPECT_EQ(listing("*.*", 0), (Names{"ONE.TXT", "TWO.TXT"}));
+  uint16_t attr;
+  file("three.txt");
+  EXPECT_EQ(dos_->get_attributes("THREE.TXT", attr), 0);
+  usleep(150 * 1000);  // let the listing settle, so it is kept
+  EXPECT_EQ(listing("*.*", 0).size(), 3u);
+  std::filesystem::remove(root_ + "/one.txt");
+  EXPECT_EQ(listing("*.*", 0), (Names{"THREE.TXT", "TWO.TXT"}));
+  EXPECT_EQ(dos_->get_attributes("ONE.TXT", attr), 2);
+}
+
 TEST_F(DosFixture, UnreadableDirectoryFailsTheSearch) {
   dir("closed");
   file("closed/inside.txt");
