@@ -38,13 +38,13 @@ void begin_turn(Program& p) {
   if (p.browser.cursor_tagged)
     show_copies(p, p.flags.copies_table[copies_slot(p.con.cur_row, p.con.cur_col)]);
   mouse_show(p);
+  uint8_t attr = p.con.cur_attr;
+  int row = p.con.cur_row, col = p.con.cur_col;
   if (info_line_on(p)) {
     show_info_line(p);
     draw_free_space(p);
   }
-  uint8_t attr = p.con.cur_attr;
   p.con.cur_attr = p.settings.normal_attr;
-  int row = p.con.cur_row, col = p.con.cur_col;
   put_string_at(p, 1, 38, "\xBA");
   p.con.cur_row = row;
   p.con.cur_col = col;
