@@ -19,8 +19,10 @@ int save_error(int err) {
   switch (err) {
     case ENOSPC:
     case EDQUOT:
-    case EIO: return dos_error::write_fault;
-    default: return posix::dos_error(err, true);
+    case EIO:
+      return dos_error::write_fault;
+    default:
+      return posix::dos_error(err, true);
   }
 }
 

@@ -13,7 +13,7 @@ namespace qv {
 
 struct DirListing {
   posix::DirStamp stamp;
-  int64_t read_ns = 0;  // host clock when the directory was read
+  int64_t read_ns = 0;             // host clock when the directory was read
   std::vector<std::string> hosts;  // host names, sorted bytewise
   std::vector<std::string> dos;    // the DOS name of each
   // The entry a typed name means: the exact host name, else the DOS name (alias or

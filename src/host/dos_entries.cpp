@@ -27,7 +27,8 @@ int HostDos::rename(const char* from, const char* to) {
   if (src.dir_ref) return dos_error::access_denied;
   remember_alias(src);
   int err = resolve(to, dst);
-  if (err == dos_error::not_ready || err == dos_error::invalid_drive) return dos_error::not_same_device;
+  if (err == dos_error::not_ready || err == dos_error::invalid_drive)
+    return dos_error::not_same_device;
   if (err) return err;
   if (dst.drive != src.drive) return dos_error::not_same_device;
   if (dst.dir_ref) return dos_error::access_denied;
@@ -66,7 +67,8 @@ int HostDos::set_attributes(const char* name, uint16_t attr) {
   if (int err = get_attributes(name, now)) return err;
   // The directory and volume bits cannot change, and hidden and system come from the
   // host entry's name and kind.
-  const uint16_t fixed = dos_attr::directory | dos_attr::volume | dos_attr::hidden | dos_attr::system;
+  const uint16_t fixed =
+      dos_attr::directory | dos_attr::volume | dos_attr::hidden | dos_attr::system;
   if ((attr & fixed) != (now & fixed)) return dos_error::access_denied;
   if (now & dos_attr::directory) return dos_error::ok;
   Target t;

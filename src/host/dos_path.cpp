@@ -1,10 +1,10 @@
 // DOS path name parsing.
 #include "host/dos_path.h"
 
-#include "host/cp437.h"
-
 #include <cstdint>
 #include <cstring>
+
+#include "host/cp437.h"
 
 namespace qv {
 

@@ -7,9 +7,9 @@
 namespace qv {
 
 struct DosPath {
-  int drive = -1;         // 0 = A; -1 when no drive letter is given
-  bool bad_drive = false; // "1:" and the like
-  bool absolute = false;  // starts at the drive's root
+  int drive = -1;                  // 0 = A; -1 when no drive letter is given
+  bool bad_drive = false;          // "1:" and the like
+  bool absolute = false;           // starts at the drive's root
   std::vector<std::string> parts;  // components, "." and ".." kept, empty ones dropped
 };
 

@@ -1,6 +1,7 @@
 // The DOS file layer over host directories: its state and the helpers its parts share.
-// The members are defined in host_dos.cpp (drives, directories, paths), dos_find.cpp
-// (find first / next), dos_handles.cpp (handles) and dos_entries.cpp (names, attributes).
+// The members are defined in host_dos.cpp (drives), dos_resolve.cpp (names to host
+// paths), dos_directories.cpp, dos_find.cpp (find first / next), dos_handles.cpp
+// (handles) and dos_entries.cpp (delete, rename, attributes).
 #pragma once
 
 #include <array>
@@ -73,10 +74,10 @@ class HostDos : public Dos {
   struct Target {
     int drive = 0;
     std::vector<std::string> parts;
-    bool exists = false;     // the last part was found (or the name is a directory)
-    bool dir_ref = false;    // the name ended in ".", ".." or the root itself
-    std::string dos_leaf;    // the DOS name of the last part, when found
-    std::string typed_leaf;  // the last part as typed
+    bool exists = false;        // the last part was found (or the name is a directory)
+    bool dir_ref = false;       // the name ended in ".", ".." or the root itself
+    std::string dos_leaf;       // the DOS name of the last part, when found
+    std::string typed_leaf;     // the last part as typed
     bool leaf_is_host = false;  // the last part is a host name already (see RecentAlias)
   };
   // The last file opened or renamed whose DOS name is not its host name (an alias, or
@@ -95,7 +96,9 @@ class HostDos : public Dos {
   static int lookup(const DirListing& listing, const std::string& part);
   void remember_alias(const Target& t);
   std::string host_path(int drive, const std::vector<std::string>& parts, size_t n) const;
-  std::string host_path(const Target& t) const { return host_path(t.drive, t.parts, t.parts.size()); }
+  std::string host_path(const Target& t) const {
+    return host_path(t.drive, t.parts, t.parts.size());
+  }
   std::string parent_path(const Target& t) const {
     return host_path(t.drive, t.parts, t.parts.empty() ? 0 : t.parts.size() - 1);
   }

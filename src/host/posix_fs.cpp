@@ -20,11 +20,14 @@ namespace qv::posix {
 
 int dos_error(int err, bool path) {
   switch (err) {
-    case 0: return dos_error::ok;
-    case ENOENT: return path ? dos_error::path_not_found : dos_error::file_not_found;
+    case 0:
+      return dos_error::ok;
+    case ENOENT:
+      return path ? dos_error::path_not_found : dos_error::file_not_found;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return dos_error::path_not_found;
+    case ELOOP:
+      return dos_error::path_not_found;
     case EACCES:
     case EPERM:
     case EISDIR:
@@ -33,20 +36,29 @@ int dos_error(int err, bool path) {
     case EBUSY:
     case ETXTBSY:
     case ENOSPC:
-    case EDQUOT: return dos_error::access_denied;
-    case EBADF: return dos_error::invalid_handle;
+    case EDQUOT:
+      return dos_error::access_denied;
+    case EBADF:
+      return dos_error::invalid_handle;
     case EMFILE:
-    case ENFILE: return dos_error::too_many_open_files;
-    case EROFS: return dos_error::write_protect;
-    case EXDEV: return dos_error::not_same_device;
-    case EIO: return dos_error::general_failure;
-    default: return dos_error::general_failure;
+    case ENFILE:
+      return dos_error::too_many_open_files;
+    case EROFS:
+      return dos_error::write_protect;
+    case EXDEV:
+      return dos_error::not_same_device;
+    case EIO:
+      return dos_error::general_failure;
+    default:
+      return dos_error::general_failure;
   }
 }
 
 namespace {
 
-int64_t ns(const struct timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
+int64_t ns(const struct timespec& t) {
+  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 // True when the file system holding dev is mounted read-only (asked once per device).
 bool read_only_mount(dev_t dev, const std::string& path) {
@@ -198,7 +210,8 @@ int create_file(const std::string& path, bool read_only, int& fd) {
   if (stat(path.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0) return dos_error::access_denied;
   }
-  int f = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  int f =
+      ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (f < 0) return dos_error(errno, true);
   int err = finish_open(f, fd);
   if (!err && read_only && fstat(fd, &st) == 0) fchmod(fd, st.st_mode & ~0222);

@@ -32,7 +32,7 @@ struct DirStamp {
 int dir_stamp(const std::string& dir, DirStamp& stamp);
 // The entry names of a directory, without "." and "..".
 int list_names(const std::string& dir, std::vector<std::string>& names);
-bool exists(const std::string& path);  // lstat succeeds
+bool exists(const std::string& path);   // lstat succeeds
 bool can_list(const std::string& dir);  // readable and searchable
 
 // Files. Opening never blocks: only regular files are opened, a directory or special

@@ -1,4 +1,6 @@
 // The configuration file: load, atomic save, directories made when missing, errors.
+#include "host/config_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,8 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "host/config_file.h"
 
 namespace qv {
 namespace {

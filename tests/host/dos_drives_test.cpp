@@ -1,7 +1,6 @@
 // Drive mapping: the environment, the start drive, deep start directories, recovery.
 #include <sys/mount.h>
 #include <sys/stat.h>
-
 #include <utime.h>
 
 #include <cstdlib>

@@ -19,7 +19,8 @@ std::string read_all(Dos& d, const char* name) {
   std::string s;
   uint8_t buf[64];
   uint32_t got;
-  while (d.read(h, buf, sizeof buf, got) == 0 && got > 0) s.append(reinterpret_cast<char*>(buf), got);
+  while (d.read(h, buf, sizeof buf, got) == 0 && got > 0)
+    s.append(reinterpret_cast<char*>(buf), got);
   d.close(h);
   return s;
 }
@@ -35,13 +36,23 @@ TEST_F(DosFixture, LookupsByAliasAnyCaseAndRealName) {
     const char* name;
     const char* content;
   } cases[] = {
-      {"LONGNA~1.TXT", "long"},   {"longna~1.txt", "long"},  {"Long Name.txt", "long"},
-      {"long name.TXT", "long"},  {"README.TXT", "upper"},   {"readme.txt", "readme"},
-      {"README~1.TXT", "readme"}, {"ReadMe.Txt", "upper"},   {"C:\\README.TXT", "upper"},
-      {"c:/readme.txt", "readme"}, {"MYPROJ~1\\NOTES.MD", "notes"},
-      {"my projects/Notes.MD", "notes"}, {"\\.\\MYPROJ~1\\..\\MYPROJ~1\\notes.md", "notes"},
-      {"NOSUCH.TXT", "<error 2>"}, {"NOSUCH\\README.TXT", "<error 3>"},
-      {"README.TXT\\X", "<error 3>"}, {"MYPROJ~1", "<error 5>"},
+      {"LONGNA~1.TXT", "long"},
+      {"longna~1.txt", "long"},
+      {"Long Name.txt", "long"},
+      {"long name.TXT", "long"},
+      {"README.TXT", "upper"},
+      {"readme.txt", "readme"},
+      {"README~1.TXT", "readme"},
+      {"ReadMe.Txt", "upper"},
+      {"C:\\README.TXT", "upper"},
+      {"c:/readme.txt", "readme"},
+      {"MYPROJ~1\\NOTES.MD", "notes"},
+      {"my projects/Notes.MD", "notes"},
+      {"\\.\\MYPROJ~1\\..\\MYPROJ~1\\notes.md", "notes"},
+      {"NOSUCH.TXT", "<error 2>"},
+      {"NOSUCH\\README.TXT", "<error 3>"},
+      {"README.TXT\\X", "<error 3>"},
+      {"MYPROJ~1", "<error 5>"},
   };
   for (const auto& c : cases) EXPECT_EQ(read_all(d, c.name), c.content) << c.name;
 }
@@ -139,7 +150,7 @@ TEST_F(DosFixture, CreateWriteSeekReadRoundTrip) {
   EXPECT_EQ(d.write(h, buf, 1, n), 5);  // opened for reading only
   d.close(h);
   ASSERT_EQ(d.open("FOO.TXT", 1, h), 0);
-  EXPECT_EQ(d.read(h, buf, 1, n), 5);  // opened for writing only
+  EXPECT_EQ(d.read(h, buf, 1, n), 5);                                     // opened for writing only
   ASSERT_EQ(d.write(h, reinterpret_cast<const uint8_t*>("J"), 1, n), 0);  // no truncation
   d.close(h);
   EXPECT_EQ(slurp("Foo.txt"), "Jello world");
@@ -221,8 +232,8 @@ TEST_F(DosFixture, FileTimesArePackedLocalTime) {
   Dos& d = dos();
   uint16_t h, time, date;
   ASSERT_EQ(d.open("T.TXT", 2, h), 0);
-  const uint16_t want_date = (21 << 9) | (2 << 5) | 3;   // 2001-02-03
-  const uint16_t want_time = (4 << 11) | (5 << 5) | 3;   // 04:05:06
+  const uint16_t want_date = (21 << 9) | (2 << 5) | 3;  // 2001-02-03
+  const uint16_t want_time = (4 << 11) | (5 << 5) | 3;  // 04:05:06
   ASSERT_EQ(d.set_file_time(h, want_time, want_date), 0);
   uint32_t n;
   d.write(h, reinterpret_cast<const uint8_t*>("more"), 4, n);  // the set time still holds

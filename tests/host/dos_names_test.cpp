@@ -1,9 +1,9 @@
 // Short names, aliases and DOS wildcard matching.
+#include "host/dos_names.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include "host/dos_names.h"
 
 namespace qv {
 namespace {
@@ -15,7 +15,8 @@ struct AliasCase {
 
 TEST(DosNames, DirectoryNamesTable) {
   const AliasCase cases[] = {
-      {{"README.TXT", "readme.md", "Makefile", "a.b"}, {"README.TXT", "README.MD", "MAKEFILE", "A.B"}},
+      {{"README.TXT", "readme.md", "Makefile", "a.b"},
+       {"README.TXT", "README.MD", "MAKEFILE", "A.B"}},
       {{"longfilename.txt"}, {"LONGFI~1.TXT"}},
       {{"archive.tar.gz"}, {"ARCHIV~1.GZ"}},
       {{"my file.text"}, {"MYFILE~1.TEX"}},
@@ -58,12 +59,21 @@ TEST(DosNames, MaskTable) {
     const char* name;
     bool match;
   } cases[] = {
-      {"*.*", "README.TXT", true}, {"*.*", "MAKEFILE", true},   {"*.*", "..", true},
-      {"*.TXT", "README.TXT", true}, {"*.txt", "README.TXT", true}, {"*.TXT", "README.DOC", false},
-      {"*", "MAKEFILE", true},     {"*", "README.TXT", false},  {"R?ADME.*", "README.TXT", true},
-      {"README.T?", "README.TXT", false}, {"FOO?", "FOO", true}, {"*.TXT", ".", false},
+      {"*.*", "README.TXT", true},
+      {"*.*", "MAKEFILE", true},
+      {"*.*", "..", true},
+      {"*.TXT", "README.TXT", true},
+      {"*.txt", "README.TXT", true},
+      {"*.TXT", "README.DOC", false},
+      {"*", "MAKEFILE", true},
+      {"*", "README.TXT", false},
+      {"R?ADME.*", "README.TXT", true},
+      {"README.T?", "README.TXT", false},
+      {"FOO?", "FOO", true},
+      {"*.TXT", ".", false},
       {"A*B.*", "AXXB.C", true},  // DOS ignores what follows "*" in a part
-      {"*.", "MAKEFILE", true},    {"*.", "A.B", false},
+      {"*.", "MAKEFILE", true},
+      {"*.", "A.B", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(dosname::mask_matches(c.mask, c.name), c.match) << c.mask << " vs " << c.name;
