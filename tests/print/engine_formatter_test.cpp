@@ -132,6 +132,26 @@ std::vector<Case> cases() {
            "\r\n" + kEnd},
       {"no right margin never wraps", [](Program& p) { p.settings.right_margin = 0; },
        std::string(300, 'z') + "\n", std::string(300, 'z') + "\r\n" + kEnd},
+      {"line numbers without a right margin never wrap",
+       [](Program& p) {
+         p.settings.right_margin = 0;
+         p.settings.line_numbers_on = 1;
+       },
+       std::string(100, 'z') + "\n", "\r\n    1 " + std::string(100, 'z') + "\r\n    2 " + kEnd},
+      {"a very long line of blanks is trimmed whole",
+       [](Program& p) { p.settings.right_margin = 0; }, "a" + std::string(10000, ' ') + "\nb\n",
+       "a\r\nb\r\n" + kEnd},
+      {"blanks inside a very long line stay",
+       [](Program& p) { p.settings.right_margin = 0; },
+       std::string(5000, 'x') + std::string(5000, ' ') + "y\n",
+       std::string(5000, 'x') + std::string(5000, ' ') + "y\r\n" + kEnd},
+      {"a margin wider than the kept line still wraps",
+       [](Program& p) {
+         p.settings.right_margin = 6000;
+         no_smart(p);
+       },
+       std::string(5000, 'x') + " " + std::string(1500, 'y') + "\n",
+       std::string(5000, 'x') + "\r\n" + std::string(1500, 'y') + "\r\n" + kEnd},
       {"compress margins are used while compressed",
        [](Program& p) {
          p.settings.compress_on = 1;
