@@ -16,6 +16,12 @@ namespace {
 constexpr int kConnectTimeoutMs = 30000;
 constexpr const char* kJobTitle = "Quorvanix";
 
+// libcups would ask for a password on the terminal, under the program's own screen;
+// a queue that wants one fails instead.
+const char* no_password(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+void quiet_cups() { cupsSetPasswordCB2(no_password, nullptr); }
+
 std::string dest_label(const std::string& queue) {
   return queue.empty() ? std::string("the default CUPS destination") : "CUPS queue '" + queue + "'";
 }
@@ -35,6 +41,7 @@ std::string refusal(cups_dest_t* dest, const std::string& label) {
 
 // Looks the destination up afresh; nullptr with why set when it is gone or refuses jobs.
 cups_dest_t* find_dest(const std::string& queue, std::string& why) {
+  quiet_cups();
   std::string label = dest_label(queue);
   cups_dest_t* dest =
       cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr);
