@@ -25,7 +25,7 @@ int HostDos::rename(const char* from, const char* to) {
   if (int err = resolve(from, src)) return err;
   if (!src.exists) return dos_error::file_not_found;
   if (src.dir_ref) return dos_error::access_denied;
-  remember_alias(src);
+  if (!src.leaf_is_host) remember_alias(src);
   int err = resolve(to, dst);
   if (err == dos_error::not_ready || err == dos_error::invalid_drive)
     return dos_error::not_same_device;

@@ -52,7 +52,8 @@ int HostDos::open(const char* name, uint8_t mode, uint16_t& handle) {
     if (!t.exists) return dos_error::file_not_found;
     if (t.dir_ref) return dos_error::access_denied;
     if (int err = posix::open_file(host_path(t), access, slot.fd)) return err;
-    remember_alias(t);
+    // A destination opened by the source's name must not take the source's place.
+    if (!t.leaf_is_host) remember_alias(t);
   }
   slot.open = true;
   slot.mode = access;

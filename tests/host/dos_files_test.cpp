@@ -312,6 +312,29 @@ TEST_F(DosFixture, CopyUnderAnAliasKeepsTheLongName) {
   EXPECT_EQ(slurp("src/A Long Report.txt"), "report");
 }
 
+TEST_F(DosFixture, CopyOverAnOlderCopyReplacesThatCopyOnly) {
+  dir("src");
+  dir("dest");
+  file("src/A Long Report.txt", "new report");
+  file("dest/A Long Report.txt", "old report");  // ALONGR~2.TXT there
+  file("dest/A Long Rabbit.txt", "rabbit");      // ALONGR~1.TXT there
+  Dos& d = dos("src");
+  uint16_t in, out, attr;
+  uint64_t size;
+  ASSERT_EQ(d.open("ALONGR~1.TXT", 0, in), 0);
+  ASSERT_EQ(d.get_attributes("\\DEST\\ALONGR~1.TXT", attr), 0);
+  // The room check opens the destination too; that must not redirect the create.
+  ASSERT_EQ(d.open("\\DEST\\ALONGR~1.TXT", 0, out), 0);
+  d.seek(out, 2, 0, size);
+  EXPECT_EQ(size, 10u);
+  d.close(out);
+  ASSERT_EQ(d.create("\\DEST\\ALONGR~1.TXT", 0, out), 0);
+  d.close(out);
+  d.close(in);
+  EXPECT_EQ(slurp("dest/A Long Report.txt"), "");
+  EXPECT_EQ(slurp("dest/A Long Rabbit.txt"), "rabbit");
+}
+
 TEST_F(DosFixture, CopyOfALowerCaseNameKeepsItsCase) {
   dir("src");
   dir("dest");
