@@ -325,19 +325,31 @@ void start_file(Program& p) {
     arm_skip(p);
 }
 
+// The Esc test after a byte taken; false when the chunk ends here.
+inline bool next_byte(Program& p) {
+  PrintJob& j = p.job;
+  if (j.key_countdown == 0) {
+    j.key_countdown = kKeyInterval;
+    check_abort_key(p);
+  } else {
+    --j.key_countdown;
+  }
+  return j.abort_code == 0 && !j.range_done;
+}
+
 // One byte of the file; false when the chunk ends here.
 inline bool take_byte(Program& p, uint8_t c) {
   PrintJob& j = p.job;
   if (j.skip_left) {
     if (c == kSpace || c == kTab) {
       --j.skip_left;
-      return true;
+      return next_byte(p);
     }
     j.skip_left = 0;
   }
   switch (kKinds.k[c]) {
     case k_drop:
-      return true;
+      break;
     case k_text:
     case k_break:
       j.last_char = c;
@@ -372,13 +384,7 @@ inline bool take_byte(Program& p, uint8_t c) {
       output_char(p, c, brk::none);
       break;
   }
-  if (j.key_countdown == 0) {
-    j.key_countdown = kKeyInterval;
-    check_abort_key(p);
-  } else {
-    --j.key_countdown;
-  }
-  return j.abort_code == 0 && !j.range_done;
+  return next_byte(p);
 }
 
 }  // namespace

@@ -72,5 +72,22 @@ TEST(EngineAbort, StopThisFileDuringFormatting) {
   EXPECT_EQ(e.take_output(), "f");
 }
 
+// Dropped and skipped bytes are taken too: Esc is seen in a long run of them.
+TEST(EngineAbort, EscSeenInRunsOfDroppedBytes) {
+  for (bool trim : {false, true}) {
+    Engine e;
+    e.p.settings.trim_leading = trim;
+    e.p.settings.right_margin = 0;
+    e.m.keys({key::esc, 't'});
+    std::string text = trim ? std::string(2000, ' ') + "x" : std::string(2000, '\r') + "x";
+    for (size_t i = 0; i < text.size(); ++i) chunk_buffer(e.p)[i] = static_cast<uint8_t>(text[i]);
+    e.p.job.file_start = true;
+    e.p.job.key_countdown = 5;
+    format_chunk(e.p, chunk_buffer(e.p), static_cast<uint32_t>(text.size()));
+    EXPECT_EQ(e.p.job.abort_code, 1);
+    EXPECT_EQ(e.take_output(), "");
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
