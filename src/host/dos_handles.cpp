@@ -41,7 +41,7 @@ int HostDos::open(const char* name, uint8_t mode, uint16_t& handle) {
   if (access > 2) return dos_error::invalid_access;
   uint16_t h;
   if (int err = take_handle(h)) return err;
-  Handle& slot = *(&handles_[h - kFirstHandle]);
+  Handle& slot = handles_[h - kFirstHandle];
   std::string device = canonical_device_name(name);
   if (!device.empty()) {
     if (int err = open_named_device(device, devices_, slot.device)) return err;
