@@ -45,7 +45,17 @@ uint16_t BatchDos::next_handle() {
 uint16_t BatchDos::adopt(std::unique_ptr<HostDevice> device) {
   uint16_t h = next_handle();
   own_[h].device = std::move(device);
+  own_[h].buffer = std::make_unique<uint8_t[]>(kBufferSize);
   return h;
+}
+
+int BatchDos::flush_device(Own& own) {
+  if (own.end == 0) return 0;
+  uint32_t written = 0;
+  int rc = own.device->write(own.buffer.get(), static_cast<uint32_t>(own.end), written);
+  own.end = 0;
+  if (rc) last_error_ = own.device->error_text();
+  return rc;
 }
 
 int BatchDos::open(const char* name, uint8_t mode, uint16_t& handle) {
@@ -67,6 +77,7 @@ int BatchDos::open(const char* name, uint8_t mode, uint16_t& handle) {
   }
   handle = next_handle();
   own_[handle].fd = fd;
+  own_[handle].buffer = std::make_unique<uint8_t[]>(kBufferSize);
   return 0;
 }
 
@@ -76,8 +87,12 @@ int BatchDos::close(uint16_t handle) {
   int rc = 0;
   if (it->second.fd >= 0) ::close(it->second.fd);
   if (it->second.device) {
-    rc = it->second.device->close();
-    if (rc) last_error_ = it->second.device->error_text();
+    rc = flush_device(it->second);
+    int closed = it->second.device->close();
+    if (closed && !rc) {
+      rc = closed;
+      last_error_ = it->second.device->error_text();
+    }
   }
   own_.erase(it);
   return rc;
@@ -87,28 +102,48 @@ int BatchDos::read(uint16_t handle, uint8_t* buf, uint32_t count, uint32_t& got)
   auto it = own_.find(handle);
   if (it == own_.end()) return inner_->read(handle, buf, count, got);
   got = 0;
-  if (it->second.fd < 0) return dos_error::access_denied;
-  for (;;) {
-    ssize_t n = ::read(it->second.fd, buf, count);
-    if (n >= 0) {
-      got = static_cast<uint32_t>(n);
-      return 0;
-    }
-    if (errno != EINTR) {
-      last_error_ = std::string("read: ") + std::strerror(errno);
-      return dos_error::read_fault;
+  Own& own = it->second;
+  if (own.fd < 0) return dos_error::access_denied;
+  if (own.start == own.end) {
+    own.start = own.end = 0;
+    for (;;) {
+      ssize_t n = ::read(own.fd, own.buffer.get(), kBufferSize);
+      if (n >= 0) {
+        own.end = static_cast<size_t>(n);
+        break;
+      }
+      if (errno != EINTR) {
+        last_error_ = std::string("read: ") + std::strerror(errno);
+        return dos_error::read_fault;
+      }
     }
   }
+  size_t n = own.end - own.start < count ? own.end - own.start : count;
+  std::memcpy(buf, own.buffer.get() + own.start, n);
+  own.start += n;
+  got = static_cast<uint32_t>(n);
+  return 0;
 }
 
 int BatchDos::write(uint16_t handle, const uint8_t* buf, uint32_t count, uint32_t& written) {
   auto it = own_.find(handle);
   if (it == own_.end()) return inner_->write(handle, buf, count, written);
   written = 0;
-  if (!it->second.device) return dos_error::access_denied;
-  int rc = it->second.device->write(buf, count, written);
-  if (rc) last_error_ = it->second.device->error_text();
-  return rc;
+  Own& own = it->second;
+  if (!own.device) return dos_error::access_denied;
+  // A failure of gathered bytes shows at the write (or close) that sends them.
+  if (own.end + count > kBufferSize) {
+    if (int rc = flush_device(own)) return rc;
+  }
+  if (count >= kBufferSize) {
+    int rc = own.device->write(buf, count, written);
+    if (rc) last_error_ = own.device->error_text();
+    return rc;
+  }
+  std::memcpy(own.buffer.get() + own.end, buf, count);
+  own.end += count;
+  written = count;
+  return 0;
 }
 
 int BatchDos::seek(uint16_t handle, uint8_t origin, int64_t offset, uint64_t& position) {
@@ -117,8 +152,12 @@ int BatchDos::seek(uint16_t handle, uint8_t origin, int64_t offset, uint64_t& po
   position = 0;
   if (it->second.device) return 0;  // a device has no position
   static const int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
-  off_t r = lseek(it->second.fd, offset, whence[origin > 2 ? 0 : origin]);
+  Own& own = it->second;
+  // The file's position is past what the buffer still holds.
+  if (origin == 1) offset -= static_cast<int64_t>(own.end - own.start);
+  off_t r = lseek(own.fd, offset, whence[origin > 2 ? 0 : origin]);
   if (r < 0) return dos_error::invalid_function;
+  own.start = own.end = 0;
   position = static_cast<uint64_t>(r);
   return 0;
 }

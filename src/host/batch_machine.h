@@ -58,10 +58,16 @@ class BatchDos : public Dos {
 
  private:
   static constexpr uint16_t kFirstOwnHandle = 200;  // clear of the file layer's 5 to 18
+  // A batch job reads and writes in large blocks: the engine's small chunks are served
+  // from and gathered in these buffers.
+  static constexpr size_t kBufferSize = 1 << 16;
   struct Own {
     int fd = -1;                          // a routed host file, read only
     std::unique_ptr<HostDevice> device;   // or an adopted device
+    std::unique_ptr<uint8_t[]> buffer;
+    size_t start = 0, end = 0;            // unread input, or gathered output, in buffer
   };
+  int flush_device(Own& own);
   bool owns(uint16_t h) const { return own_.count(h) != 0; }
   uint16_t next_handle();
 
