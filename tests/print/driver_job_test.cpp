@@ -146,6 +146,40 @@ TEST_F(DriverTest, EndOfFileCarriageReturnAndFormFeed) {
   }
 }
 
+TEST_F(DriverTest, EscAtASheetPrompt) {
+  // Keys typed while formatting go to the Esc test, so the later sheets get clicks.
+  struct Case {
+    const char* what;
+    bool esc_first;
+    int clicks;
+    bool a_second_page, b_printed;
+  } cases[] = {
+      {"Esc at the first sheet ends the job", true, 0, false, false},
+      {"clicks feed every sheet", false, 3, true, true},
+  };
+  for (const Case& c : cases) {
+    write("A.TXT", "first page\n\x0Csecond page\n");
+    write("B.TXT", "bravo\n");
+    p.settings.single_sheet = 1;
+    paint();
+    tag(5);
+    tag(6);
+    if (c.esc_first) m.key(kEsc);
+    for (int i = 0; i < c.clicks; ++i) m.click(40, 20);
+    std::string out;
+    try {
+      out = run_job();
+    } catch (const ScriptEnd&) {
+      ADD_FAILURE() << c.what << ": waited for more keys\n" << m.dump();
+      continue;
+    }
+    EXPECT_EQ(out.find("second page") != std::string::npos, c.a_second_page) << c.what;
+    EXPECT_EQ(out.find("bravo") != std::string::npos, c.b_printed) << c.what;
+    EXPECT_TRUE(m.script_empty()) << c.what;
+    env.disk.write("OUT.PRN", "");
+  }
+}
+
 TEST_F(DriverTest, MissingFileEndsTheJobAndKeepsLaterTags) {
   write("A.TXT", "alpha\n");
   write("B.TXT", "bravo\n");
