@@ -1,13 +1,14 @@
-// Redrawing the browser's menu bar and status line while pop-up windows stand over it.
+// Redrawing the browser's margin figures and status line while pop-up windows stand over it.
 #pragma once
 
 namespace qv {
 
 struct Program;
 
-// Redraws the menu bar, its margin figures and the status line (draw_menu_bar), but keeps
-// every cell that an open pop-up window covers, so a menu that shows its new setting on
-// the status line is not overwritten itself. Cursor, colour and window are unchanged.
+// Redraws the margin figures of the menu bar and the status line through draw_menu_bar;
+// every other cell, and every cell that an open pop-up window covers, is kept, so neither
+// the menu showing its new setting nor the file list beside it (the cursor bar under the
+// root label) is overwritten. Cursor, colour and window are unchanged.
 void refresh_browser_bar(Program& p);
 
 }  // namespace qv

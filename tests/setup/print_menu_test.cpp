@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "console/pulldown.h"
+#include "console/screen.h"
 #include "setup/code_toggles.h"
 #include "setup/setup_screens.h"
 #include "setup_fixture.h"
@@ -361,6 +362,38 @@ TEST_F(PrintMenuTest, SettingsShowOnTheBrowserBarsWhileTheMenuStaysWhole) {
   m.type("0");
   EXPECT_EQ(menu(), -1);
   EXPECT_EQ(menu_cells(), before);
+}
+
+// In a subdirectory the browser's cursor often stands on the first cell, under the root
+// label; redrawing the status line and the margins must leave that cell's colours alone.
+TEST_F(PrintMenuTest, BarRedrawsLeaveTheFileListAlone) {
+  p.browser.first_page_shown = true;  // the working directory is not a root
+  p.con.cur_row = 5;
+  p.con.cur_col = 1;
+  locate(p);
+  p.con.cur_attr = p.settings.cursor_attr;
+  put_string(p, ".           ");
+  put_string(p, "\xB4");
+  p.con.cur_attr = p.settings.normal_attr;
+  put_string_at(p, 6, 1, "A.TXT       \xB3");
+  auto list = [&] { return cells(5, 0, 23, 79); };
+  EXPECT_EQ(menu(), -1);
+  auto before = list();
+  m.type("h2bc");
+  EXPECT_EQ(menu(), -1);
+  EXPECT_EQ(text(24, 12, 1), "2");  // the status line did change
+  EXPECT_EQ(m.attr_at(3, 4), 0x31);  // and so did the margin figures
+  // Only the menu's own cells differ (its indicators); the list beside it does not.
+  auto after = list();
+  for (int row = 5; row <= 23; ++row) {
+    for (int col = 0; col < 80; ++col) {
+      if (col >= 23 && col <= 64) continue;
+      size_t i = static_cast<size_t>(((row - 5) * 80 + col) * 2);
+      ASSERT_EQ(after[i], before[i]) << "row " << row << " col " << col;
+      ASSERT_EQ(after[i + 1], before[i + 1]) << "row " << row << " col " << col;
+    }
+  }
+  EXPECT_EQ(m.attr_at(5, 1), p.settings.cursor_attr);
 }
 
 TEST_F(PrintMenuTest, MarginsOpenThePrintOptionsAndComeBack) {
