@@ -164,6 +164,24 @@ TEST_F(CliRun, FailuresClaimNoSuccess) {
   }
 }
 
+TEST_F(CliRun, SettingsFileIsReadNotWritten) {
+  dir.write("a.txt", "alpha\n");
+  SettingsRecord s = default_settings();
+  s.header_off = 0;
+  s.single_sheet = 1;
+  std::string bytes(reinterpret_cast<const char*>(s.bytes()), kSettingsSize);
+  dir.write("my.cfg", bytes);
+  int rc = 0;
+  std::string out = run_out("print --settings " + dir.at("my.cfg") + " --to - " + dir.at("a.txt"), rc);
+  EXPECT_EQ(rc, 0);
+  EXPECT_NE(out.find("Filename:"), std::string::npos);  // the file's header setting
+  EXPECT_NE(out.find("alpha"), std::string::npos);      // no sheet prompt stopped it
+  EXPECT_EQ(dir.read("my.cfg"), bytes);
+  out = run_out("print --settings " + dir.at("my.cfg") + " --no-header --to - " + dir.at("a.txt"), rc);
+  EXPECT_EQ(out.find("Filename:"), std::string::npos);  // the option wins for this run
+  EXPECT_EQ(dir.read("my.cfg"), bytes);
+}
+
 TEST_F(CliRun, PagesAndInspect) {
   std::string text;
   for (int i = 0; i < 100; ++i) text += "line\n\n";

@@ -58,6 +58,30 @@ TEST_F(PreviewTest, TableAndCountsPerMode) {
   }
 }
 
+// With "delete left margin" the preview inspects the file as printing does, so the
+// count is the number of sheets printing produces.
+TEST_F(PreviewTest, CountsMatchPrintingWithDeleteLeftMargin) {
+  std::string text = "first line\n";
+  for (int i = 0; i < 40; ++i) text += std::string(30, ' ') + "words that fit once moved left\n";
+  write("A.TXT", text);
+  p.settings.right_margin = 40;
+  p.settings.print_mode = 1;
+  p.settings.delete_left_margin = 1;
+  paint();
+  cursor(5);
+  m.key(0x1C0D);
+  std::string printed = run_job();
+  int sheets = count(printed, "\x0C");
+  p.job.count_only = true;
+  std::memcpy(p.job.job_file_name, "A.TXT", 6);
+  p.job.common_margin = 999;  // forget the printing's inspection: counting makes its own
+  p.job.margin_known = false;
+  EXPECT_EQ(count_pages(p, 1), sheets);
+  p.settings.delete_left_margin = 0;
+  EXPECT_GT(count_pages(p, 1), sheets);  // the indented lines would wrap
+  p.job.count_only = false;
+}
+
 TEST_F(PreviewTest, WindowText) {
   write("A.TXT", "short\n");
   paint();
