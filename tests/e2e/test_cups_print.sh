@@ -128,6 +128,22 @@ done
 cmp "$expected" "$cap" || fail "the job on the configured device differs"
 echo "ok: configured device LPT1 reaches the queue"
 
+# Text mode: the code page 437 text arrives as UTF-8 (a raw queue passes it on as it
+# came), printer control bytes other than line ends and form feeds left out.
+if command -v iconv >/dev/null; then
+  rm -f "$cap"
+  QUORVANIX_LPT2=cups-text:qvraw "$bin" print "${opts[@]}" --to LPT2 job.txt || fail "print to cups-text failed"
+  tr -d '\000-\010\013\016-\037' < "$expected" | iconv -f CP437 -t UTF-8 > "$work/expected.utf8" ||
+    fail "iconv failed"
+  want_text=$(stat -c %s "$work/expected.utf8")
+  for _ in $(seq 100); do
+    [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want_text" ] && break
+    sleep 0.1
+  done
+  cmp "$work/expected.utf8" "$cap" || fail "the text job is not the UTF-8 of the raw job"
+  echo "ok: cups-text sends the text as UTF-8 ($want_text bytes)"
+fi
+
 # A stopped queue: non-zero exit and a message that says so.
 cupsdisable qvraw || fail "cupsdisable failed"
 if msg=$(QUORVANIX_LPT1=cups:qvraw "$bin" print --to LPT1 job.txt 2>&1); then
