@@ -31,7 +31,10 @@ void close_job_handles(Program& p) {
 void run_job(Program& p) {
   if (!open_output_device(p)) p.job.print_status = kDeviceFailed;
   if (p.job.print_status == 0) print_job(p);
+  // Both page counters: a range asked for with Ctrl-P ends with its job, or the next
+  // redirect would skip its first pages.
   p.job.page_number = 1;
+  p.job.start_page = 1;
   beep(p, 1);
   if (end_code_wanted(p)) send_end_code(p);
 }

@@ -194,6 +194,27 @@ TEST(PrintPathRun, CtrlPPrintsThePageRangeOfTheCursorFile) {
   EXPECT_TRUE(text_at(t.m, 5, 1, "A.TXT"));
 }
 
+// A page range asked for with Ctrl-P is over when its job is: a redirect after it
+// writes the whole file again.
+TEST(PrintPathRun, APageRangeDoesNotCarryIntoTheNextJob) {
+  test::ProgramOnHeadless t;
+  t.disk.write("a.txt", "page one\r\n\fpage two\r\n\fpage three\r\n");
+  SettingsRecord r = quiet_record();
+  r.output_device = 2;
+  r.device_name[1] = 7;
+  std::memcpy(r.device_name + 2, "OUT.TXT", 7);
+  t.config.write("quor6.cfg", record_file(r));
+  for (uint16_t k : {uint16_t{0x1910}, key::enter, uint16_t{'2'}, key::enter, key::enter})
+    key_while_waiting(t.m, k);
+  for (uint16_t k : {uint16_t{'p'}, uint16_t{'r'}}) key_while_waiting(t.m, k);
+  t.m.type("ALL.PRN\r");
+  EXPECT_THROW(run_program(t.p), ScriptEnd);  // back in the browser
+  EXPECT_EQ(t.p.job.start_page, 1);
+  std::string out = t.disk.read("ALL.PRN");
+  for (const char* page : {"page one", "page two", "page three"})
+    EXPECT_NE(out.find(page), std::string::npos) << page << " in " << out;
+}
+
 // A record that reaches the print engine with odd layout values still gives a print that
 // ends (here redirected to a file).
 TEST(PrintPathRun, OddLayoutValuesStillFinishAPrint) {
