@@ -7,6 +7,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
+#include "print/destinations.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
 
@@ -118,19 +119,13 @@ void send_line_end(Program& p) {
 void send_cr(Program& p) { out_byte(p, 0x0D); }
 
 void form_feed_now(Program& p) {
-  const SettingsRecord& s = p.settings;
-  char name[48] = {};
-  if (s.output_device == 0) {
-    std::memcpy(name, "Lpt1", 4);
-  } else if (s.output_device == 1) {
-    std::memcpy(name, "Lpt2", 4);
-  } else {
-    int len = s.device_name[1] <= 40 ? s.device_name[1] : 40;
-    for (int i = 0; i < len && s.device_name[2 + i] != 0x0D && s.device_name[2 + i] != 0; ++i)
-      name[i] = static_cast<char>(s.device_name[2 + i]);
-  }
+  uint8_t name[kDeviceNameMax + 1] = {};
+  current_device_text(p, name);
   uint16_t handle = 0;
-  if (p.dos().open(name, 1, handle) != dos_error::ok) return;
+  if (p.dos().open(reinterpret_cast<const char*>(name), 1, handle) != dos_error::ok) return;
+  // A file destination is appended to, as a job appends; it is never overwritten.
+  uint64_t end = 0;
+  if (!p.dos().is_device(handle)) p.dos().seek(handle, 2, 0, end);
   PrintJob& j = p.job;
   uint16_t saved_handle = j.output_handle;
   bool saved_count_only = j.count_only;

@@ -229,12 +229,10 @@ TEST(EngineOutput, FormFeedNowGoesToTheCurrentDevice) {
   p.settings.device_name[1] = 6;
   std::memcpy(p.settings.device_name + 2, name, 6);
   p.settings.device_name[8] = 0x0D;
-  uint16_t h = 0;
-  ASSERT_EQ(p.dos().create("FF.PRN", 0, h), 0);
-  p.dos().close(h);
+  e.disk.write("FF.PRN", "earlier job\r\n");
   set_code(p, code_form_feed, "\x1B\x0C");
   form_feed_now(p);
-  EXPECT_EQ(e.disk.read("FF.PRN"), "\x1B\x0C");
+  EXPECT_EQ(e.disk.read("FF.PRN"), "earlier job\r\n\x1B\x0C");  // appended
 }
 
 }  // namespace
