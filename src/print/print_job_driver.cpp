@@ -177,6 +177,7 @@ void run_tagged_and_cursor_files(Program& p, int saved_row, int saved_col) {
     j.abort_code = 0;
     if (!take_next_tagged(p, row, col)) break;
     printed_tagged = true;
+    j.start_page = 1;  // a range is asked for the cursor file only
     if (print_tagged_file(p) == FileEnd::job_over) return;
   }
   // After tagged files the job is done; the cursor file prints only on its own.

@@ -83,6 +83,22 @@ TEST_F(RangeTest, EveryCopyPrintsTheRange) {
   EXPECT_EQ(one.find("line 17\r"), std::string::npos);  // page 4 not printed
 }
 
+TEST_F(RangeTest, TaggedFilesStartAtPageOneWithTheLastRange) {
+  paint();
+  tag(5);
+  open_output();
+  reset_job_flags(p);
+  p.job.page_range_print = true;  // Ctrl-P with a tagged file
+  p.job.start_page = 3;           // left from an earlier range
+  p.job.last_page = 2;
+  print_job(p);
+  p.dos().close(p.job.output_handle);
+  std::string out = env.disk.read("OUT.PRN");
+  EXPECT_NE(out.find("line 1\r"), std::string::npos);
+  EXPECT_NE(out.find("line 10\r"), std::string::npos);
+  EXPECT_EQ(out.find("line 12\r"), std::string::npos);  // page 3 on is not printed
+}
+
 TEST_F(DriverTest, ProgressWindowAndBar) {
   std::string text;
   while (text.size() < 2560 + 200) text += "a line of the file to print\n";
