@@ -60,6 +60,17 @@ TEST(EngineAbort, PromptAnswers) {
   }
 }
 
+// Keys typed while printing are taken and thrown away as the text goes by.
+TEST(EngineAbort, OtherKeysDoNotPileUp) {
+  Engine e;
+  e.m.keys({'a', 'b', key::enter});
+  std::string out = e.print(std::string(200, 'x') + "\n");
+  EXPECT_TRUE(e.m.script_empty());
+  EXPECT_EQ(e.p.job.abort_code, 0);
+  std::string x80(80, 'x');
+  EXPECT_EQ(out, x80 + "\r\n" + x80 + "\r\n" + std::string(40, 'x') + " \r\x0C");
+}
+
 // T during a file: the chunk stops at once and writes what it has.
 TEST(EngineAbort, StopThisFileDuringFormatting) {
   Engine e;
