@@ -50,7 +50,8 @@ void apply(Program& p, const Settings& s) {
   // Margins: mostly sensible, sometimes anything a hand-edited record may hold.
   bool wild = (s.b[1] >> 3) & 1;
   uint16_t left = wild ? static_cast<uint16_t>(s.b[2] | s.b[3] << 8) % 5000 : s.b[2] % 40;
-  uint16_t right = wild ? static_cast<uint16_t>(s.b[4] | s.b[5] << 8) : (s.b[4] % 4 == 0 ? 0 : left + 20 + s.b[5] % 120);
+  uint16_t right = wild ? static_cast<uint16_t>(s.b[4] | s.b[5] << 8)
+                        : (s.b[4] % 4 == 0 ? 0 : left + 20 + s.b[5] % 120);
   r.left_margin = left;
   r.right_margin = right;
   r.compress_left_margin = static_cast<uint16_t>(left / 2);
@@ -123,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string whole = print(s, text, n, kChunkSize);
   std::string pieces = print(s, text, n, chunk);
   if (whole != pieces) {
-    std::fprintf(stderr, "chunk size %zu changed the output (%zu vs %zu bytes)\n", chunk, whole.size(),
-                 pieces.size());
+    std::fprintf(stderr, "chunk size %zu changed the output (%zu vs %zu bytes)\n", chunk,
+                 whole.size(), pieces.size());
     std::abort();
   }
   return 0;

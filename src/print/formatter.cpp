@@ -450,7 +450,8 @@ void format_chunk(Program& p, const uint8_t* data, uint32_t count) {
   set_effective_margins(p);
   uint8_t out_of[256];
   for (int c = 0; c < 256; ++c)
-    out_of[c] = p.settings.box_mode ? box_translate(p, static_cast<uint8_t>(c)) : static_cast<uint8_t>(c);
+    out_of[c] =
+        p.settings.box_mode ? box_translate(p, static_cast<uint8_t>(c)) : static_cast<uint8_t>(c);
   j.out_formatting = true;
   if (!j.range_done) {
     if (j.file_start) start_file(p);

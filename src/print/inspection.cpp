@@ -51,9 +51,7 @@ uint16_t leading_blanks(const uint8_t* data, uint32_t start, uint32_t count) {
   return 0;
 }
 
-void show_answer(Program& p, int row, bool yes) {
-  put_string_at(p, row, 43, yes ? "Yes" : " No");
-}
+void show_answer(Program& p, int row, bool yes) { put_string_at(p, row, 43, yes ? "Yes" : " No"); }
 
 void show_count(Program& p, int row, uint16_t value) {
   p.con.cur_row = row;

@@ -31,7 +31,7 @@ void send_end_code(Program& p);                 // End; flush
 void send_form_feed(Program& p);                // FormFeed entry, nothing while count_only
 void send_line_end(Program& p);                 // CR LF
 void send_cr(Program& p);
-void form_feed_now(Program& p);                 // the print menu's Formfeed item
+void form_feed_now(Program& p);  // the print menu's Formfeed item
 void reset_output_buffer(Program& p);
 // Writes formatted text: nothing while skipping, count_only or abort_code 4; one
 // write with the retry prompt, or byte by byte with sheet pauses while single-sheet

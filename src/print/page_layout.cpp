@@ -192,9 +192,11 @@ void print_header_at(Program& p, const DateTime& now, uint16_t file_time, uint16
   header_text(p, "File Date:");
   header_byte(p, 0xB3);
   header_byte(p, ' ');
-  print_date(p, static_cast<uint8_t>((file_date >> 5) & 0x0F), static_cast<uint8_t>(file_date & 0x1F),
+  print_date(p, static_cast<uint8_t>((file_date >> 5) & 0x0F),
+             static_cast<uint8_t>(file_date & 0x1F),
              static_cast<uint16_t>(1980 + (file_date >> 9)));
-  print_time(p, static_cast<uint8_t>(file_time >> 11), static_cast<uint8_t>((file_time >> 5) & 0x3F));
+  print_time(p, static_cast<uint8_t>(file_time >> 11),
+             static_cast<uint8_t>((file_time >> 5) & 0x3F));
   header_byte(p, 0xB3);
   send_line_end(p);
   header_rule(p, 0xC0, 0xC1, 0xC1, 0xD9);
@@ -300,8 +302,8 @@ void ask_page_length(Program& p) {
   set_window(p, 10, 20, 15, 60);
   open_window(p);
   bool empty = false;
-  page_length_prompt(p, "Enter Printer's Lines per Page\r\r\rSet at:\r[Esc] to leave", s.page_length,
-                     empty);
+  page_length_prompt(p, "Enter Printer's Lines per Page\r\r\rSet at:\r[Esc] to leave",
+                     s.page_length, empty);
   // An empty skip entry asks again.
   while (page_length_prompt(p, "Enter lines to skip. (usually 8)\r\r\rSet at:\r[Esc] to leave",
                             s.skip_lines, empty) &&

@@ -12,11 +12,11 @@ constexpr int kLineKeep = 4096;
 
 // Break classes of the characters of the kept line, from the input byte that made them.
 namespace brk {
-constexpr uint8_t none = 0;     // ordinary character
-constexpr uint8_t after = 1;    // , . - _ and 7Bh up: a line may end after it
-constexpr uint8_t blank = 2;    // a space (or a joined line feed): a line may end before it
-constexpr uint8_t tab = 3;      // first space of an expanded tab
-constexpr uint8_t tab_more = 4; // further spaces of that tab
+constexpr uint8_t none = 0;      // ordinary character
+constexpr uint8_t after = 1;     // , . - _ and 7Bh up: a line may end after it
+constexpr uint8_t blank = 2;     // a space (or a joined line feed): a line may end before it
+constexpr uint8_t tab = 3;       // first space of an expanded tab
+constexpr uint8_t tab_more = 4;  // further spaces of that tab
 }  // namespace brk
 
 struct PrintJob {
@@ -26,13 +26,13 @@ struct PrintJob {
   bool redirect_active = false;
   bool count_only = false;
   int16_t copies_left = 0;
-  uint8_t abort_code = 0;    // 0 go on, 1 stop this file, 2 stop the job, 4 sheet prompt
+  uint8_t abort_code = 0;  // 0 go on, 1 stop this file, 2 stop the job, 4 sheet prompt
   uint8_t write_failed = 0;
   uint8_t print_status = 0;  // 0 ready, 1 flush failed, 7 device failed
   uint16_t page_number = 1;
   uint16_t start_page = 1, last_page = 0xFFFF;
   bool page_range_print = false;
-  uint8_t print_now = 0;     // 1 range accepted, FFh range prompt cancelled
+  uint8_t print_now = 0;  // 1 range accepted, FFh range prompt cancelled
   bool range_done = false, skipping = false;
   uint16_t line_count = 0, line_number = 0;
   uint16_t sheet_number = 0;
@@ -44,27 +44,27 @@ struct PrintJob {
   bool bar_drawn = false;
 
   // --- formatter -------------------------------------------------------------
-  uint16_t column = 1;              // 1-based column of the next character
+  uint16_t column = 1;                   // 1-based column of the next character
   uint16_t eff_left = 0, eff_right = 0;  // eff_right 0: no right margin
   uint8_t blank_run = 0;
   bool after_break = false;
-  bool wrapped = false;             // the driver clears it at the start of each file
+  bool wrapped = false;  // the driver clears it at the start of each file
   // The unfinished output line: held blanks (spilled runs of trailing blanks), then the
   // kept characters with their break classes. Nothing here is written until the line
   // ends, the file ends or the job stops.
   uint16_t line_len = 0;
   uint32_t held_blanks = 0;
-  bool line_spilled = false;        // part of the line is already out (look-back stops)
-  bool number_space = false;        // the space after a line number, not yet out
-  uint32_t skip_left = 0;           // leading blanks still to skip on this input line
-  bool skip_used = false;           // this input line has had its leading-blank skip
+  bool line_spilled = false;  // part of the line is already out (look-back stops)
+  bool number_space = false;  // the space after a line number, not yet out
+  uint32_t skip_left = 0;     // leading blanks still to skip on this input line
+  bool skip_used = false;     // this input line has had its leading-blank skip
   uint8_t line_text[kLineKeep] = {};
   uint8_t line_brk[kLineKeep] = {};
 
   // --- output buffer -----------------------------------------------------------
-  uint16_t out_count = 0;           // bytes appended since the last write; out_ptr = base + out_count
-  bool out_formatting = false;      // inside format_chunk: a full buffer is written as text
-  uint16_t key_countdown = 0;       // bytes until the next look at the keyboard
+  uint16_t out_count = 0;       // bytes appended since the last write; out_ptr = base + out_count
+  bool out_formatting = false;  // inside format_chunk: a full buffer is written as text
+  uint16_t key_countdown = 0;   // bytes until the next look at the keyboard
   // Where page_break shows the running page number while count_only (the preview's
   // table); printing shows it on the progress window, row 2, column 30.
   uint8_t page_show_row = 2, page_show_col = 30;

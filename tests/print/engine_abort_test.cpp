@@ -45,8 +45,10 @@ TEST(EngineAbort, PromptAnswers) {
     std::initializer_list<uint16_t> keys;
     uint8_t code;
     bool chime;
-  } cases[] = {{{key::esc, key::esc}, 2, false}, {{key::esc, 't'}, 1, true},
-               {{key::esc, 'T'}, 1, true},        {{key::esc, 'x', 'c'}, 0, false},
+  } cases[] = {{{key::esc, key::esc}, 2, false},
+               {{key::esc, 't'}, 1, true},
+               {{key::esc, 'T'}, 1, true},
+               {{key::esc, 'x', 'c'}, 0, false},
                {{key::esc, 'C'}, 0, false}};
   for (auto& c : cases) {
     Engine e;

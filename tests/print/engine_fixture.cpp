@@ -88,12 +88,15 @@ std::string visible(const std::string& s) {
   std::string v;
   char buf[8];
   for (unsigned char c : s) {
-    if (c == '\r') v += "\\r";
-    else if (c == '\n') v += "\\n\n";
+    if (c == '\r')
+      v += "\\r";
+    else if (c == '\n')
+      v += "\\n\n";
     else if (c < 0x20 || c >= 0x7F) {
       std::snprintf(buf, sizeof buf, "\\x%02X", c);
       v += buf;
-    } else v += static_cast<char>(c);
+    } else
+      v += static_cast<char>(c);
   }
   return v;
 }

@@ -23,9 +23,9 @@ namespace qv::test {
 class FlakyDos : public Dos {
  public:
   explicit FlakyDos(std::unique_ptr<Dos> inner) : inner_(std::move(inner)) {}
-  int fail_writes = 0;       // the next this many writes fail
-  uint32_t fail_after = 0;   // bytes a failing write still takes
-  int writes = 0;            // write calls seen
+  int fail_writes = 0;      // the next this many writes fail
+  uint32_t fail_after = 0;  // bytes a failing write still takes
+  int writes = 0;           // write calls seen
   int current_drive() override { return inner_->current_drive(); }
   int select_drive(int d, int& n) override { return inner_->select_drive(d, n); }
   int current_directory(int d, std::string& s) override { return inner_->current_directory(d, s); }
@@ -33,12 +33,16 @@ class FlakyDos : public Dos {
   int make_directory(const char* s) override { return inner_->make_directory(s); }
   int remove_directory(const char* s) override { return inner_->remove_directory(s); }
   int free_space(int d, uint64_t& b) override { return inner_->free_space(d, b); }
-  int find_first(const char* m, uint8_t a, FindRecord& r) override { return inner_->find_first(m, a, r); }
+  int find_first(const char* m, uint8_t a, FindRecord& r) override {
+    return inner_->find_first(m, a, r);
+  }
   int find_next(FindRecord& r) override { return inner_->find_next(r); }
   int open(const char* n, uint8_t m, uint16_t& h) override { return inner_->open(n, m, h); }
   int create(const char* n, uint8_t a, uint16_t& h) override { return inner_->create(n, a, h); }
   int close(uint16_t h) override { return inner_->close(h); }
-  int read(uint16_t h, uint8_t* b, uint32_t c, uint32_t& g) override { return inner_->read(h, b, c, g); }
+  int read(uint16_t h, uint8_t* b, uint32_t c, uint32_t& g) override {
+    return inner_->read(h, b, c, g);
+  }
   int write(uint16_t h, const uint8_t* b, uint32_t c, uint32_t& w) override {
     ++writes;
     if (fail_writes > 0) {
@@ -50,13 +54,19 @@ class FlakyDos : public Dos {
     }
     return inner_->write(h, b, c, w);
   }
-  int seek(uint16_t h, uint8_t o, int64_t off, uint64_t& pos) override { return inner_->seek(h, o, off, pos); }
+  int seek(uint16_t h, uint8_t o, int64_t off, uint64_t& pos) override {
+    return inner_->seek(h, o, off, pos);
+  }
   int remove(const char* n) override { return inner_->remove(n); }
   int rename(const char* a, const char* b) override { return inner_->rename(a, b); }
   int get_attributes(const char* n, uint16_t& a) override { return inner_->get_attributes(n, a); }
   int set_attributes(const char* n, uint16_t a) override { return inner_->set_attributes(n, a); }
-  int get_file_time(uint16_t h, uint16_t& t, uint16_t& d) override { return inner_->get_file_time(h, t, d); }
-  int set_file_time(uint16_t h, uint16_t t, uint16_t d) override { return inner_->set_file_time(h, t, d); }
+  int get_file_time(uint16_t h, uint16_t& t, uint16_t& d) override {
+    return inner_->get_file_time(h, t, d);
+  }
+  int set_file_time(uint16_t h, uint16_t t, uint16_t d) override {
+    return inner_->set_file_time(h, t, d);
+  }
   bool is_device(uint16_t h) override { return inner_->is_device(h); }
   void version(uint8_t& a, uint8_t& b) override { inner_->version(a, b); }
 

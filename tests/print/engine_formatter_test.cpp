@@ -34,17 +34,18 @@ std::vector<Case> cases() {
        "L1\n\nL3\n\n\nL6\n", "L1\r\nL3\r\nL6\r\n" + kEnd},
       {"a line of blanks is text, trimmed", [](Program& p) { p.settings.print_mode = 3; },
        "A\n  \nB\n", "A\r\n\r\nB\r\n" + kEnd},
-      {"carriage returns and FFh are dropped", [](Program&) {}, "a\r\nb\xFF" "c\r\n",
+      {"carriage returns and FFh are dropped", [](Program&) {},
+       "a\r\nb\xFF"
+       "c\r\n",
        "a\r\nbc\r\n" + kEnd},
       {"tab at line start", [](Program&) {}, "\tA\n", "        A\r\n" + kEnd},
       {"tab after two", [](Program&) {}, "ab\tA\n", "ab      A\r\n" + kEnd},
       {"tab after seven", [](Program&) {}, "abcdefg\tA\n", "abcdefg A\r\n" + kEnd},
       {"tab after eight", [](Program&) {}, "abcdefgh\tA\n", "abcdefgh        A\r\n" + kEnd},
-      {"tab stops count from the left margin",
-       [](Program& p) { p.settings.left_margin = 3; }, "ab\tA\n", "\r\n   ab      A\r\n   " + kEnd},
-      {"left margin: leading line end, blanks kept",
-       [](Program& p) { p.settings.left_margin = 4; }, "ab \ncd\n",
-       "\r\n    ab \r\n    cd\r\n    " + kEnd},
+      {"tab stops count from the left margin", [](Program& p) { p.settings.left_margin = 3; },
+       "ab\tA\n", "\r\n   ab      A\r\n   " + kEnd},
+      {"left margin: leading line end, blanks kept", [](Program& p) { p.settings.left_margin = 4; },
+       "ab \ncd\n", "\r\n    ab \r\n    cd\r\n    " + kEnd},
       {"wrap at blanks within the margins",
        [](Program& p) {
          p.settings.left_margin = 5;
@@ -60,8 +61,7 @@ std::vector<Case> cases() {
          no_smart(p);
        },
        "aaaa,bbbb.cccc-dddd_eeee\n", "\r\n     aaaa,bbbb.cccc-\r\n     dddd_eeee\r\n     " + kEnd},
-      {"smart mode joins wrapped paragraphs",
-       [](Program& p) { p.settings.right_margin = 30; },
+      {"smart mode joins wrapped paragraphs", [](Program& p) { p.settings.right_margin = 30; },
        "aaa bbb ccc ddd eee fff ggg hhh iii\njjj kkk lll mmm nnn ooo ppp qqq rrr\n\nsss\n",
        "aaa bbb ccc ddd eee fff ggg\r\nhhh iii jjj kkk lll mmm nnn\r\nooo ppp qqq rrr\r\nsss\r\n" +
            kEnd},
@@ -74,13 +74,22 @@ std::vector<Case> cases() {
        "aaa bbb ccc ddd eee fff ggg\r\nhhh iii\r\njjj\r\n" + kEnd},
       {"line feed strip joins lines", [](Program& p) { p.settings.lf_strip = 1; },
        "one\ntwo\n\nthree\n", "one two\r\n\r\nthree " + kEnd},
-      {"line feed strip: two empty lines give three",
-       [](Program& p) { p.settings.lf_strip = 1; }, "one\n\n\nthree\n",
-       "one\r\n\r\n\r\n\r\nthree " + kEnd},
+      {"line feed strip: two empty lines give three", [](Program& p) { p.settings.lf_strip = 1; },
+       "one\n\n\nthree\n", "one\r\n\r\n\r\n\r\nthree " + kEnd},
       {"filter drops control bytes", [](Program& p) { p.settings.filter_on = 1; },
-       "a\x01" "b\x07" "c\x1B" "d\te\n", "abcd    e\r\n" + kEnd},
-      {"control bytes pass without the filter", [](Program&) {}, "a\x01" "b\x1B" "c\td\n",
-       "a\x01" "b\x1B" "c   d\r\n" + kEnd},
+       "a\x01"
+       "b\x07"
+       "c\x1B"
+       "d\te\n",
+       "abcd    e\r\n" + kEnd},
+      {"control bytes pass without the filter", [](Program&) {},
+       "a\x01"
+       "b\x1B"
+       "c\td\n",
+       "a\x01"
+       "b\x1B"
+       "c   d\r\n" +
+           kEnd},
       {"box mode translates", [](Program& p) { p.settings.box_mode = 1; },
        "\xDA\xC4\xBF\n\xB3\x82\xB3\n", "+-+\r\n|#|\r\n" + kEnd},
       {"line numbers, empty line without its space",
@@ -92,24 +101,23 @@ std::vector<Case> cases() {
          p.settings.left_margin = 2;
        },
        "ab\n\n", "\r\n      1 ab\r\n      2 \r\n      3 " + kEnd},
-      {"trim leading blanks", [](Program& p) { p.settings.trim_leading = 1; },
-       "  a\n\t b\n", "a\r\nb\r\n" + kEnd},
+      {"trim leading blanks", [](Program& p) { p.settings.trim_leading = 1; }, "  a\n\t b\n",
+       "a\r\nb\r\n" + kEnd},
       {"word with no break point breaks at the margin",
        [](Program& p) {
          p.settings.right_margin = 20;
          no_smart(p);
        },
        std::string(45, 'x') + "\n",
-       std::string(20, 'x') + "\r\n" + std::string(20, 'x') + "\r\n" + std::string(5, 'x') + "\r\n" +
-           kEnd},
+       std::string(20, 'x') + "\r\n" + std::string(20, 'x') + "\r\n" + std::string(5, 'x') +
+           "\r\n" + kEnd},
       {"right margin below 20 breaks hard",
        [](Program& p) {
          p.settings.right_margin = 25;
          p.settings.line_numbers_on = 1;
          no_smart(p);
        },
-       "aaaaa bbbbb ccccc ddddd\n",
-       "\r\n    1 aaaaa bbbbb ccccc d\r\n    2 dddd\r\n    3 " + kEnd},
+       "aaaaa bbbbb ccccc ddddd\n", "\r\n    1 aaaaa bbbbb ccccc d\r\n    2 dddd\r\n    3 " + kEnd},
       {"a tab beyond the margin ends the line",
        [](Program& p) {
          p.settings.right_margin = 20;
@@ -141,8 +149,7 @@ std::vector<Case> cases() {
       {"a very long line of blanks is trimmed whole",
        [](Program& p) { p.settings.right_margin = 0; }, "a" + std::string(10000, ' ') + "\nb\n",
        "a\r\nb\r\n" + kEnd},
-      {"blanks inside a very long line stay",
-       [](Program& p) { p.settings.right_margin = 0; },
+      {"blanks inside a very long line stay", [](Program& p) { p.settings.right_margin = 0; },
        std::string(5000, 'x') + std::string(5000, ' ') + "y\n",
        std::string(5000, 'x') + std::string(5000, ' ') + "y\r\n" + kEnd},
       {"a margin wider than the kept line still wraps",
@@ -181,7 +188,8 @@ TEST(EngineFormatter, ChunkEdgesNeverChangeTheOutput) {
     for (size_t chunk : {1, 2, 3, 7, 13}) {
       Engine e;
       c.setup(e.p);
-      EXPECT_EQ(visible(e.print(c.input, chunk)), visible(expected)) << c.name << " chunk " << chunk;
+      EXPECT_EQ(visible(e.print(c.input, chunk)), visible(expected))
+          << c.name << " chunk " << chunk;
     }
   }
 }
@@ -207,7 +215,8 @@ TEST(EngineFormatter, DeleteLeftMargin) {
     e.p.settings.right_margin = 0;
     e.p.job.margin_known = true;
     e.p.job.common_margin = 2;
-    EXPECT_EQ(visible(e.print("head\n  a\n    b\n  c\n")), visible("head\r\na\r\n  b\r\nc\r\n" + kEnd));
+    EXPECT_EQ(visible(e.print("head\n  a\n    b\n  c\n")),
+              visible("head\r\na\r\n  b\r\nc\r\n" + kEnd));
   }
   {  // the line feed strip's empty line makes two line ends but one skip
     Engine e;
@@ -243,7 +252,8 @@ TEST(EngineFormatter, BreakPointAtLineStartCountsAsNone) {
   e.p.settings.right_margin = 20;
   e.p.settings.smart_mode = 0;
   std::string out = e.print("\t" + std::string(15, 'x') + "\n");
-  EXPECT_EQ(visible(out), visible(std::string(8, ' ') + std::string(12, 'x') + "\r\nxxx\r\n" + kEnd));
+  EXPECT_EQ(visible(out),
+            visible(std::string(8, ' ') + std::string(12, 'x') + "\r\nxxx\r\n" + kEnd));
 }
 
 // Skipped leading blanks are no text: the wrap counts only what is on the line.
@@ -252,8 +262,8 @@ TEST(EngineFormatter, WrapAfterSkippedBlanks) {
   e.p.settings.trim_leading = 1;
   e.p.settings.right_margin = 20;
   std::string out = e.print("a\n" + std::string(15, ' ') + std::string(40, 'x') + "\n");
-  EXPECT_EQ(visible(out),
-            visible("a\r\n" + std::string(20, 'x') + "\r\n" + std::string(20, 'x') + "\r\n" + kEnd));
+  EXPECT_EQ(visible(out), visible("a\r\n" + std::string(20, 'x') + "\r\n" + std::string(20, 'x') +
+                                  "\r\n" + kEnd));
 }
 
 }  // namespace

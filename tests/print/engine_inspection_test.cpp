@@ -20,7 +20,8 @@ struct Answer {
 TEST(EngineInspection, Answers) {
   Answer cases[] = {
       {"three short lines", "abc\nabcde\nab\n", false, false, false, 999, 5},
-      {"the first line is not counted", std::string(20, 'a') + "\nab\nabc\nx\n", false, false, false, 999, 3},
+      {"the first line is not counted", std::string(20, 'a') + "\nab\nabc\nx\n", false, false,
+       false, 999, 3},
       {"common margin from the third line", "x\nyy\n  a\n    b\n  c\n", false, false, true, 2, 5},
       {"a tab ends the length count", "x\nab\tcdef\nz", false, true, false, 999, 4},
       {"form feed", "a\n\fb\nc", true, false, false, 999, 1},
@@ -31,7 +32,8 @@ TEST(EngineInspection, Answers) {
   };
   for (const Answer& c : cases) {
     Engine e;
-    inspect_data(e.p, reinterpret_cast<const uint8_t*>(c.data.data()), static_cast<uint32_t>(c.data.size()));
+    inspect_data(e.p, reinterpret_cast<const uint8_t*>(c.data.data()),
+                 static_cast<uint32_t>(c.data.size()));
     const PrintJob& j = e.p.job;
     EXPECT_EQ(j.has_form_feed, c.form_feed) << c.name;
     EXPECT_EQ(j.has_tab, c.tab) << c.name;
@@ -70,7 +72,8 @@ TEST(EngineInspection, FileAndReport) {
 TEST(EngineInspection, ReportLimitsAndNoMargin) {
   Engine e;
   std::string data = "a\n" + std::string(1500, 'b') + "\nc\n";
-  inspect_data(e.p, reinterpret_cast<const uint8_t*>(data.data()), static_cast<uint32_t>(data.size()));
+  inspect_data(e.p, reinterpret_cast<const uint8_t*>(data.data()),
+               static_cast<uint32_t>(data.size()));
   EXPECT_EQ(e.p.job.longest_line, 999);
   EXPECT_THROW(show_inspection_report(e.p, true), ScriptEnd);
   EXPECT_EQ(e.m.text(9, 42, 4), "  No");

@@ -30,7 +30,9 @@ TEST(EngineOutput, StartCodesInOrderInOneWrite) {
   Engine e;
   Program& p = e.p;
   set_code(p, code_initialize, "AB");
-  set_code(p, code_compress, "\x1B" "C");
+  set_code(p, code_compress,
+           "\x1B"
+           "C");
   set_code(p, code_special, "SP");
   set_code(p, code_pica, "PI");
   set_code(p, code_nlq, "NQ");
@@ -39,11 +41,15 @@ TEST(EngineOutput, StartCodesInOrderInOneWrite) {
   int before = e.m.flaky.writes;
   send_start_codes(p);
   EXPECT_EQ(e.m.flaky.writes - before, 1);
-  EXPECT_EQ(e.take_output(), "AB\x1B" "CSP");
+  EXPECT_EQ(e.take_output(),
+            "AB\x1B"
+            "CSP");
   p.settings.pica_on = 1;
   p.settings.nlq_on = 1;
   send_start_codes(p);
-  EXPECT_EQ(e.take_output(), "AB\x1B" "CPINQSP");
+  EXPECT_EQ(e.take_output(),
+            "AB\x1B"
+            "CPINQSP");
 }
 
 TEST(EngineOutput, FailedFlushReportsStatusOne) {
@@ -155,7 +161,8 @@ TEST(EngineOutput, SingleSheetWritesByteByByteAndPauses) {
     e.m.keys({'a', 'b'});
     const std::string text = "p1\x0Cp2\x0Cp3";
     int before = e.m.flaky.writes;
-    write_formatted(p, reinterpret_cast<const uint8_t*>(text.data()), static_cast<uint32_t>(text.size()));
+    write_formatted(p, reinterpret_cast<const uint8_t*>(text.data()),
+                    static_cast<uint32_t>(text.size()));
     EXPECT_EQ(e.m.flaky.writes - before, static_cast<int>(text.size()));
     EXPECT_EQ(e.take_output(), text);
     EXPECT_EQ(p.job.sheet_number, 3);

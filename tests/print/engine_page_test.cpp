@@ -148,8 +148,10 @@ TEST(EnginePage, DatesAndTimes) {
     uint8_t month, day;
     uint16_t year;
     const char* text;
-  } dates[] = {{3, 5, 2026, "Mar.  5 2026 "}, {12, 31, 1999, "Dec. 31 1999 "},
-               {5, 1, 1980, "May   1 1980 "}, {13, 1, 2000, "BOGUS DATE   "},
+  } dates[] = {{3, 5, 2026, "Mar.  5 2026 "},
+               {12, 31, 1999, "Dec. 31 1999 "},
+               {5, 1, 1980, "May   1 1980 "},
+               {13, 1, 2000, "BOGUS DATE   "},
                {0, 0, 1980, "      0 1980 "}};
   for (auto& d : dates) {
     print_date(p, d.month, d.day, d.year);
@@ -158,8 +160,11 @@ TEST(EnginePage, DatesAndTimes) {
   struct {
     uint8_t hour, minute;
     const char* text;
-  } times[] = {{0, 7, " 12:07 AM"}, {12, 0, " 12:00 PM"}, {13, 5, "  1:05 PM"},
-               {11, 59, " 11:59 AM"}, {23, 30, " 11:30 PM"}};
+  } times[] = {{0, 7, " 12:07 AM"},
+               {12, 0, " 12:00 PM"},
+               {13, 5, "  1:05 PM"},
+               {11, 59, " 11:59 AM"},
+               {23, 30, " 11:30 PM"}};
   for (auto& t : times) {
     print_time(p, t.hour, t.minute);
     EXPECT_EQ(gathered(p), t.text);
@@ -187,11 +192,14 @@ TEST(EnginePage, HeaderBytes) {
   uint16_t file_time = (13 << 11) | (5 << 5), file_date = ((1999 - 1980) << 9) | (12 << 5) | 31;
   print_header_at(p, now, file_time, file_date);
   std::string out = gathered(p);
-  std::string expected = std::string("\xDA") + std::string(15, '\xC4') + "\xC2" + std::string(60, '\xC4') +
-                         "\xBF\r\n";
-  expected += "\xB3 Filename:     \xB3 C:\\DOCS\\REPORT.TXT" + std::string(59 - 18, ' ') + "\xB3\r\n";
+  std::string expected =
+      std::string("\xDA") + std::string(15, '\xC4') + "\xC2" + std::string(60, '\xC4') + "\xBF\r\n";
+  expected +=
+      "\xB3 Filename:     \xB3 C:\\DOCS\\REPORT.TXT" + std::string(59 - 18, ' ') + "\xB3\r\n";
   expected += rule('\xC3', '\xC5', '\xC2', '\xB4');
-  expected += "\xB3 Current date: \xB3 Mar.  5 2026  12:07 AM  \xB3" "File Date:\xB3 Dec. 31 1999   1:05 PM\xB3\r\n";
+  expected +=
+      "\xB3 Current date: \xB3 Mar.  5 2026  12:07 AM  \xB3"
+      "File Date:\xB3 Dec. 31 1999   1:05 PM\xB3\r\n";
   expected += rule('\xC0', '\xC1', '\xC1', '\xD9');
   expected += "\r\n";
   EXPECT_EQ(out.size(), 402u);
@@ -211,7 +219,10 @@ TEST(EnginePage, HeaderBytes) {
 TEST(EnginePage, HeaderNameAndBoxMode) {
   Engine e;
   Program& p = e.p;
-  std::string name = std::string("ab\x01" "c") + std::string(70, 'x');
+  std::string name = std::string(
+                         "ab\x01"
+                         "c") +
+                     std::string(70, 'x');
   std::copy(name.begin(), name.begin() + 65, p.job.job_file_name);
   p.settings.box_mode = 1;
   print_header_at(p, DateTime{2026, 1, 2, 0, 9, 3, 0, 0}, 0, (1 << 5) | 1);
@@ -219,7 +230,8 @@ TEST(EnginePage, HeaderNameAndBoxMode) {
   ASSERT_EQ(out.size(), 402u);
   EXPECT_EQ(out.substr(0, 3), "+--");
   // Upper case, control bytes left out, 55 characters at most.
-  EXPECT_EQ(out.substr(80, 18 + 55 + 7), "| Filename:     | ABC" + std::string(52, 'X') + "    |\r\n");
+  EXPECT_EQ(out.substr(80, 18 + 55 + 7),
+            "| Filename:     | ABC" + std::string(52, 'X') + "    |\r\n");
   EXPECT_EQ(out.substr(160, 17), "+---------------+");
 }
 
