@@ -21,6 +21,7 @@ void show_page_number(Program& p) {
   PrintJob& j = p.job;
   ConsoleState& c = p.con;
   int row = c.cur_row, col = c.cur_col;
+  uint16_t offset = c.video_offset;
   if (j.count_only) {
     c.cur_row = j.page_show_row;
     c.cur_col = j.page_show_col;
@@ -32,6 +33,7 @@ void show_page_number(Program& p) {
   show_number(p, j.page_number, 5);
   c.cur_row = row;
   c.cur_col = col;
+  c.video_offset = offset;
 }
 
 // Frame and fixed texts of the header go through the box table when box mode is on.
