@@ -102,6 +102,20 @@ TEST_F(OptionsTest, MarginsDialogAsksLeftThenRight) {
   EXPECT_EQ(m.char_at(15, 20), 0xC8);
 }
 
+// One right click cancels the question it falls on: the right margin is still asked and
+// the screen stays open.
+TEST_F(OptionsTest, HeldRightClickCancelsOneQuestion) {
+  p.settings.left_margin = 5;
+  p.settings.right_margin = 80;
+  m.type("m");
+  held_right_click(40, 14);
+  m.type("55\r");
+  EXPECT_FALSE(screen());
+  EXPECT_EQ(p.settings.left_margin, 5);
+  EXPECT_EQ(p.settings.right_margin, 55);
+  EXPECT_EQ(text(12, 17, 29), "[M]argins       L:  5 R:   55");
+}
+
 TEST_F(OptionsTest, CompressPairUsesTheSameDialog) {
   m.type("c5\r100\r");
   m.key(key::esc);

@@ -133,5 +133,15 @@ TEST_F(CodeScreenTest, RightButtonClosesTheDialogAndTheScreen) {
   EXPECT_EQ(snapshot(), screen_before);
 }
 
+TEST_F(CodeScreenTest, HeldRightClickInTheDialogLeavesTheCodeScreenOpen) {
+  set_code(code_special, {4, 5});
+  m.type("s7\r");
+  held_right_click(40, 18);
+  EXPECT_FALSE(screen());  // still waiting on the code screen
+  EXPECT_EQ(code(code_special), (Bytes{7, 5}));
+  EXPECT_EQ(text(12, 3, 7), "Special");  // the dialog is gone
+  EXPECT_EQ(text(12, 49, 8), "  7   5 ");
+}
+
 }  // namespace
 }  // namespace qv

@@ -39,6 +39,13 @@ struct SetupTest : ::testing::Test {
     }
     return v;
   }
+  // A right click held over a few polls of the mouse, as a hand makes it.
+  void held_right_click(int col, int row) {
+    m.mouse_move(col, row);
+    m.mouse_button(1, true);
+    for (int i = 0; i < 3; ++i) m.mouse_move(col, row);
+    m.mouse_button(1, false);
+  }
   std::string text(int row, int col, int len) const { return m.text(row, col, len); }
   std::vector<uint8_t> entry(int index) const {
     const uint8_t* e = p.settings.printer_codes[index];
