@@ -144,6 +144,41 @@ if command -v iconv >/dev/null; then
   echo "ok: cups-text sends the text as UTF-8 ($want_text bytes)"
 fi
 
+# The full-screen program prints a tagged file to the same queue through the DOS layer;
+# its job is closed (and so sent) when the print path closes the handles.
+if command -v tmux >/dev/null; then
+  rm -f "$cap"
+  mkdir -p "$work/files" "$work/qvcfg"
+  printf 'Printed from the browser\r\nwith a second line\r\n' > "$work/files/a.txt"
+  tsock="qv_cups_$$"
+  t() { tmux -L "$tsock" -f /dev/null "$@"; }
+  screen_has() { t capture-pane -p -t qv 2>/dev/null | grep -qF -- "$1"; }
+  wait_screen() {
+    for _ in $(seq 100); do screen_has "$1" && return 0; sleep 0.1; done
+    t capture-pane -p -t qv; t kill-server 2>/dev/null; fail "never saw '$1' on the screen"
+  }
+  t new-session -d -s qv -x 80 -y 25 \
+    "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/qvcfg' CUPS_SERVER='$sock' \
+     QUORVANIX_LPT1=cups:qvraw '$bin'; sleep 5" || fail "tmux could not start"
+  wait_screen "Press a key"
+  t send-keys -t qv Space; sleep 0.2
+  wait_screen "A.TXT"
+  t send-keys -t qv Down Down Space; sleep 0.2
+  t send-keys -t qv p; sleep 0.2
+  wait_screen "[R]edirect to file"
+  t send-keys -t qv p; sleep 0.2
+  (cd "$work/files" && VOVIDADE="$work/qvcfg" "$bin" print --to - a.txt) > "$work/browser_expected.bin" ||
+    fail "print of the browser's file to standard output failed"
+  want_b=$(stat -c %s "$work/browser_expected.bin")
+  for _ in $(seq 100); do
+    [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want_b" ] && break
+    sleep 0.1
+  done
+  t kill-server 2>/dev/null
+  cmp "$work/browser_expected.bin" "$cap" || fail "the browser's job differs from the command line's"
+  echo "ok: the full-screen program's job reaches the queue, as the command line sends it"
+fi
+
 # A stopped queue: non-zero exit and a message that says so.
 cupsdisable qvraw || fail "cupsdisable failed"
 if msg=$(QUORVANIX_LPT1=cups:qvraw "$bin" print --to LPT1 job.txt 2>&1); then
