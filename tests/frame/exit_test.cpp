@@ -95,5 +95,27 @@ TEST_F(Exit, ALongPathShowsItsTailInsideTheFrame) {
   EXPECT_EQ(t.m.char_at(14, 73), 0xBA);  // the frame stays whole
 }
 
+// The host path is UTF-8: each character shows as its own glyph, and the tail of a long
+// path is cut by characters, never inside one.
+TEST_F(Exit, APathWithAccentsShowsItsLetters) {
+  t.config.write("blocker", "x");
+  t.p.flags.config_path = t.config.at("blocker/jos\xC3\xA9/quor6.cfg");
+  EXPECT_THROW(exit_sequence(t.p), ScriptEnd);
+  std::string want = t.config.at("blocker/jos\x82/quor6.cfg");  // 82h: e acute
+  ASSERT_LE(want.size(), 64u);
+  EXPECT_EQ(t.m.text(14, 9, static_cast<int>(want.size()) + 1), want + " ");
+
+  test::ProgramOnHeadless u;
+  mouse_reset(u.p);
+  u.p.flags.start_directory = "\\";
+  u.config.write("blocker", "x");
+  std::string deep = "blocker/" + std::string(40, 'a');
+  for (int i = 0; i < 60; ++i) deep += "\xC3\xA9";
+  u.p.flags.config_path = u.config.at(deep + "/quor6.cfg");
+  EXPECT_THROW(exit_sequence(u.p), ScriptEnd);
+  EXPECT_EQ(u.m.text(14, 9, 64), "..." + std::string(51, '\x82') + "/quor6.cfg");
+  EXPECT_EQ(u.m.char_at(14, 73), 0xBA);
+}
+
 }  // namespace
 }  // namespace qv
