@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "host/attr_map.h"
@@ -19,6 +20,11 @@ constexpr uint32_t kNothingShown = 0xFFFFFFFFu;
 TerminalPresenter::TerminalPresenter(TerminalSession& session, DisplayKind kind)
     : session_(session), kind_(kind) {
   std::fill(std::begin(shown_), std::end(shown_), kNothingShown);
+  // A glyph the locale would not show in exactly one cell takes the fallback, so the
+  // columns stay in line.
+  for (int c = 0; c < 256; ++c) {
+    single_width_[c] = session_.utf8() && wcwidth(static_cast<wchar_t>(cp437_to_unicode(c))) == 1;
+  }
   resize();
 }
 
@@ -129,7 +135,7 @@ void TerminalPresenter::put_cell(int row, int col, uint16_t word) {
   if (look.hidden) ch = ' ';
   short pair = session_.colours() > 0 && kind_ != DisplayKind::mda ? pair_for(look.fg, look.bg) : 0;
   wchar_t wc[2] = {0, 0};
-  if (session_.utf8()) {
+  if (single_width_[ch]) {
     wc[0] = static_cast<wchar_t>(cp437_to_unicode(ch));
   } else {
     char letter = cp437_line_letter(ch);

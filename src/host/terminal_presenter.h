@@ -49,6 +49,7 @@ class TerminalPresenter {
   uint32_t last_pointer_ = 0;
   short pairs_[256] = {};  // background * 16 + foreground -> colour pair, 0 not made yet
   short next_pair_ = 1;
+  bool single_width_[256] = {};  // the Unicode glyph shows in one cell
 };
 
 }  // namespace qv
