@@ -224,9 +224,11 @@ int handle_key(Program& p, uint16_t k) {
   return result;
 }
 
-// Menu bar fields by column; the margins field opens the print options at once.
+// Menu bar fields by column; the margins field opens the print options at once. The
+// frame's right edge (column 79) is no field.
 int menu_bar_click(Program& p, int col) {
   mouse_wait_release(p);
+  if (col > 78) return kLoop;
   if (col <= 15) {
     mouse_hide(p);
     print_options(p);

@@ -71,7 +71,8 @@ TEST_P(MenuBarClicks, FieldGivesItsCommand) {
 INSTANTIATE_TEST_SUITE_P(Table, MenuBarClicks,
                          ::testing::Values(BarCase{16, 'V'}, BarCase{30, 'P'}, BarCase{31, 'F'},
                                            BarCase{40, 'X'}, BarCase{53, 'D'}, BarCase{54, 'S'},
-                                           BarCase{67, 'H'}, BarCase{70, 0x1B}, BarCase{78, 0x1B}));
+                                           BarCase{67, 'H'}, BarCase{70, 0x1B}, BarCase{78, 0x1B},
+                                           BarCase{79, -1}));  // the frame: nothing
 
 TEST_F(BrowserTest, AClickOnThePageMarkShowsTheNextPage) {
   set_numbered(120);
