@@ -4,6 +4,7 @@
 #include "console/screen.h"
 #include "console/window.h"
 #include "browser/browser.h"
+#include "frame/messages.h"
 #include "frame/program.h"
 #include "print/page_layout.h"
 #include "print/preview.h"
@@ -67,6 +68,14 @@ void wait_key_or_right_click(Program& p) {
   }
 }
 
+// A directory, an empty cell or a file that cannot be read has no pages to count.
+bool job_file_readable(Program& p) {
+  uint16_t h = 0;
+  if (p.dos().open(reinterpret_cast<const char*>(p.job.job_file_name), 0, h) != 0) return false;
+  p.dos().close(h);
+  return true;
+}
+
 }  // namespace
 
 uint16_t count_pages(Program& p, uint8_t mode) {
@@ -90,6 +99,14 @@ void preview_pages(Program& p) {
   uint8_t name[13] = {};
   read_cursor_name(p, name);
   for (int i = 0; i < 66; ++i) j.job_file_name[i] = i < 13 ? name[i] : 0;
+  if (!job_file_readable(p)) {
+    not_a_text_file_message(p);
+    set_window(p, top, left, bottom, right);
+    c.cur_row = row;
+    c.cur_col = col;
+    c.cur_attr = attr;
+    return;
+  }
   j.count_only = true;
   c.cur_attr = p.settings.today_attr;
   j.abort_code = 0;

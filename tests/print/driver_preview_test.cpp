@@ -1,6 +1,7 @@
 // The page-count preview: the table, the counts per mode, Esc while counting.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "console/input.h"
 #include "print/driver_fixture.h"
@@ -106,6 +107,29 @@ TEST_F(PreviewTest, EscStopsCountingWithoutWaiting) {
   EXPECT_EQ(p.job.abort_code, 1);
   EXPECT_EQ(p.settings.print_mode, 0);
   EXPECT_FALSE(p.job.count_only);
+}
+
+// A directory has no pages: the table would claim one for every mode.
+TEST_F(PreviewTest, DirectoryIsNoTextFile) {
+  std::filesystem::create_directory(env.disk.at("SUB"));
+  write("A.TXT", "short\n");
+  paint();
+  int row = 5;
+  while (row < 24 && m.text(row, 1, 3) != "SUB") ++row;
+  ASSERT_LT(row, 24) << m.dump();
+  cursor(row);
+  std::string before = m.text(18, 0, 80);
+  bool stopped = false;
+  try {
+    preview_pages(p);
+  } catch (const ScriptEnd&) {
+    stopped = true;  // the message would not wait for a key
+  }
+  EXPECT_FALSE(stopped) << m.dump();
+  EXPECT_EQ(m.text(18, 0, 80), before);  // no table left behind
+  EXPECT_FALSE(m.tones.empty());  // the low chime of the message
+  EXPECT_FALSE(p.job.count_only);
+  EXPECT_EQ(p.con.cur_row, row);
 }
 
 }  // namespace
