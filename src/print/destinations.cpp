@@ -189,6 +189,8 @@ void redirect_to_file(Program& p) {
   SettingsRecord& s = p.settings;
   SavedScreenState saved = save_screen_state(p);
   uint8_t single_sheet = s.single_sheet;
+  // A failed earlier redirect leaves its write failure behind; this job starts clean.
+  reset_job_flags(p);
   j.redirect_active = true;
   j.page_number = 1;
   s.single_sheet = 0;
@@ -208,6 +210,10 @@ void redirect_to_file(Program& p) {
   s.single_sheet = single_sheet;
   j.redirect_active = false;
   close_handles(p);
+  // Nothing reports a failed redirect after its prompt; a stale failure would end the
+  // next preview's count after its first chunk.
+  j.print_status = 0;
+  j.write_failed = 0;
 }
 
 }  // namespace qv

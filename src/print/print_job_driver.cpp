@@ -63,8 +63,9 @@ ChunkEnd after_chunk(Program& p) {
   switch (j.abort_code) {
     case 0: return ChunkEnd::more;
     case 2:
+      // The page is ejected, except into a redirect file kept free of printer codes.
       format_file_end(p);
-      send_form_feed(p);
+      if (!(j.redirect_active && p.settings.redirect_codes_off)) send_form_feed(p);
       out_flush(p);
       return ChunkEnd::job_over;
     default: return ChunkEnd::end_of_file;  // 1 stop this file, 4 stopped at a sheet

@@ -1,10 +1,12 @@
 // Output destinations: stepping the choice, opening and appending, the named device
 // entry, and the redirect command with its overwrite question.
 #include <cstring>
+#include <filesystem>
 
 #include "console/input.h"
 #include "print/destinations.h"
 #include "print/driver_fixture.h"
+#include "print/preview.h"
 
 namespace qv::test {
 namespace {
@@ -169,6 +171,46 @@ TEST_F(RedirectTest, WithCodesOn) {
   redirect_to_file(p);
   EXPECT_EQ(env.disk.read("R.OUT"), "ABalpha\r\n\x0CZ");  // still no carriage return
   EXPECT_EQ(p.settings.single_sheet, 1);
+}
+
+TEST_F(RedirectTest, AbortAllLeavesOutTheFormFeedWithoutCodes) {
+  std::string text;
+  for (int i = 0; i < 400; ++i) text += "alpha " + std::to_string(i) + "\n";
+  write("A.TXT", text);
+  m.type("R.OUT\r");
+  m.keys({kEsc, kEsc});  // Esc while writing, then Abort ALL
+  redirect_to_file(p);
+  std::string out = env.disk.read("R.OUT");
+  EXPECT_EQ(out.find('\x0C'), std::string::npos) << out.size() << " bytes";
+  EXPECT_EQ(out.find("alpha 399"), std::string::npos);  // it did stop
+  EXPECT_TRUE(m.script_empty());
+}
+
+// Y over a directory of that name cannot create the file; the first write fails and Esc
+// at "Print Error!" ends the job. Nothing of that failure may reach the next count.
+TEST_F(RedirectTest, AFailedRedirectLeavesNoFailureBehind) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + " of a file of several chunks\n";
+  write("A.TXT", text);
+  p.job.count_only = true;
+  std::memcpy(p.job.job_file_name, "A.TXT", 6);
+  uint16_t pages = count_pages(p, 1);
+  p.job.count_only = false;
+  ASSERT_GT(pages, 2);
+
+  std::filesystem::create_directory(env.disk.at("R.OUT"));
+  m.type("R.OUT\r");
+  m.key('Y');
+  m.mouse_move(40, 12);  // holds the Esc back from the Esc test until the prompt asks
+  m.key(kEsc);
+  redirect_to_file(p);
+  EXPECT_TRUE(m.script_empty());
+  EXPECT_EQ(p.job.write_failed, 0);
+
+  cursor(5);
+  m.mouse_move(40, 12);
+  EXPECT_THROW(preview_pages(p), ScriptEnd);  // stopped while the table waits
+  EXPECT_EQ(m.text(19, 45, 5), std::string(4, ' ') + std::to_string(pages)) << m.dump();
 }
 
 TEST_F(RedirectTest, CreationFailure) {
