@@ -17,6 +17,8 @@ bool list_has_pages(const Program& p);
 // value show.
 void put_number(Program& p, uint32_t value, int places, bool zeros);
 void draw_program_title(Program& p);
+// The drive and path of row 0 from column 22; the cursor and colour are kept.
+void draw_path(Program& p);
 
 // Fields of the status line; an indicator leaves cur_attr in its colour.
 void draw_print_mode(Program& p);

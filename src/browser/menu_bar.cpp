@@ -100,6 +100,7 @@ void draw_menu_bar(Program& p) {
   draw_margins(p);
   p.con.cur_attr = p.settings.normal_attr;
   put_string_at(p, 0, 38, "\xCB");
+  draw_path(p);  // a path that reaches the junction keeps its letters
   draw_free_space(p);
   draw_root_label(p);
   draw_status_line(p);

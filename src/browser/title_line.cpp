@@ -25,10 +25,9 @@ void browser_ui::draw_program_title(Program& p) {
   p.con.cur_col = col;
 }
 
-void draw_title_line(Program& p) {
+void browser_ui::draw_path(Program& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   uint8_t attr = p.con.cur_attr;
-  draw_program_title(p);
   std::string dir;
   p.dos().current_directory(0, dir);
   std::string path;
@@ -46,6 +45,11 @@ void draw_title_line(Program& p) {
   p.con.cur_row = row;
   p.con.cur_col = col;
   p.con.cur_attr = attr;
+}
+
+void draw_title_line(Program& p) {
+  draw_program_title(p);
+  draw_path(p);
 }
 
 }  // namespace qv

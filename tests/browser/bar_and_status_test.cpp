@@ -14,8 +14,6 @@ TEST_F(BrowserTest, MenuBarLinesAndHotLetters) {
   EXPECT_EQ(m.char_at(4, 38), 0xCA);
   EXPECT_EQ(m.char_at(4, 68), 0xCA);
   EXPECT_EQ(m.char_at(4, 79), 0xBC);
-  draw_menu_bar(p);  // the path of the title line may run over the junction
-  EXPECT_EQ(m.char_at(0, 38), 0xCB);
   for (int col : {0, 15, 23, 31, 38, 48, 54, 61, 68, 79}) EXPECT_EQ(m.char_at(3, col), 0xBA) << col;
   const std::pair<int, char> hot[] = {{17, 'V'}, {25, 'P'}, {33, 'F'}, {40, 'X'},
                                       {50, 'D'}, {56, 'S'}, {63, 'H'}, {70, 'Q'}};

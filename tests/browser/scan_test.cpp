@@ -190,3 +190,32 @@ TEST_F(DosBrowserTest, DirectoriesSortByNameEvenInTheExtensionSort) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+struct DeepDirectoryTest : DosBrowserTest {
+  DeepDirectoryTest() : DosBrowserTest("WORK/SUBDIR01/SUBDIR02/SUBDIR03") {}
+};
+
+// The junction above the bar is frame, not path: redrawing the bar (as F2 and a click on
+// the margin figures do) must not cut a letter out of a path that reaches it.
+TEST_F(DeepDirectoryTest, RedrawingTheBarKeepsALongPathWhole) {
+  restart();
+  const std::string path = "C:\\WORK\\SUBDIR01\\SUBDIR02\\SUBDIR03";
+  EXPECT_EQ(m->text(0, 22, static_cast<int>(path.size())), path);
+  draw_menu_bar(*p);
+  EXPECT_EQ(m->text(0, 22, static_cast<int>(path.size())), path);
+  EXPECT_EQ(m->attr_at(0, 38), p->settings.mark_attr);
+}
+
+TEST_F(DosBrowserTest, AShortPathLeavesTheJunctionAboveTheBar) {
+  restart();
+  draw_menu_bar(*p);
+  EXPECT_EQ(m->text(0, 22, 7), "C:\\WORK");
+  EXPECT_EQ(m->char_at(0, 38), 0xCB);
+  EXPECT_EQ(m->attr_at(0, 38), p->settings.normal_attr);
+}
+
+}  // namespace
+}  // namespace qv
