@@ -36,10 +36,14 @@ void reset_progress(Program& p) {
   PrintJob& j = p.job;
   uint32_t per_cell = 1;
   uint16_t h = 0;
+  p.job_progress.bytes_left = 0;
   if (p.dos().open(job_name(p), 0, h) == 0) {
     uint64_t size = 0;
-    if (p.dos().seek(h, 2, 0, size) == 0 && size / kBarCells > 0)
-      per_cell = size / kBarCells > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size / kBarCells);
+    if (p.dos().seek(h, 2, 0, size) == 0) {
+      p.job_progress.bytes_left = size;
+      if (size / kBarCells > 0)
+        per_cell = size / kBarCells > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size / kBarCells);
+    }
     p.dos().close(h);
   }
   p.job_progress.bytes_per_cell = per_cell;
@@ -72,13 +76,20 @@ ChunkEnd after_chunk(Program& p) {
   }
 }
 
-// Reads and formats the open input file to its end (or to what stops it).
+// Reads and formats the open input file to its end (or to what stops it). A file of a
+// known size ends there: printed into itself, it would otherwise never end. A size of 0
+// may be a file that only says so (a pipe, a kernel file): it is read to its end.
 ChunkEnd read_loop(Program& p) {
   PrintJob& j = p.job;
+  uint64_t& left = p.job_progress.bytes_left;
+  bool bounded = left > 0;
   for (;;) {
+    uint32_t want = bounded && left < kChunkSize ? static_cast<uint32_t>(left) : kChunkSize;
     uint32_t got = 0;
-    if (p.dos().read(j.input_handle, chunk_buffer(p), kChunkSize, got) != 0) return ChunkEnd::job_over;
+    if (want == 0) return ChunkEnd::end_of_file;
+    if (p.dos().read(j.input_handle, chunk_buffer(p), want, got) != 0) return ChunkEnd::job_over;
     if (got == 0) return ChunkEnd::end_of_file;
+    if (bounded) left -= got;
     format_chunk(p, chunk_buffer(p), got);
     advance_progress(p, got);
     ChunkEnd e = after_chunk(p);

@@ -1,5 +1,7 @@
 // Whole print jobs: tagged files in screen order with their copies, the cursor file's
 // confirmation, the abort prompt's answers, the end-of-file rules.
+#include <cstring>
+
 #include "console/input.h"
 #include "print/driver_fixture.h"
 #include "print/print_job_driver.h"
@@ -192,6 +194,41 @@ TEST_F(DriverTest, MissingFileEndsTheJobAndKeepsLaterTags) {
   EXPECT_EQ(out.find("bravo"), std::string::npos);
   EXPECT_TRUE(tagged(6));
   EXPECT_FALSE(m.tones.empty());
+}
+
+// The named device is the file being printed: the copy reads what the file held when
+// it began, so the job ends. Every sheet waits for a click; a job that kept reading its
+// own output would run out of them.
+TEST_F(DriverTest, FilePrintedIntoItselfEnds) {
+  std::string text;
+  for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\n";
+  write("A.TXT", text);
+  p.settings.print_mode = 1;
+  p.settings.page_length = 8;
+  p.settings.skip_lines = 2;
+  p.settings.printable_lines = 6;
+  paint();
+  tag(5);
+  std::string once = run_job();
+  int sheets = count(once, "\x0C");
+  ASSERT_GT(sheets, 3);
+
+  p.settings.single_sheet = 1;
+  p.settings.output_device = 2;
+  uint8_t* d = p.settings.device_name;
+  d[1] = 5;
+  std::memcpy(d + 2, "A.TXT", 6);
+  paint();
+  tag(5);
+  for (int i = 0; i < sheets + 2; ++i) m.click(40, 20);
+  ASSERT_TRUE(open_output_device(p));
+  try {
+    print_job(p);
+  } catch (const ScriptEnd&) {
+    ADD_FAILURE() << "more sheets than the file has";
+  }
+  p.dos().close(p.job.output_handle);
+  EXPECT_EQ(env.disk.read("A.TXT"), text + once);
 }
 
 TEST_F(DriverTest, CopiesQuestion) {
