@@ -18,6 +18,9 @@ constexpr int kLastPathCol = 78;  // column 79 is the frame's corner
 void browser_ui::draw_program_title(Program& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   uint8_t attr = p.con.cur_attr;
+  // The copies field of a tagged cell also covers the frame's corner: give it back.
+  p.con.cur_attr = p.settings.normal_attr;
+  put_string_at(p, 0, 0, "\xC9");
   p.con.cur_attr = p.settings.mark_attr;
   put_string_at(p, 0, 1, " QUORVANIX V6.6 ");
   p.con.cur_attr = attr;

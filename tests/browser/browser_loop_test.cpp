@@ -65,6 +65,8 @@ TEST_F(BrowserTest, SpaceTagsAndTheNextTurnShowsTheCopies) {
   EXPECT_EQ(run(), -1);
   EXPECT_EQ(m.char_at(5, 13), marker::plain);
   EXPECT_EQ(m.text(0, 1, 16), " QUORVANIX V6.6 ");
+  EXPECT_EQ(m.char_at(0, 0), 0xC9);  // the field took the frame's corner too
+  EXPECT_EQ(m.attr_at(0, 0), p.settings.normal_attr);
 }
 
 TEST_F(BrowserTest, AutoAdvanceMovesDownAfterEachTag) {
