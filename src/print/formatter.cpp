@@ -151,12 +151,27 @@ void new_output_line(Program& p, bool input_line_start) {
   const SettingsRecord& s = p.settings;
   emit_line(p);
   j.column = static_cast<uint16_t>(j.eff_left + 1);
+  // In print mode 0 a break without a form feed leaves the paper to the printer, so
+  // the line end that follows it is the last line's own, part of the page ending.
+  bool ends_page_line = s.print_mode == 0 && j.last_char != kFf;
+  uint16_t page = j.page_number;
+  bool was_skipping = j.skipping;
   count_line(p);
+  bool own_line_end = ends_page_line && j.page_number != page;
   // The page range is done: nothing of the next page goes out.
-  if (j.range_done) return;
+  if (j.range_done) {
+    if (own_line_end) {
+      emit(p, kCr);
+      emit(p, kLf);
+    }
+    return;
+  }
   if (input_line_start) arm_skip(p);
-  emit(p, kCr);
-  emit(p, kLf);
+  // Printing starts here: the skipped page's last line end is not printed either.
+  if (!(own_line_end && was_skipping)) {
+    emit(p, kCr);
+    emit(p, kLf);
+  }
   emit_run(p, kSpace, j.eff_left);
   if (s.line_numbers_on) {
     if (!j.skipping) {
@@ -261,8 +276,11 @@ void expand_tab(Program& p) {
 void blank_line_rule(Program& p) {
   PrintJob& j = p.job;
   uint8_t mode = p.settings.print_mode;
-  if (mode == 2 && j.blank_run > 1) return;
-  if (mode == 3 && j.blank_run > 0) return;
+  // A dropped line feed still starts an input line whose leading blanks are skipped.
+  if ((mode == 2 && j.blank_run > 1) || (mode == 3 && j.blank_run > 0)) {
+    arm_skip(p);
+    return;
+  }
   new_output_line(p, true);
   if (j.blank_run < 0xFF) ++j.blank_run;
 }
@@ -302,8 +320,13 @@ void form_feed(Program& p) {
   PrintJob& j = p.job;
   // Form feeds from the file only break pages in print mode 0.
   if (p.settings.print_mode != 0) return;
-  j.last_char = kFf;
   j.skip_used = false;
+  // With paging off it only ends the line: no eject, so the last page still gets one.
+  if (p.settings.printable_lines == 0) {
+    new_output_line(p, true);
+    return;
+  }
+  j.last_char = kFf;
   j.line_count = p.settings.page_length;
   new_output_line(p, true);
   j.last_char = kFf;

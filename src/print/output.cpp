@@ -146,6 +146,9 @@ void write_formatted(Program& p, const uint8_t* data, uint32_t count) {
     write_byte_by_byte(p, data, count);
     return;
   }
+  // Esc at the error prompt gave the chunk up: the rest of it, written in parts when
+  // it outgrew the output area, is given up too (and asks no second time).
+  if (j.write_failed && j.abort_code != 0) return;
   uint32_t done = 0;
   for (;;) {
     j.print_status = 0;

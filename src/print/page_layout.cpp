@@ -119,12 +119,9 @@ void page_break(Program& p, bool form_feed) {
   if (j.page_range_print && j.last_page <= j.page_number) j.range_done = true;
   ++j.page_number;
   show_page_number(p);
-  if (was_skipping && !j.skipping) {
-    // Printing starts on this page: its header sits at the top of the sheet.
-    if (!p.settings.header_off) j.line_count = 5;
-  } else if (!j.skipping && form_feed) {
-    send_form_feed(p);
-  }
+  // Where printing starts no form feed is due: the sheet is fresh. The page holds the
+  // lines it holds in a full print, also when the file's header opens the sheet.
+  if (!was_skipping && !j.skipping && form_feed) send_form_feed(p);
   j.last_char = 0x0C;
 }
 

@@ -34,6 +34,20 @@ std::vector<Case> cases() {
        "L1\n\nL3\n\n\nL6\n", "L1\r\nL3\r\nL6\r\n" + kEnd},
       {"a line of blanks is text, trimmed", [](Program& p) { p.settings.print_mode = 3; },
        "A\n  \nB\n", "A\r\n\r\nB\r\n" + kEnd},
+      {"the line after dropped empty lines is trimmed too",
+       [](Program& p) {
+         p.settings.print_mode = 3;
+         p.settings.trim_leading = 1;
+       },
+       "A\n\n\n   B\n  C\n", "A\r\nB\r\nC\r\n" + kEnd},
+      {"the margin is deleted after dropped empty lines",
+       [](Program& p) {
+         p.settings.print_mode = 2;
+         p.settings.delete_left_margin = 1;
+         p.job.margin_known = true;
+         p.job.common_margin = 2;
+       },
+       "x\n  A\n\n\n\n    B\n", "x\r\nA\r\n\r\n  B\r\n" + kEnd},
       {"carriage returns and FFh are dropped", [](Program&) {},
        "a\r\nb\xFF"
        "c\r\n",

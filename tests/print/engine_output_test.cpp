@@ -151,6 +151,26 @@ TEST(EngineOutput, WriteErrorPromptAndRetry) {
   }
 }
 
+// A chunk that outgrows the output area goes out in parts; Esc at the error prompt
+// gives up the whole chunk, so the prompt does not come back for its other parts.
+TEST(EngineOutput, EscAtTheErrorPromptGivesUpTheWholeChunk) {
+  Engine e;
+  Program& p = e.p;
+  p.settings.left_margin = 999;
+  p.settings.right_margin = 0;
+  e.m.flaky.fail_writes = 1000;
+  e.m.key(key::esc);
+  p.job.key_countdown = 0xFFFF;  // the Esc is for the error prompt, not the abort check
+  std::string text(kChunkSize, '\n');
+  std::copy(text.begin(), text.end(), chunk_buffer(p));
+  p.job.file_start = true;
+  format_chunk(p, chunk_buffer(p), kChunkSize);
+  EXPECT_EQ(e.m.flaky.writes, 1);
+  EXPECT_EQ(p.job.write_failed, 1);
+  EXPECT_EQ(p.job.abort_code, 1);
+  EXPECT_TRUE(e.m.script_empty());
+}
+
 TEST(EngineOutput, SingleSheetWritesByteByByteAndPauses) {
   {
     Engine e;

@@ -52,6 +52,11 @@ TEST(EnginePage, FormFeedsFromTheFile) {
     Engine e;
     EXPECT_EQ(visible(e.print("abc\n\f")), visible("abc\r\n\x0C\r\n\r"));
   }
+  {  // paging off: it only ends the line, and the last page is still ejected
+    Engine e;
+    paging(e.p, 0, 6, 6);
+    EXPECT_EQ(visible(e.print("abc\n\f")), visible("abc\r\n\r\n\r\x0C"));
+  }
   for (uint8_t mode = 1; mode <= 3; ++mode) {  // dropped, and the last page still ejected
     Engine e;
     e.p.settings.print_mode = mode;
@@ -123,16 +128,50 @@ TEST(EnginePage, PageRangeFirstPrintedTextIsLineSix) {
   EXPECT_EQ(out.find("line18"), std::string::npos);
 }
 
+// The header opens the first printed sheet; the page under it still holds the lines
+// of that page in a full print, so the range's last page loses nothing.
 TEST(EnginePage, PageRangeWithHeaderPrintsItFirst) {
+  auto setup = [](Program& p) {
+    paging(p, 1, 8, 2);
+    p.settings.header_off = 0;
+  };
+  Engine full;
+  setup(full.p);
+  std::vector<std::string> pages = split_pages(full.print(lines(1, 40)).substr(402));
+  ASSERT_GE(pages.size(), 3u);
+  EXPECT_EQ(visible(pages[1]), visible("\r\nline2\r\nline3\r\nline4\r\nline5\r\nline6\r\nline7"));
   Engine e;
-  paging(e.p, 1, 8, 2);
-  e.p.settings.header_off = 0;
+  setup(e.p);
   e.page_range(2, 2);
   std::string out = e.print(lines(1, 40));
   ASSERT_GT(out.size(), 402u);
   EXPECT_EQ(out.substr(0, 1), "\xDA");
-  // The header's page holds five counted lines less.
-  EXPECT_EQ(visible(out.substr(402)), visible("\r\nline2\x0C\r"));
+  EXPECT_EQ(out.substr(80, 11), "\xB3 Filename:");
+  EXPECT_EQ(visible(out.substr(402)), visible(pages[1] + "\x0C\r"));
+}
+
+// Print mode 0 leaves paging to the printer: the line end at a page break is the last
+// line's own, so a range starts with its first line and ends with its last line end.
+TEST(EnginePage, PageRangeInModeZero) {
+  struct {
+    uint16_t first, last;
+    bool numbers;
+    std::string expected;
+  } cases[] = {
+      {1, 1, false, "L1\r\nL2\r\nL3\r\n\r"},
+      {2, 3, false, "L4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9\r\nL10\r\nL11\r\n\r"},
+      // The file's first line end (before number 1) counts: L1 stands on the second line.
+      {2, 2, true, "    3 L3\r\n    4 L4\r\n    5 L5\r\n    6 L6\r\n\r"},
+  };
+  for (auto& c : cases) {
+    Engine e;
+    paging(e.p, 0, 4, 1);
+    e.p.settings.line_numbers_on = c.numbers;
+    e.page_range(c.first, c.last);
+    std::string text;
+    for (int i = 1; i <= 12; ++i) text += "L" + std::to_string(i) + "\n";
+    EXPECT_EQ(visible(e.print(text)), visible(c.expected)) << c.first << "-" << c.last;
+  }
 }
 
 std::string gathered(Program& p) {
