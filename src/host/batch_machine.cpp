@@ -75,6 +75,9 @@ int BatchDos::open(const char* name, uint8_t mode, uint16_t& handle) {
     last_error_ = path + ": " + std::strerror(e);
     return dos_code_for(e);
   }
+  // The open must not wait for a pipe's writer, but the reads wait for its data as any
+  // command reading a pipe does (a file named /dev/stdin, a process substitution).
+  if (int fl = fcntl(fd, F_GETFL); fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
   handle = next_handle();
   own_[handle].fd = fd;
   own_[handle].buffer = std::make_unique<uint8_t[]>(kBufferSize);

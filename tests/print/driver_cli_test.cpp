@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "frame/settings_record.h"
 #include "print/cli_options.h"
@@ -162,6 +164,25 @@ TEST_F(CliRun, FailuresClaimNoSuccess) {
     EXPECT_EQ(run("print --to lpt3: " + dir.at("a.txt")), 1);
     unsetenv("QUORVANIX_LPT3");
   }
+}
+
+// A pipe named as the file (/dev/stdin, a process substitution) is read as its data
+// comes, not given up on when it is not there yet.
+TEST_F(CliRun, PipeIsReadAsItsDataComes) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::thread writer([w = fds[1]] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ssize_t n = ::write(w, "late\n", 5);
+    (void)n;
+    ::close(w);
+  });
+  int rc = 0;
+  std::string out = run_out("print --to - /dev/fd/" + std::to_string(fds[0]), rc);
+  writer.join();
+  ::close(fds[0]);
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(out, "late\r\n\r\x0C");
 }
 
 TEST_F(CliRun, SettingsFileIsReadNotWritten) {
