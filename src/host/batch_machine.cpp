@@ -34,6 +34,44 @@ int dos_code_for(int e) {
 BatchDos::~BatchDos() {
   for (auto& [h, own] : own_)
     if (own.fd >= 0) ::close(own.fd);
+  for (auto& [pipe, copy] : spooled_) ::unlink(copy.c_str());
+}
+
+void BatchDos::route(const std::string& name, const std::string& path) {
+  routes_[name] = spool_if_pipe(path);
+}
+
+std::string BatchDos::spool_if_pipe(const std::string& path) {
+  if (auto it = spooled_.find(path); it != spooled_.end()) return it->second;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) return path;
+  const char* dir = std::getenv("TMPDIR");
+  std::string copy = std::string(dir && *dir ? dir : "/tmp") + "/quorvanix-pipe-XXXXXX";
+  int out = ::mkstemp(copy.data());
+  if (out < 0) return path;  // read directly then: once only
+  // Waits for the pipe's writer and its data, as any command reading a pipe does.
+  int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  bool ok = in >= 0;
+  static uint8_t block[1 << 16];
+  while (ok) {
+    ssize_t n = ::read(in, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    uint32_t written = 0;
+    std::string why;
+    ok = write_all(out, block, static_cast<uint32_t>(n), written, -1, why) == 0;
+  }
+  if (in >= 0) ::close(in);
+  ::close(out);
+  if (!ok) {
+    ::unlink(copy.c_str());
+    return path;  // the open or read of the pipe itself then reports the failure
+  }
+  spooled_[path] = copy;
+  return copy;
 }
 
 uint16_t BatchDos::next_handle() {

@@ -21,8 +21,10 @@ class BatchDos : public Dos {
   explicit BatchDos(std::unique_ptr<Dos> inner) : inner_(std::move(inner)) {}
   ~BatchDos() override;
 
-  // Opening `name` (as the engine holds it) reads the host file at `path`.
-  void route(const std::string& name, const std::string& path) { routes_[name] = path; }
+  // Opening `name` (as the engine holds it) reads the host file at `path`. A pipe is
+  // read to its end here, into a temporary file: the job reads its file more than once
+  // (its size, the inspection, every copy and print mode).
+  void route(const std::string& name, const std::string& path);
   // Makes an open device a handle; writes go to it and close finishes it.
   uint16_t adopt(std::unique_ptr<HostDevice> device);
   // The reason of the last failure seen on a routed file or an adopted device.
@@ -71,8 +73,11 @@ class BatchDos : public Dos {
   bool owns(uint16_t h) const { return own_.count(h) != 0; }
   uint16_t next_handle();
 
+  std::string spool_if_pipe(const std::string& path);
+
   std::unique_ptr<Dos> inner_;
   std::map<std::string, std::string> routes_;
+  std::map<std::string, std::string> spooled_;  // a pipe's path -> the copy of its data
   std::map<uint16_t, Own> own_;
   std::string last_error_;
 };

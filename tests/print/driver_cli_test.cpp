@@ -185,6 +185,36 @@ TEST_F(CliRun, PipeIsReadAsItsDataComes) {
   EXPECT_EQ(out, "late\r\n\r\x0C");
 }
 
+// The job reads its file more than once: every copy and every print mode gets the whole
+// of a pipe's data, as of a file.
+TEST_F(CliRun, PipeCountsAndCopiesAsAFile) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "line\n\n";
+  dir.write("a.txt", text);
+  auto through_pipe = [&](const std::string& line) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    std::thread writer([&, w = fds[1]] {
+      for (size_t at = 0; at < text.size();) {
+        ssize_t n = ::write(w, text.data() + at, text.size() - at);
+        if (n <= 0) break;
+        at += static_cast<size_t>(n);
+      }
+      ::close(w);
+    });
+    int rc = 0;
+    std::string out = run_out(line + " /dev/fd/" + std::to_string(fds[0]), rc);
+    writer.join();
+    ::close(fds[0]);
+    EXPECT_EQ(rc, 0) << line;
+    return out;
+  };
+  int rc = 0;
+  EXPECT_EQ(through_pipe("pages"), run_out("pages " + dir.at("a.txt"), rc));
+  EXPECT_EQ(through_pipe("print --copies 2 --to -"),
+            run_out("print --copies 2 --to - " + dir.at("a.txt"), rc));
+}
+
 TEST_F(CliRun, SettingsFileIsReadNotWritten) {
   dir.write("a.txt", "alpha\n");
   SettingsRecord s = default_settings();
