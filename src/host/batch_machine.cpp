@@ -20,12 +20,16 @@ namespace {
 
 int dos_code_for(int e) {
   switch (e) {
-    case ENOENT: return dos_error::file_not_found;
-    case ENOTDIR: return dos_error::path_not_found;
+    case ENOENT:
+      return dos_error::file_not_found;
+    case ENOTDIR:
+      return dos_error::path_not_found;
     case EACCES:
     case EPERM:
-    case EISDIR: return dos_error::access_denied;
-    default: return dos_error::read_fault;
+    case EISDIR:
+      return dos_error::access_denied;
+    default:
+      return dos_error::read_fault;
   }
 }
 

@@ -37,7 +37,9 @@ class BatchDos : public Dos {
   int make_directory(const char* p) override { return inner_->make_directory(p); }
   int remove_directory(const char* p) override { return inner_->remove_directory(p); }
   int free_space(int d, uint64_t& b) override { return inner_->free_space(d, b); }
-  int find_first(const char* m, uint8_t a, FindRecord& r) override { return inner_->find_first(m, a, r); }
+  int find_first(const char* m, uint8_t a, FindRecord& r) override {
+    return inner_->find_first(m, a, r);
+  }
   int find_next(FindRecord& r) override { return inner_->find_next(r); }
   int open(const char* name, uint8_t mode, uint16_t& handle) override;
   int create(const char* name, uint8_t attr, uint16_t& handle) override {
@@ -64,10 +66,10 @@ class BatchDos : public Dos {
   // from and gathered in these buffers.
   static constexpr size_t kBufferSize = 1 << 16;
   struct Own {
-    int fd = -1;                          // a routed host file, read only
-    std::unique_ptr<HostDevice> device;   // or an adopted device
+    int fd = -1;                         // a routed host file, read only
+    std::unique_ptr<HostDevice> device;  // or an adopted device
     std::unique_ptr<uint8_t[]> buffer;
-    size_t start = 0, end = 0;            // unread input, or gathered output, in buffer
+    size_t start = 0, end = 0;  // unread input, or gathered output, in buffer
   };
   int flush_device(Own& own);
   bool owns(uint16_t h) const { return own_.count(h) != 0; }

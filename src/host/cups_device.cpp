@@ -1,7 +1,8 @@
 // A CUPS destination as a printer port. Opening looks the destination up (libcups'
 // destination list) and starts no job; the first write creates the job and starts its
-// one document, streamed over a connection of its own; closing finishes it. Raw queues get the bytes as they are (they carry printer codes); text queues get
-// the CP437 text as UTF-8 for CUPS to render.
+// one document, streamed over a connection of its own; closing finishes it. Raw queues get the
+// bytes as they are (they carry printer codes); text queues get the CP437 text as UTF-8 for CUPS to
+// render.
 #include <cups/cups.h>
 
 #include <cstring>
@@ -112,7 +113,8 @@ class CupsDevice : public HostDevice {
     job_id_ = cupsCreateJob(http_, dest_->name, kJobTitle, 0, nullptr);
     if (job_id_ <= 0) return fail_start("refused the job: " + last_error());
     const char* format = text_ ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW;
-    if (cupsStartDocument(http_, dest_->name, job_id_, kJobTitle, format, 1) != HTTP_STATUS_CONTINUE)
+    if (cupsStartDocument(http_, dest_->name, job_id_, kJobTitle, format, 1) !=
+        HTTP_STATUS_CONTINUE)
       return fail_start("refused the document: " + last_error());
     return 0;
   }

@@ -18,15 +18,20 @@ constexpr int kDeviceTimeoutMs = 20000;  // a printer that takes nothing for thi
 
 int dos_code_for(int e) {
   switch (e) {
-    case ENOENT: return dos_error::file_not_found;
-    case ENOTDIR: return dos_error::path_not_found;
+    case ENOENT:
+      return dos_error::file_not_found;
+    case ENOTDIR:
+      return dos_error::path_not_found;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return dos_error::access_denied;
+    case EISDIR:
+      return dos_error::access_denied;
     case EMFILE:
-    case ENFILE: return dos_error::too_many_open_files;
-    default: return dos_error::write_fault;
+    case ENFILE:
+      return dos_error::too_many_open_files;
+    default:
+      return dos_error::write_fault;
   }
 }
 

@@ -24,7 +24,8 @@ std::string env_or_empty(const std::string& name) {
 std::string canonical_device_name(const char* name) {
   if (!name) return {};
   std::string n;
-  for (const char* c = name; *c; ++c) n += static_cast<char>(std::toupper(static_cast<uint8_t>(*c)));
+  for (const char* c = name; *c; ++c)
+    n += static_cast<char>(std::toupper(static_cast<uint8_t>(*c)));
   // DOS ignores trailing blanks in a name; one trailing colon is the device form.
   while (!n.empty() && n.back() == ' ') n.pop_back();
   if (!n.empty() && n.back() == ':') n.pop_back();
@@ -45,12 +46,15 @@ DeviceMap DeviceMap::from_environment() {
   // COM1, as they do under DOS.
   if (!map.targets.count("LPT1")) map.targets["LPT1"] = "cups:";
   if (!map.targets.count("PRN")) map.targets["PRN"] = map.targets["LPT1"];
-  if (!map.targets.count("AUX") && map.targets.count("COM1")) map.targets["AUX"] = map.targets["COM1"];
+  if (!map.targets.count("AUX") && map.targets.count("COM1"))
+    map.targets["AUX"] = map.targets["COM1"];
   return map;
 }
 
 std::unique_ptr<HostDevice> open_backend(const std::string& spec, int& err, std::string& why) {
-  auto after = [&](const char* prefix) { return spec.substr(std::char_traits<char>::length(prefix)); };
+  auto after = [&](const char* prefix) {
+    return spec.substr(std::char_traits<char>::length(prefix));
+  };
   auto starts = [&](const char* prefix) { return spec.rfind(prefix, 0) == 0; };
   err = dos_error::ok;
   if (spec == "null") return make_null_device();

@@ -22,7 +22,8 @@ bool parse_uint(const std::string& s, long max, uint16_t& out) {
   return true;
 }
 
-bool parse_pair(const std::string& s, char sep, long max, uint16_t& a, uint16_t& b, bool& open_end) {
+bool parse_pair(const std::string& s, char sep, long max, uint16_t& a, uint16_t& b,
+                bool& open_end) {
   size_t at = s.find(sep);
   open_end = false;
   if (at == std::string::npos) {

@@ -11,9 +11,9 @@ namespace qv {
 struct SettingsRecord;
 
 struct CliOptions {
-  std::string command;             // "print", "pages" or "inspect"
+  std::string command;  // "print", "pages" or "inspect"
   std::vector<std::string> files;
-  std::optional<std::string> to;   // device name, file path, or "-" for standard output
+  std::optional<std::string> to;  // device name, file path, or "-" for standard output
   bool redirect = false;
   std::optional<std::string> settings_file;
   std::optional<uint8_t> mode;

@@ -67,8 +67,9 @@ bool ask_overwrite(Program& p) {
 
 void creation_failed(Program& p, int err) {
   p.con.cur_attr = 0x4E;
-  put_string_at(p, 2, 8, err == dos_error::access_denied ? "WRITE PROTECT ON / Too many Files"
-                                                         : "WRITE ERROR!  Disk in drive? ");
+  put_string_at(p, 2, 8,
+                err == dos_error::access_denied ? "WRITE PROTECT ON / Too many Files"
+                                                : "WRITE ERROR!  Disk in drive? ");
   beep(p, 2);
   delay(p, 90);
 }

@@ -1,13 +1,14 @@
 // The page-count preview: the whole job counted once per print mode, nothing written,
 // the counts filling in a table as they come.
+#include "print/preview.h"
+
+#include "browser/browser.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "browser/browser.h"
 #include "frame/messages.h"
 #include "frame/program.h"
 #include "print/page_layout.h"
-#include "print/preview.h"
 #include "print/print_engine.h"
 
 namespace qv {

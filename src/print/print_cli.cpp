@@ -62,8 +62,8 @@ bool file_readable(Run& r, const std::string& file, std::string& why) {
 
 bool load_run_settings(Run& r, const CliOptions& o, std::string& why) {
   Program& p = r.program;
-  p.flags.config_path = o.settings_file ? *o.settings_file
-                                        : config_directory(r.machine) + "quor6.cfg";
+  p.flags.config_path =
+      o.settings_file ? *o.settings_file : config_directory(r.machine) + "quor6.cfg";
   // The user's file may be missing (the defaults then hold); a file asked for may not.
   if (!load_settings(p) && o.settings_file) {
     why = "cannot read settings file " + *o.settings_file;
@@ -189,13 +189,18 @@ int run_inspect(Run& r, const CliOptions& o) {
 int print_cli_main(const std::vector<std::string>& args) {
   CliOptions o;
   std::string error;
-  if (!parse_cli_options(args, o, error)) return failure(error + " (see quorvanix --help)", kExitUsage);
+  if (!parse_cli_options(args, o, error))
+    return failure(error + " (see quorvanix --help)", kExitUsage);
   auto run = std::make_unique<Run>();
-  if (o.command != "inspect" && !load_run_settings(*run, o, error)) return failure(error, kExitUsage);
+  if (o.command != "inspect" && !load_run_settings(*run, o, error))
+    return failure(error, kExitUsage);
   int rc = 0;
-  if (o.command == "print") rc = run_print(*run, o);
-  else if (o.command == "pages") rc = run_pages(*run, o);
-  else rc = run_inspect(*run, o);
+  if (o.command == "print")
+    rc = run_print(*run, o);
+  else if (o.command == "pages")
+    rc = run_pages(*run, o);
+  else
+    rc = run_inspect(*run, o);
   if (std::fflush(stdout) != 0 && rc == 0) rc = failure("cannot write standard output");
   return rc;
 }

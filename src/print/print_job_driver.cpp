@@ -29,7 +29,9 @@ void set_job_file_name(Program& p, const uint8_t* name) {
   for (int i = 0; i < 65 && name[i]; ++i) p.job.job_file_name[i] = name[i];
 }
 
-const char* job_name(const Program& p) { return reinterpret_cast<const char*>(p.job.job_file_name); }
+const char* job_name(const Program& p) {
+  return reinterpret_cast<const char*>(p.job.job_file_name);
+}
 
 // The size decides how many bytes make one bar cell.
 void reset_progress(Program& p) {
@@ -42,7 +44,8 @@ void reset_progress(Program& p) {
     if (p.dos().seek(h, 2, 0, size) == 0) {
       p.job_progress.bytes_left = size;
       if (size / kBarCells > 0)
-        per_cell = size / kBarCells > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size / kBarCells);
+        per_cell =
+            size / kBarCells > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size / kBarCells);
     }
     p.dos().close(h);
   }
@@ -65,14 +68,16 @@ ChunkEnd after_chunk(Program& p) {
   }
   if (j.range_done) return ChunkEnd::end_of_file;
   switch (j.abort_code) {
-    case 0: return ChunkEnd::more;
+    case 0:
+      return ChunkEnd::more;
     case 2:
       // The page is ejected, except into a redirect file kept free of printer codes.
       format_file_end(p);
       if (!(j.redirect_active && p.settings.redirect_codes_off)) send_form_feed(p);
       out_flush(p);
       return ChunkEnd::job_over;
-    default: return ChunkEnd::end_of_file;  // 1 stop this file, 4 stopped at a sheet
+    default:
+      return ChunkEnd::end_of_file;  // 1 stop this file, 4 stopped at a sheet
   }
 }
 

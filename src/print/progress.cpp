@@ -47,8 +47,9 @@ void open_progress_window(Program& p) {
   c.cur_attr = kProgressAttr;
   set_window(p, 1, 1, 3, 78);
   open_window(p);
-  put_string_at(p, 2, 45, j.redirect_active ? " Writing.. Press [Esc] to abort"
-                                            : " Printing. Press [Esc] to abort");
+  put_string_at(
+      p, 2, 45,
+      j.redirect_active ? " Writing.. Press [Esc] to abort" : " Printing. Press [Esc] to abort");
   // A typed path can be long; it keeps to its field rather than run over the others.
   c.cur_row = 2;
   c.cur_col = 3;
@@ -75,7 +76,8 @@ void advance_progress(Program& p, uint32_t chunk_length) {
   j.cell_accu = static_cast<uint16_t>(p.job_progress.cell_accu);
   // Most chunks leave the bar as it is; only a change needs drawing.
   bool colour = j.skipping;
-  if (!j.count_only && (!j.bar_drawn || j.bar_cells != cells_before || colour != p.job_progress.drawn_skipping)) {
+  if (!j.count_only &&
+      (!j.bar_drawn || j.bar_cells != cells_before || colour != p.job_progress.drawn_skipping)) {
     p.job_progress.drawn_skipping = colour;
     draw_bar(p);
   }

@@ -1,4 +1,6 @@
 // Device names, the environment mapping and the descriptor back ends.
+#include "host/devices.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 
 #include "host/cups_text.h"
 #include "host/device_backends.h"
-#include "host/devices.h"
 
 namespace qv {
 namespace {
@@ -20,11 +21,10 @@ TEST(DeviceNames, CanonicalForms) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"prn", "PRN"},   {"PRN:", "PRN"},   {"Lpt1", "LPT1"},   {"lpt3:", "LPT3"},
-      {"COM4", "COM4"}, {"aux", "AUX"},    {"nul:", "NUL"},    {"con", "CON"},
-      {"prn  ", "PRN"}, {"LPT4", ""},      {"COM5", ""},       {"LPT", ""},
-      {"C:PRN", ""},    {"\\PRN", ""},     {"DIR\\LPT1", ""},  {"PRN.TXT", ""},
-      {"PRN::", ""},    {"", ""},          {"printer", ""},    {":", ""},
+      {"prn", "PRN"},  {"PRN:", "PRN"}, {"Lpt1", "LPT1"}, {"lpt3:", "LPT3"}, {"COM4", "COM4"},
+      {"aux", "AUX"},  {"nul:", "NUL"}, {"con", "CON"},   {"prn  ", "PRN"},  {"LPT4", ""},
+      {"COM5", ""},    {"LPT", ""},     {"C:PRN", ""},    {"\\PRN", ""},     {"DIR\\LPT1", ""},
+      {"PRN.TXT", ""}, {"PRN::", ""},   {"", ""},         {"printer", ""},   {":", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(canonical_device_name(c.in), c.out) << "name: " << c.in;
   EXPECT_EQ(canonical_device_name(nullptr), "");

@@ -35,7 +35,8 @@ TEST(CliOptionsTest, GoodAndBadCommandLines) {
   } cases[] = {
       {"print a.txt", true, ""},
       {"print --mode 3 --header --line-numbers --box --filter a.txt b.txt", true, ""},
-      {"print --mode=2 --margins=8,72 --page-length 60 --skip 6 --pages 2-5 --copies 3 a", true, ""},
+      {"print --mode=2 --margins=8,72 --page-length 60 --skip 6 --pages 2-5 --copies 3 a", true,
+       ""},
       {"print --to - --redirect --settings s.cfg -- --odd-name", true, ""},
       {"print --pages 3- a", true, ""},
       {"print --pages 4 a", true, ""},
@@ -127,7 +128,8 @@ TEST_F(CliRun, PrintAppendsToAFileAndCopiesRepeat) {
   std::string out = dir.at("out.prn");
   EXPECT_EQ(run("print --to " + out + " " + dir.at("a.txt")), 0);
   EXPECT_EQ(run("print --copies 2 --to " + out + " " + dir.at("a.txt")), 0);
-  EXPECT_EQ(dir.read("out.prn"), std::string("alpha\r\n\r\x0C") + "alpha\r\n\r\x0C" + "alpha\r\n\r\x0C");
+  EXPECT_EQ(dir.read("out.prn"),
+            std::string("alpha\r\n\r\x0C") + "alpha\r\n\r\x0C" + "alpha\r\n\r\x0C");
 }
 
 TEST_F(CliRun, HeaderNamesTheFileAsGivenAndTheEpochDate) {
@@ -223,12 +225,14 @@ TEST_F(CliRun, SettingsFileIsReadNotWritten) {
   std::string bytes(reinterpret_cast<const char*>(s.bytes()), kSettingsSize);
   dir.write("my.cfg", bytes);
   int rc = 0;
-  std::string out = run_out("print --settings " + dir.at("my.cfg") + " --to - " + dir.at("a.txt"), rc);
+  std::string out =
+      run_out("print --settings " + dir.at("my.cfg") + " --to - " + dir.at("a.txt"), rc);
   EXPECT_EQ(rc, 0);
   EXPECT_NE(out.find("Filename:"), std::string::npos);  // the file's header setting
   EXPECT_NE(out.find("alpha"), std::string::npos);      // no sheet prompt stopped it
   EXPECT_EQ(dir.read("my.cfg"), bytes);
-  out = run_out("print --settings " + dir.at("my.cfg") + " --no-header --to - " + dir.at("a.txt"), rc);
+  out = run_out("print --settings " + dir.at("my.cfg") + " --no-header --to - " + dir.at("a.txt"),
+                rc);
   EXPECT_EQ(out.find("Filename:"), std::string::npos);  // the option wins for this run
   EXPECT_EQ(dir.read("my.cfg"), bytes);
 }
@@ -278,7 +282,8 @@ TEST_F(DriverTest, CommandLineMatchesTheBrowserJob) {
                                  out + " " + env.disk.at("A.TXT") + " " + env.disk.at("B.TXT"))),
             0);
   std::string cli = env.disk.read("cli.prn");
-  EXPECT_TRUE(cli == browser) << "command line " << cli.size() << " bytes, browser " << browser.size();
+  EXPECT_TRUE(cli == browser) << "command line " << cli.size() << " bytes, browser "
+                              << browser.size();
   EXPECT_EQ(count(cli, "second file"), 2);
 }
 

@@ -190,7 +190,8 @@ TEST_F(RedirectTest, AbortAllLeavesOutTheFormFeedWithoutCodes) {
 // at "Print Error!" ends the job. Nothing of that failure may reach the next count.
 TEST_F(RedirectTest, AFailedRedirectLeavesNoFailureBehind) {
   std::string text;
-  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + " of a file of several chunks\n";
+  for (int i = 0; i < 200; ++i)
+    text += "line " + std::to_string(i) + " of a file of several chunks\n";
   write("A.TXT", text);
   p.job.count_only = true;
   std::memcpy(p.job.job_file_name, "A.TXT", 6);

@@ -102,7 +102,7 @@ TEST_F(PreviewTest, EscStopsCountingWithoutWaiting) {
   write("A.TXT", lines(400, false));
   paint();
   cursor(5);
-  m.key(kEsc);  // taken while mode 0 counts
+  m.key(kEsc);       // taken while mode 0 counts
   preview_pages(p);  // returns at once: no prompt, no other mode counted, no key awaited
   EXPECT_EQ(p.job.abort_code, 1);
   EXPECT_EQ(p.settings.print_mode, 0);
@@ -127,7 +127,7 @@ TEST_F(PreviewTest, DirectoryIsNoTextFile) {
   }
   EXPECT_FALSE(stopped) << m.dump();
   EXPECT_EQ(m.text(18, 0, 80), before);  // no table left behind
-  EXPECT_FALSE(m.tones.empty());  // the low chime of the message
+  EXPECT_FALSE(m.tones.empty());         // the low chime of the message
   EXPECT_FALSE(p.job.count_only);
   EXPECT_EQ(p.con.cur_row, row);
 }

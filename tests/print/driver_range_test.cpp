@@ -102,7 +102,9 @@ TEST_F(RangeTest, TaggedFilesStartAtPageOneWithTheLastRange) {
 TEST_F(DriverTest, ProgressWindowAndBar) {
   std::string text;
   while (text.size() < 2560 + 200) text += "a line of the file to print\n";
-  text += "\x0C" "second page\n";
+  text +=
+      "\x0C"
+      "second page\n";
   write("A.TXT", text);
   p.settings.single_sheet = 1;
   paint();
