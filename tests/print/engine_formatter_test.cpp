@@ -75,6 +75,31 @@ std::vector<Case> cases() {
          no_smart(p);
        },
        "aaaa,bbbb.cccc-dddd_eeee\n", "\r\n     aaaa,bbbb.cccc-\r\n     dddd_eeee\r\n     " + kEnd},
+      {"the look-back reaches the line's second character, not its first",
+       [](Program& p) {
+         p.settings.left_margin = 10;
+         p.settings.right_margin = 30;
+         no_smart(p);
+       },
+       "a," + std::string(25, 'b') + "\n," + std::string(25, 'b') + "\n",
+       "\r\n          a,\r\n          " + std::string(20, 'b') + "\r\n          bbbbb\r\n" +
+           "          ," + std::string(19, 'b') + "\r\n          bbbbbb\r\n          " + kEnd},
+      {"a line may end after a brace or any byte from 7Bh up",
+       [](Program& p) {
+         p.settings.right_margin = 20;
+         no_smart(p);
+       },
+       "aaa{" + std::string(20, 'b') + "\ncc~\x82" + std::string(20, 'd') + "\n",
+       "aaa{\r\n" + std::string(20, 'b') + "\r\ncc~\x82\r\n" + std::string(20, 'd') + "\r\n" +
+           kEnd},
+      {"compressed: tab stops still count from the left margin",
+       [](Program& p) {
+         p.settings.compress_on = 1;
+         p.settings.left_margin = 4;
+         p.settings.compress_left_margin = 1;
+         p.settings.compress_right_margin = 132;
+       },
+       "a\tb\n", "\r\n a  b\r\n " + kEnd},
       {"smart mode joins wrapped paragraphs", [](Program& p) { p.settings.right_margin = 30; },
        "aaa bbb ccc ddd eee fff ggg hhh iii\njjj kkk lll mmm nnn ooo ppp qqq rrr\n\nsss\n",
        "aaa bbb ccc ddd eee fff ggg\r\nhhh iii jjj kkk lll mmm nnn\r\nooo ppp qqq rrr\r\nsss\r\n" +

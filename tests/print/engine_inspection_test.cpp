@@ -25,6 +25,7 @@ TEST(EngineInspection, Answers) {
       {"common margin from the third line", "x\nyy\n  a\n    b\n  c\n", false, false, true, 2, 5},
       {"a tab ends the length count", "x\nab\tcdef\nz", false, true, false, 999, 4},
       {"form feed", "a\n\fb\nc", true, false, false, 999, 1},
+      {"a tab counts as one blank of the margin", "x\ny\n\tA\n   B\n", false, true, true, 1, 1},
       {"carriage returns are not counted", "a\r\nbbb\r\n  c\r\n", false, false, true, 2, 3},
       {"empty and blank lines are no candidates", "a\nb\n\n   \n  c\n", false, false, true, 2, 3},
       {"the last byte is not examined", "a\nb\n\t", false, false, true, 999, 1},

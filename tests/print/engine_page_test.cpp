@@ -2,6 +2,7 @@
 // header, dates and times.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "console/input.h"
@@ -33,6 +34,16 @@ TEST(EnginePage, ModeOneBreaksWithFormFeeds) {
   EXPECT_EQ(split_pages(out).size(), 5u);  // four pages and the empty rest
   EXPECT_EQ(out.substr(out.size() - 10), "line24\r\n\r\x0C");
   EXPECT_EQ(e.p.job.page_number, 4);
+}
+
+// Page breaks and the last page's eject send the whole FormFeed code.
+TEST(EnginePage, BreaksSendTheFormFeedCode) {
+  Engine e;
+  paging(e.p, 1, 4, 1);
+  uint8_t* code = e.p.settings.printer_codes[code_form_feed];
+  std::memset(code, 0xFF, kPrinterCodeSize);
+  std::memcpy(code, "\x1B\x0C", 2);
+  EXPECT_EQ(visible(e.print("a\nb\nc\nd\n")), visible("a\r\nb\x1B\x0C\r\nc\r\nd\r\n\r\x1B\x0C"));
 }
 
 TEST(EnginePage, ModeZeroLeavesPagingToThePrinter) {
