@@ -21,10 +21,18 @@ bool end_code_wanted(const Program& p) {
   return !(j.redirect_active && p.settings.redirect_codes_off);
 }
 
+// Closes every handle of the job. The output handle goes first: closing it finishes a
+// printer job, and a job refused there (a queue that stopped meanwhile) counts as a
+// failed device, so the red notice tells the user instead of the job passing as printed.
 void close_job_handles(Program& p) {
-  for (uint16_t h = kFirstHandle; h <= kLastHandle; ++h) p.dos().close(h);
-  // The output handle may lie above the range the loop covers.
-  if (p.job.output_handle > kLastHandle) p.dos().close(p.job.output_handle);
+  uint16_t out = p.job.output_handle;
+  if (out != 0) {
+    int rc = p.dos().close(out);
+    if (rc != dos_error::ok && rc != dos_error::invalid_handle && p.job.print_status == 0)
+      p.job.print_status = kDeviceFailed;
+  }
+  for (uint16_t h = kFirstHandle; h <= kLastHandle; ++h)
+    if (h != out) p.dos().close(h);
   p.job.output_handle = 0;
 }
 
