@@ -96,7 +96,10 @@ int BatchDos::flush_device(Own& own) {
   uint32_t written = 0;
   int rc = own.device->write(own.buffer.get(), static_cast<uint32_t>(own.end), written);
   own.end = 0;
-  if (rc) last_error_ = own.device->error_text();
+  if (rc) {
+    last_error_ = own.device->error_text();
+    output_failed_ = true;
+  }
   return rc;
 }
 
@@ -182,7 +185,10 @@ int BatchDos::write(uint16_t handle, const uint8_t* buf, uint32_t count, uint32_
   }
   if (count >= kBufferSize) {
     int rc = own.device->write(buf, count, written);
-    if (rc) last_error_ = own.device->error_text();
+    if (rc) {
+      last_error_ = own.device->error_text();
+      output_failed_ = true;
+    }
     return rc;
   }
   std::memcpy(own.buffer.get() + own.end, buf, count);

@@ -29,6 +29,9 @@ class BatchDos : public Dos {
   uint16_t adopt(std::unique_ptr<HostDevice> device);
   // The reason of the last failure seen on a routed file or an adopted device.
   const std::string& last_error() const { return last_error_; }
+  // True once any write to an adopted device failed: the engine's status is set anew at
+  // every flush, and a job that lost bytes midway must still not pass as printed.
+  bool output_failed() const { return output_failed_; }
 
   int current_drive() override { return inner_->current_drive(); }
   int select_drive(int d, int& n) override { return inner_->select_drive(d, n); }
@@ -82,6 +85,7 @@ class BatchDos : public Dos {
   std::map<std::string, std::string> spooled_;  // a pipe's path -> the copy of its data
   std::map<uint16_t, Own> own_;
   std::string last_error_;
+  bool output_failed_ = false;
 };
 
 class BatchMachine : public Machine {

@@ -141,7 +141,7 @@ int run_print(Run& r, const CliOptions& o) {
   bool ok = !over && j.print_status == 0 && !j.write_failed;
   if (ok && j.abort_code != 4 && !(j.redirect_active && p.settings.redirect_codes_off))
     send_end_code(p);
-  ok = ok && j.print_status == 0;
+  ok = ok && j.print_status == 0 && !r.dos().output_failed();
   std::string write_error = ok ? std::string() : job_error(r, "the output could not be written");
   // Closing finishes a printer's job; a refusal shows only here.
   if (r.dos().close(j.output_handle) != 0 && ok) {
