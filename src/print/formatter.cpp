@@ -68,6 +68,12 @@ void emit_run(Program& p, uint8_t b, uint32_t n) {
   }
 }
 
+constexpr uint8_t kLineEnd[2] = {kCr, kLf};
+
+void emit_line_end(Program& p) {
+  if (!p.job.skipping) out_bytes(p, kLineEnd, 2);
+}
+
 void emit_line_head(Program& p) {
   PrintJob& j = p.job;
   if (j.number_space) {
@@ -160,18 +166,12 @@ void new_output_line(Program& p, bool input_line_start) {
   bool own_line_end = ends_page_line && j.page_number != page;
   // The page range is done: nothing of the next page goes out.
   if (j.range_done) {
-    if (own_line_end) {
-      emit(p, kCr);
-      emit(p, kLf);
-    }
+    if (own_line_end) emit_line_end(p);
     return;
   }
   if (input_line_start) arm_skip(p);
   // Printing starts here: the skipped page's last line end is not printed either.
-  if (!(own_line_end && was_skipping)) {
-    emit(p, kCr);
-    emit(p, kLf);
-  }
+  if (!(own_line_end && was_skipping)) emit_line_end(p);
   emit_run(p, kSpace, j.eff_left);
   if (s.line_numbers_on) {
     if (!j.skipping) {

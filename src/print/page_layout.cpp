@@ -129,7 +129,7 @@ void put_number(Program& p, uint16_t value, int digits) {
   if (digits != 1 && digits != 2 && digits != 4) digits = 5;
   uint8_t d[5];
   number_digits(value, digits, false, d);
-  for (int i = 0; i < digits; ++i) out_byte(p, d[i]);
+  out_bytes(p, d, static_cast<uint32_t>(digits));
 }
 
 void show_number(Program& p, uint16_t value, int width) {
