@@ -155,6 +155,9 @@ void arm_skip(Program& p) {
 void new_output_line(Program& p, bool input_line_start) {
   PrintJob& j = p.job;
   const SettingsRecord& s = p.settings;
+  // After the range's last page nothing more is counted (the line-feed strip's empty
+  // line makes two line ends, and a second page break would eject a blank sheet).
+  if (j.range_done) return;
   emit_line(p);
   j.column = static_cast<uint16_t>(j.eff_left + 1);
   // In print mode 0 a break without a form feed leaves the paper to the printer, so

@@ -130,6 +130,16 @@ TEST(EnginePage, PageRangePrintsThePagesOfTheFullPrint) {
   }
 }
 
+// After the range's last page nothing more is counted: the line-feed strip's empty line
+// makes two line ends, and with one line a page the second would eject a blank sheet.
+TEST(EnginePage, NothingIsCountedAfterTheRange) {
+  Engine e;
+  paging(e.p, 1, 3, 2);
+  e.p.settings.lf_strip = 1;
+  e.page_range(3, 3);
+  EXPECT_EQ(visible(e.print("a\n\nb\n\nc\n")), visible("\r\nb\x0C\r"));
+}
+
 TEST(EnginePage, PageRangeFirstPrintedTextIsLineSix) {
   Engine e;
   paging(e.p, 1, 8, 2);
