@@ -1,5 +1,7 @@
 // Fuzz target: the line formatter with settings taken from the input's first bytes.
-// Checks that nothing overflows and that the chunk size never changes the output.
+// Checks that nothing overflows, that the chunk size never changes the output, and that
+// a page range prints exactly the pages of the full print (print modes 1 to 3, where
+// every page ends with a form feed).
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/program.h"
 #include "host/headless_machine.h"
@@ -71,8 +74,13 @@ void apply(Program& p, const Settings& s) {
   r.box_table[0] = s.b[11];
 }
 
+struct Range {
+  uint16_t first = 0, last = 0;  // 0: as the settings bytes say
+};
+
 // One copy of the text, as the job driver prints it, into OUT.PRN; its bytes.
-std::string print(const Settings& s, const uint8_t* text, size_t size, size_t chunk) {
+std::string print(const Settings& s, const uint8_t* text, size_t size, size_t chunk,
+                  Range range = {}) {
   HostDosConfig c;
   c.drives = {{2, work_dir()}};
   c.start_directory = work_dir();
@@ -80,6 +88,12 @@ std::string print(const Settings& s, const uint8_t* text, size_t size, size_t ch
   auto program = std::make_unique<Program>(m);
   Program& p = *program;
   apply(p, s);
+  if (range.first) {
+    p.job.page_range_print = true;
+    p.job.print_now = 1;
+    p.job.start_page = range.first;
+    p.job.last_page = range.last;
+  }
   uint16_t h = 0;
   if (p.dos().create("OUT.PRN", 0, h) != 0) std::abort();
   PrintJob& j = p.job;
@@ -112,6 +126,39 @@ std::string print(const Settings& s, const uint8_t* text, size_t size, size_t ch
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+std::vector<std::string> split_pages(const std::string& out) {
+  std::vector<std::string> pages(1);
+  for (char c : out) {
+    if (c == '\x0C')
+      pages.emplace_back();
+    else
+      pages.back() += c;
+  }
+  return pages;
+}
+
+// Pages first to last of the full print, printed as a range, must be those pages.
+void check_range(const Settings& s, const uint8_t* text, size_t n, const std::string& whole) {
+  bool modes_with_form_feeds = (s.b[0] & 3) != 0;
+  bool range_in_settings = (s.b[9] & 1) != 0;
+  if (!modes_with_form_feeds || range_in_settings || s.b[11] == 0x0C) return;
+  bool header = (s.b[0] >> 7) != 0;
+  size_t head = header ? static_cast<size_t>(kHeaderBytes) : 0;
+  if (whole.size() < head) std::abort();
+  std::vector<std::string> pages = split_pages(whole.substr(head));
+  Range r;
+  r.first = static_cast<uint16_t>(1 + s.b[10] % 4);
+  r.last = static_cast<uint16_t>(r.first + (s.b[9] >> 1) % 3);
+  if (pages.size() <= static_cast<size_t>(r.last) + 1) return;  // the file ends in the range
+  std::string expected = whole.substr(0, head);
+  for (int k = r.first - 1; k < r.last; ++k) expected += pages[k] + "\x0C";
+  expected += "\r";
+  if (print(s, text, n, kChunkSize, r) != expected) {
+    std::fprintf(stderr, "range %u-%u is not the full print's pages\n", r.first, r.last);
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -128,5 +175,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                  whole.size(), pieces.size());
     std::abort();
   }
+  check_range(s, text, n, whole);
   return 0;
 }
