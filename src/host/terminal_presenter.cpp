@@ -64,10 +64,11 @@ void TerminalPresenter::repaint_all() {
   message_shown_ = false;
 }
 
-void TerminalPresenter::draw(const uint8_t* video, const MouseDriver& mouse) {
+bool TerminalPresenter::draw(const uint8_t* video, const MouseDriver& mouse) {
   if (too_small_) {
-    if (!message_shown_) show_size_message();
-    return;
+    if (message_shown_) return false;
+    show_size_message();
+    return true;
   }
   int prow = -1, pcol = -1;
   mouse.pointer_cell(prow, pcol);
@@ -77,7 +78,7 @@ void TerminalPresenter::draw(const uint8_t* video, const MouseDriver& mouse) {
   // Waiting loops draw a hundred times a second; most times nothing changed.
   if (!full_ && !cursor_dirty_ && prow == last_prow_ && pcol == last_pcol_ &&
       pointer == last_pointer_ && std::memcmp(video, last_video_, kVideoBytes) == 0) {
-    return;
+    return false;
   }
   std::memcpy(last_video_, video, kVideoBytes);
   last_prow_ = prow;
@@ -96,10 +97,11 @@ void TerminalPresenter::draw(const uint8_t* video, const MouseDriver& mouse) {
     }
   }
   full_ = false;
-  if (!changed && !cursor_dirty_) return;
+  if (!changed && !cursor_dirty_) return false;
   place_cursor();
   wnoutrefresh(stdscr);
   doupdate();
+  return true;
 }
 
 void TerminalPresenter::place_cursor() {

@@ -14,8 +14,8 @@ class TerminalPresenter {
  public:
   TerminalPresenter(TerminalSession& session, DisplayKind kind);
   // Writes the cells that differ from what was last shown, then updates the terminal.
-  // Sends nothing when nothing changed.
-  void draw(const uint8_t* video, const MouseDriver& mouse);
+  // Sends nothing and returns false when nothing changed.
+  bool draw(const uint8_t* video, const MouseDriver& mouse);
   void set_blink(bool on);
   void set_cursor_position(int row, int col);
   void set_cursor_shape(uint8_t start, uint8_t end);
