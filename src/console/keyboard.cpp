@@ -5,7 +5,11 @@
 namespace qv {
 
 namespace {
-constexpr int kIdleMs = 10;
+// Any key or mouse event ends the wait at once; the timeout only bounds how long a
+// loop that also watches something else (a held button, the clock) sleeps.
+// Any key or mouse event ends the wait at once; the timeout only bounds how long a
+// loop that also watches something else (a held button, the clock) sleeps.
+constexpr int kIdleMs = 40;
 constexpr int kFlushLimit = 120;
 constexpr uint16_t kNumLock = 0x20;
 }  // namespace
