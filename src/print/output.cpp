@@ -109,6 +109,9 @@ void send_end_code(Program& p) {
 void send_form_feed(Program& p) {
   if (p.job.count_only) return;
   send_printer_code(p, code_form_feed);
+  // The sheet is out: nothing is on the new page yet, so a following file that prints
+  // nothing does not eject a blank sheet.
+  p.job.page_empty = true;
 }
 
 void send_line_end(Program& p) {

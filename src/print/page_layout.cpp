@@ -163,6 +163,8 @@ void print_time(Program& p, uint8_t hour, uint8_t minute) {
 }
 
 void print_header_at(Program& p, const DateTime& now, uint16_t file_time, uint16_t file_date) {
+  // The header is on the page: its sheet is ejected at the end of the file.
+  p.job.page_empty = false;
   // Line 1: the top of the box.
   header_byte(p, 0xDA);
   header_run(p, 0xC4, 15);

@@ -86,6 +86,18 @@ TEST(EnginePage, LastPageIsEjectedWhenAnythingIsOnIt) {
     paging(e.p, 1, 4, 1);
     EXPECT_EQ(visible(e.print("a\nb\n")), visible("a\r\nb\x0C\r\n\r"));
   }
+  {  // the file before was ejected: an empty file after it ejects no blank sheet
+    Engine e;
+    EXPECT_EQ(visible(e.print("a\n")), visible("a\r\n\r\x0C"));
+    EXPECT_EQ(visible(e.print("")), visible("\r"));
+  }
+  {  // a header alone is something on the page
+    Engine e;
+    e.p.settings.header_off = 0;
+    std::string out = e.print("");
+    ASSERT_EQ(out.size(), 402u + 2);
+    EXPECT_EQ(visible(out.substr(402)), visible("\r\x0C"));
+  }
 }
 
 TEST(EnginePage, PagingOffMakesNoBreaks) {
