@@ -27,11 +27,6 @@ constexpr int kButtonGapMs = 40;        // a click stays visible to polling for 
 constexpr int kChimeGapMs = 300;        // one bell per chime of two tones
 constexpr size_t kKeyBufferCap = 1024;  // keys (and mouse events) held at most
 constexpr int kMaxSkip = 1023;
-// Waiting loops nap 10 ms at a time. Once nothing has come in and nothing has changed on
-// the screen for a while, a nap may last longer: input still ends it at once, and the
-// wakeups of a program left alone drop to a fifth.
-constexpr int kQuietAfterMs = 2000;
-constexpr int kQuietNapMs = 50;
 
 uint64_t monotonic_ms() {
   timespec ts{};
@@ -138,11 +133,7 @@ class TerminalMachine : public Machine {
     flush();
     skip_ = skip_left_ = 0;
     if (apply_mouse(true) || deliverable()) return;
-    int nap = max_ms < 0 ? 0 : max_ms;
-    if (nap > 0 && nap < kQuietNapMs && monotonic_ms() - activity_ms_ >= kQuietAfterMs) {
-      nap = kQuietNapMs;
-    }
-    pump(nap);
+    pump(max_ms < 0 ? 0 : max_ms);
     apply_mouse(true);
   }
 
@@ -208,7 +199,7 @@ class TerminalMachine : public Machine {
 
   void flush() {
     last_flush_ms_ = monotonic_ms();
-    if (presenter_->draw(video_, mouse_)) activity_ms_ = last_flush_ms_;
+    presenter_->draw(video_, mouse_);
   }
 
   // Reads what the terminal has sent, waiting up to timeout_ms for something.
@@ -247,7 +238,6 @@ class TerminalMachine : public Machine {
   void take_events() {
     InputEvent e;
     while (decoder_->next(e)) {
-      activity_ms_ = monotonic_ms();
       if (e.kind == InputEvent::key) {
         if (keys_.size() < kKeyBufferCap) keys_.push_back(e.word);
       } else if (mouse_.installed() && !presenter_->too_small() &&
@@ -299,7 +289,6 @@ class TerminalMachine : public Machine {
   std::deque<InputEvent> mouse_events_;
   MouseDriver mouse_;
   uint64_t last_check_ms_ = 0, last_flush_ms_ = 0, button_ms_ = 0, bell_ms_ = 0, start_ms_ = 0;
-  uint64_t activity_ms_ = 0;      // the last input or change on the screen
   int skip_ = 0, skip_left_ = 0;  // key checks that need not read the clock
   uint16_t keyboard_flags_ = 0;
   long long epoch_ = 0;
