@@ -57,13 +57,20 @@ void emit(Program& p, uint8_t b) {
   if (!p.job.skipping) out_byte(p, b);
 }
 
-void emit_run(Program& p, uint8_t b, uint32_t n) {
+struct Blanks {
+  uint8_t b[256];
+  constexpr Blanks() : b() {
+    for (uint8_t& c : b) c = kSpace;
+  }
+};
+constexpr Blanks kBlanks;
+
+// Margins and held blanks: n spaces.
+void emit_blanks(Program& p, uint32_t n) {
   if (n == 0 || p.job.skipping) return;
-  uint8_t run[256];
-  std::memset(run, b, sizeof run);
   while (n > 0) {
-    uint32_t k = n < sizeof run ? n : sizeof run;
-    out_bytes(p, run, k);
+    uint32_t k = n < sizeof kBlanks.b ? n : sizeof kBlanks.b;
+    out_bytes(p, kBlanks.b, k);
     n -= k;
   }
 }
@@ -81,7 +88,7 @@ void emit_line_head(Program& p) {
     j.number_space = false;
   }
   if (j.held_blanks) {
-    emit_run(p, kSpace, j.held_blanks);
+    emit_blanks(p, j.held_blanks);
     j.held_blanks = 0;
   }
 }
@@ -175,7 +182,7 @@ void new_output_line(Program& p, bool input_line_start) {
   if (input_line_start) arm_skip(p);
   // Printing starts here: the skipped page's last line end is not printed either.
   if (!(own_line_end && was_skipping)) emit_line_end(p);
-  emit_run(p, kSpace, j.eff_left);
+  emit_blanks(p, j.eff_left);
   if (s.line_numbers_on) {
     if (!j.skipping) {
       put_number(p, j.line_number, 5);
