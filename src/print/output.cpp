@@ -54,12 +54,12 @@ void write_byte_by_byte(Program& p, const uint8_t* data, uint32_t count) {
 
 }  // namespace
 
-void out_byte(Program& p, uint8_t b) {
-  if (p.job.out_count >= kOutputCapacity) write_out_full(p);
+void out_byte_full(Program& p, uint8_t b) {
+  write_out_full(p);
   output_base(p)[p.job.out_count++] = b;
 }
 
-void out_bytes(Program& p, const uint8_t* data, uint32_t count) {
+void out_bytes_spilling(Program& p, const uint8_t* data, uint32_t count) {
   while (count > 0) {
     if (p.job.out_count >= kOutputCapacity) write_out_full(p);
     uint32_t room = kOutputCapacity - p.job.out_count;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "frame/program.h"
 
@@ -21,8 +22,23 @@ inline uint8_t* output_base(Program& p) { return p.work_buffer + kOutputBase; }
 
 // Appends one byte; a full buffer is written out first (as formatted text while a
 // chunk is formatted, else as a flush).
-void out_byte(Program& p, uint8_t b);
-void out_bytes(Program& p, const uint8_t* data, uint32_t count);
+void out_byte_full(Program& p, uint8_t b);
+void out_bytes_spilling(Program& p, const uint8_t* data, uint32_t count);
+// Inline: the formatter appends a few bytes at a time, millions of times a job.
+inline void out_byte(Program& p, uint8_t b) {
+  if (p.job.out_count >= kOutputCapacity) return out_byte_full(p, b);
+  output_base(p)[p.job.out_count++] = b;
+}
+inline void out_bytes(Program& p, const uint8_t* data, uint32_t count) {
+  if (p.job.out_count + count > kOutputCapacity) return out_bytes_spilling(p, data, count);
+  uint8_t* to = output_base(p) + p.job.out_count;
+  if (count <= 8) {
+    for (uint32_t i = 0; i < count; ++i) to[i] = data[i];
+  } else {
+    std::memcpy(to, data, count);
+  }
+  p.job.out_count = static_cast<uint16_t>(p.job.out_count + count);
+}
 // Writes the gathered bytes (not while count_only); print_status 1 on failure.
 void out_flush(Program& p);
 void send_printer_code(Program& p, int entry);  // PrinterCode entry, to the buffer
