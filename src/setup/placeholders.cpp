@@ -1,11 +1,16 @@
-// PLACEHOLDERS: each is deleted here when its real version lands.
+// Screens that are not in the program yet. Each is deleted here when its real version
+// lands. A pull-down that is not there yet still takes its place on the menu bar, as an
+// opened and at once closed one would, so the main loop's chain ends with it.
 #include "setup/setup_screens.h"
+
+#include "console/pulldown.h"
+#include "frame/program.h"
 
 namespace qv {
 
-void set_menu(Program&) {}
-void dir_menu(Program&) {}
-void help_menu(Program&) {}
+void set_menu(Program& p) { p.flags.menu_position = menu_pos::set; }
+void dir_menu(Program& p) { p.flags.menu_position = menu_pos::dir; }
+void help_menu(Program& p) { p.flags.menu_position = menu_pos::help; }
 bool info_screen(Program&, bool) { return false; }
 void key_summary(Program&) {}
 
