@@ -98,6 +98,8 @@ bool inspect_job_file(Program& p) {
   return true;
 }
 
+bool margin_to_show(const PrintJob& j) { return j.margin_known && j.common_margin != 999; }
+
 void show_inspection_report(Program& p, bool wait) {
   const SettingsRecord& s = p.settings;
   const PrintJob& j = p.job;
@@ -124,7 +126,7 @@ void show_inspection_report(Program& p, bool wait) {
   put_string_at(p, 10, 29, "TABS:");
   put_string_at(p, 11, 29, "LONGEST LINE:");
   show_answer(p, 8, j.has_form_feed);
-  if (j.margin_known)
+  if (margin_to_show(j))
     show_count(p, 9, j.common_margin);
   else
     show_answer(p, 9, false);

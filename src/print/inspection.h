@@ -7,6 +7,7 @@
 namespace qv {
 
 struct Program;
+struct PrintJob;
 
 constexpr int kInspectSize = 10240;
 
@@ -16,6 +17,10 @@ void inspect_data(Program& p, const uint8_t* data, uint32_t count);
 // them; false when the file cannot be opened or read (results as reset).
 bool inspect_job_file(Program& p);
 void show_inspection_report(Program& p, bool wait);
+// Whether the report has a left margin to show: a margin common to the lines examined
+// was found. Files of one or two lines, whose first line never counts, have none and
+// answer "No" rather than the unset 999.
+bool margin_to_show(const PrintJob& j);
 // inspect_file(Program&, bool silent) is declared in print/print_engine.h.
 
 }  // namespace qv

@@ -175,7 +175,7 @@ int run_inspect(Run& r, const CliOptions& o) {
   if (longest < 1) longest = 1;
   if (longest > 999) longest = 999;
   std::printf("FORMFEEDS: %s\n", j.has_form_feed ? "Yes" : "No");
-  if (j.margin_known)
+  if (margin_to_show(j))
     std::printf("LEFT MARGIN: %u\n", j.common_margin);
   else
     std::printf("LEFT MARGIN: No\n");

@@ -81,6 +81,18 @@ TEST(EngineInspection, ReportLimitsAndNoMargin) {
   EXPECT_EQ(e.m.text(11, 42, 4), " 998");
 }
 
+// A line or two: no line counts for the margin, so none is shown (not the unset 999).
+TEST(EngineInspection, TooFewLinesShowNoMargin) {
+  Engine e;
+  std::string data = "hello\n";
+  inspect_data(e.p, reinterpret_cast<const uint8_t*>(data.data()),
+               static_cast<uint32_t>(data.size()));
+  EXPECT_TRUE(e.p.job.margin_known);
+  EXPECT_EQ(e.p.job.common_margin, 999);  // the formatter still sees "none found"
+  EXPECT_THROW(show_inspection_report(e.p, true), ScriptEnd);
+  EXPECT_EQ(e.m.text(9, 42, 4), "  No");
+}
+
 TEST(EngineInspection, MissingFileGivesNoReport) {
   Engine e;
   std::string name = "NONE.TXT";
