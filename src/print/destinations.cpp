@@ -7,6 +7,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
+#include "console/screen_state.h"
 #include "frame/program.h"
 #include "print/print_engine.h"
 
@@ -16,23 +17,6 @@ namespace {
 
 constexpr int kRedirectNameMax = 65;
 
-struct SavedScreenState {
-  int row, col;
-  uint8_t attr, left, top, right, bottom;
-};
-
-SavedScreenState save_screen_state(const Program& p) {
-  const ConsoleState& c = p.con;
-  return {c.cur_row, c.cur_col, c.cur_attr, c.win_left, c.win_top, c.win_right, c.win_bottom};
-}
-
-void restore_screen_state(Program& p, const SavedScreenState& s) {
-  ConsoleState& c = p.con;
-  c.cur_row = s.row;
-  c.cur_col = s.col;
-  c.cur_attr = s.attr;
-  set_window(p, s.top, s.left, s.bottom, s.right);
-}
 
 void open_framed(Program& p, int top, int left, int bottom, int right, uint8_t attr) {
   p.con.cur_attr = attr;
@@ -154,7 +138,7 @@ bool open_output_device(Program& p) {
 }
 
 void enter_device_name(Program& p) {
-  SavedScreenState saved = save_screen_state(p);
+  ScreenState saved = save_screen_state(p);
   open_framed(p, 12, 20, 19, 62, p.settings.normal_attr);
   p.con.win_left = 21;  // continuation lines start at column 21
   put_string_at(p, 13, 21,
@@ -188,7 +172,7 @@ void enter_device_name(Program& p) {
 void redirect_to_file(Program& p) {
   PrintJob& j = p.job;
   SettingsRecord& s = p.settings;
-  SavedScreenState saved = save_screen_state(p);
+  ScreenState saved = save_screen_state(p);
   uint8_t single_sheet = s.single_sheet;
   // A failed earlier redirect leaves its write failure behind; this job starts clean.
   reset_job_flags(p);

@@ -6,6 +6,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
+#include "console/screen_state.h"
 #include "frame/program.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
@@ -104,9 +105,7 @@ void show_inspection_report(Program& p, bool wait) {
   const SettingsRecord& s = p.settings;
   const PrintJob& j = p.job;
   ConsoleState& c = p.con;
-  int row = c.cur_row, col = c.cur_col;
-  uint8_t attr = c.cur_attr;
-  uint8_t wl = c.win_left, wt = c.win_top, wr = c.win_right, wb = c.win_bottom;
+  ScreenState kept = save_screen_state(p);
   c.cur_attr = s.normal_attr;
   set_window(p, 8, 28, 13, 48);
   open_window(p);
@@ -136,10 +135,7 @@ void show_inspection_report(Program& p, bool wait) {
   if (wait && get_key(p) == 0) mouse_wait_release(p);
   close_window(p);
   close_window(p);
-  set_window(p, wt, wl, wb, wr);
-  c.cur_attr = attr;
-  c.cur_row = row;
-  c.cur_col = col;
+  restore_screen_state(p, kept);
   locate(p);
 }
 

@@ -6,6 +6,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
+#include "console/screen_state.h"
 #include "frame/program.h"
 #include "print/page_layout.h"
 #include "print/print_engine.h"
@@ -18,22 +19,6 @@ namespace {
 constexpr int kPathMax = 65;
 constexpr uint8_t kMaxCopies = 99;
 
-struct Saved {
-  int row, col;
-  uint8_t attr, left, top, right, bottom;
-};
-
-Saved save(const Program& p) {
-  const ConsoleState& c = p.con;
-  return {c.cur_row, c.cur_col, c.cur_attr, c.win_left, c.win_top, c.win_right, c.win_bottom};
-}
-
-void restore(Program& p, const Saved& s) {
-  p.con.cur_row = s.row;
-  p.con.cur_col = s.col;
-  p.con.cur_attr = s.attr;
-  set_window(p, s.top, s.left, s.bottom, s.right);
-}
 
 void open_framed(Program& p, int top, int left, int bottom, int right, uint8_t attr) {
   p.con.cur_attr = attr;
@@ -119,17 +104,17 @@ bool type_other_path(Program& p, int row, uint16_t first_key) {
 }  // namespace
 
 void show_copies(Program& p, uint8_t count) {
-  Saved s = save(p);
+  ScreenState s = save_screen_state(p);
   p.con.cur_attr = p.settings.mark_attr;
   blank_cells(p, 0, 0, 17);
   put_string_at(p, 0, 1, "Copies:");
   place(p, 0, 9);
   show_number(p, count, 5);
-  restore(p, s);
+  restore_screen_state(p, s);
 }
 
 void ask_copies(Program& p) {
-  Saved s = save(p);
+  ScreenState s = save_screen_state(p);
   int slot = (s.row - kFirstListRow) * 6 + cell_index(s.col);
   open_framed(p, 1, 5, 3, 27, p.settings.mark_attr);
   put_string_at(p, 2, 6, "How many copies?");
@@ -146,11 +131,11 @@ void ask_copies(Program& p) {
     if (slot >= 0 && slot < kListCells) p.flags.copies_table[slot] = static_cast<uint8_t>(value);
   }
   close_window(p);
-  restore(p, s);
+  restore_screen_state(p, s);
 }
 
 bool confirm_cursor_file(Program& p) {
-  Saved s = save(p);
+  ScreenState s = save_screen_state(p);
   int row = s.row, col = s.col;
   open_framed(p, row - 1, col - 1, row + 1, col + 12, p.settings.highlite_attr);
   place(p, row, col);
@@ -159,13 +144,13 @@ bool confirm_cursor_file(Program& p) {
   Answer a = wait_confirmation(p, other);
   bool go = a == Answer::print || (a == Answer::other_key && type_other_path(p, row, other));
   close_window(p);
-  restore(p, s);
+  restore_screen_state(p, s);
   return go;
 }
 
 bool ask_page_range(Program& p) {
   PrintJob& j = p.job;
-  Saved s = save(p);
+  ScreenState s = save_screen_state(p);
   open_framed(p, 10, 25, 15, 55, p.settings.highlite_attr);
   put_string_at(p, 11, 27, "Start at page:");
   bool empty = false;
@@ -182,7 +167,7 @@ bool ask_page_range(Program& p) {
     }
   }
   close_window(p);
-  restore(p, s);
+  restore_screen_state(p, s);
   if (!ok) {
     j.print_now = 0xFF;
     return false;

@@ -5,6 +5,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
+#include "console/screen_state.h"
 #include "frame/program.h"
 #include "print/box_table.h"
 #include "print/output.h"
@@ -293,9 +294,7 @@ bool page_length_prompt(Program& p, const char* text, LeWord& value, bool& empty
 void ask_page_length(Program& p) {
   SettingsRecord& s = p.settings;
   ConsoleState& c = p.con;
-  int row = c.cur_row, col = c.cur_col;
-  uint8_t attr = c.cur_attr;
-  uint8_t wl = c.win_left, wt = c.win_top, wr = c.win_right, wb = c.win_bottom;
+  ScreenState kept = save_screen_state(p);
   c.cur_attr = s.mark_attr;
   set_window(p, 11, 21, 16, 61);
   open_window(p);
@@ -314,10 +313,7 @@ void ask_page_length(Program& p) {
   s.printable_lines = static_cast<uint16_t>(s.page_length - s.skip_lines);
   close_window(p);
   close_window(p);
-  set_window(p, wt, wl, wb, wr);
-  c.cur_attr = attr;
-  c.cur_row = row;
-  c.cur_col = col;
+  restore_screen_state(p, kept);
 }
 
 bool final_form_feed_due(const Program& p) {
