@@ -1,5 +1,5 @@
 // Fuzz target: the whole program started on a configuration file of any bytes, driven by
-// keys taken from the input's tail (the browser, the Print pull-down, a print to a file,
+// keys taken from the input's head (the browser, the Print pull-down, a print to a file,
 // the quit prompt). Nothing may crash, overflow or hang: a run that waits for more input
 // than the script holds stops with ScriptEnd.
 #include <sys/stat.h>
@@ -46,10 +46,15 @@ constexpr uint16_t kKeys[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& d = root();
-  size_t record = size < 400 ? size : 400;
+  // The first byte says how many key bytes follow; the rest is the configuration file.
+  size_t keys = size ? data[0] % 48 : 0;
+  if (1 + keys > size) keys = size ? size - 1 : 0;
+  const uint8_t* record = data + 1 + keys;
+  size_t record_size = size > 1 + keys ? size - 1 - keys : 0;
+  if (record_size > 1000) record_size = 1000;
   {
     std::ofstream cfg(d + "/cfg/quor6.cfg", std::ios::binary | std::ios::trunc);
-    cfg.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(record));
+    cfg.write(reinterpret_cast<const char*>(record), static_cast<std::streamsize>(record_size));
   }
   HostDosConfig dos;
   dos.drives = {{2, d + "/disk"}};
@@ -59,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HeadlessMachine m(dos);
   m.set_env("VOVIDADE", d + "/cfg");
   m.key(0x1C0D);  // past the title screen
-  for (size_t i = record; i < size && i < record + 64; ++i)
-    m.key(kKeys[data[i] % (sizeof kKeys / sizeof kKeys[0])]);
+  for (size_t i = 0; i < keys; ++i) m.key(kKeys[data[1 + i] % (sizeof kKeys / sizeof kKeys[0])]);
   m.keys({0x011B, 0x011B, 0x1071, 0x1559});  // leave any screen, then quit
   auto p = std::make_unique<Program>(m);
   try {

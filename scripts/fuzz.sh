@@ -19,7 +19,7 @@ for target in build-fuzz/fuzz_*; do
   mkdir -p "$corpus"
   if "$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=4096 "$corpus" \
       >"build-fuzz/$name.log" 2>&1; then
-    echo "fuzz: $name ran ${secs}s clean ($(grep -c . "$corpus"/* 2>/dev/null | wc -l) inputs)"
+    echo "fuzz: $name ran ${secs}s clean ($(ls "$corpus" | wc -l) inputs in its corpus)"
   else
     echo "fuzz: $name FOUND A FAULT, see build-fuzz/$name.log"
     tail -30 "build-fuzz/$name.log"
