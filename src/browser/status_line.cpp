@@ -2,6 +2,7 @@
 #include "browser/browser.h"
 #include "browser/browser_parts.h"
 #include "console/screen.h"
+#include "console/screen_state.h"
 #include "frame/program.h"
 
 namespace qv {
@@ -25,17 +26,6 @@ void indicator(Program& p, int col, uint8_t ch, bool on) {
   put_char(p, ch);
 }
 
-struct Keep {
-  explicit Keep(Program& p) : p(p), row(p.con.cur_row), col(p.con.cur_col), attr(p.con.cur_attr) {}
-  ~Keep() {
-    p.con.cur_row = row;
-    p.con.cur_col = col;
-    p.con.cur_attr = attr;
-  }
-  Program& p;
-  int row, col;
-  uint8_t attr;
-};
 
 }  // namespace
 
@@ -71,7 +61,7 @@ void browser_ui::draw_filter_indicator(Program& p) {
 }
 
 void draw_status_line(Program& p) {
-  Keep keep(p);
+  CursorKeeper keep(p);
   p.con.cur_attr = p.settings.highlite_attr;
   p.con.cur_row = kRow;
   p.con.cur_col = 0;

@@ -3,6 +3,7 @@
 #include "browser/browser_parts.h"
 #include "console/input.h"
 #include "console/screen.h"
+#include "console/screen_state.h"
 #include "console/window.h"
 #include "frame/program.h"
 
@@ -14,30 +15,19 @@ namespace {
 
 uint8_t flipped(uint8_t v) { return v ? 0 : 1; }
 
-// The cursor and colour are the browser's: the indicators draw elsewhere.
-struct KeepCursor {
-  explicit KeepCursor(Program& p)
-      : p(p), row(p.con.cur_row), col(p.con.cur_col), attr(p.con.cur_attr) {}
-  ~KeepCursor() {
-    p.con.cur_row = row;
-    p.con.cur_col = col;
-    p.con.cur_attr = attr;
-  }
-  Program& p;
-  int row, col;
-  uint8_t attr;
-};
+// Each toggle keeps the browser's cursor and colour: the indicators draw elsewhere.
+
 
 }  // namespace
 
 void browser_ui::toggle_filter(Program& p) {
-  KeepCursor keep(p);
+  CursorKeeper keep(p);
   p.settings.filter_on = flipped(p.settings.filter_on);
   draw_filter_indicator(p);
 }
 
 void browser_ui::toggle_line_numbers(Program& p) {
-  KeepCursor keep(p);
+  CursorKeeper keep(p);
   p.settings.line_numbers_on = flipped(p.settings.line_numbers_on);
   draw_numbers_indicator(p);  // leaves cur_attr in the indicator's new colour
   const uint8_t top = p.con.win_top, left = p.con.win_left, bottom = p.con.win_bottom,
@@ -54,38 +44,38 @@ void browser_ui::toggle_line_numbers(Program& p) {
 }
 
 void browser_ui::toggle_box_mode(Program& p) {
-  KeepCursor keep(p);
+  CursorKeeper keep(p);
   p.settings.box_mode = flipped(p.settings.box_mode);
   draw_box_mode(p);
 }
 
 void browser_ui::toggle_blink(Program& p) {
-  KeepCursor keep(p);
+  CursorKeeper keep(p);
   p.settings.cursor_attr ^= 0x80;
   draw_blink_indicator(p);
 }
 
 void browser_ui::toggle_auto_advance(Program& p) {
-  KeepCursor keep(p);
+  CursorKeeper keep(p);
   p.settings.auto_advance = flipped(p.settings.auto_advance);
   draw_advance_indicator(p);
 }
 
 void browser_ui::toggle_sound(Program& p) {
-  KeepCursor keep(p);
+  CursorKeeper keep(p);
   p.settings.sound_off = flipped(p.settings.sound_off);
   draw_sound_indicator(p);
 }
 
 void browser_ui::step_print_mode(Program& p) {
-  KeepCursor keep(p);
+  CursorKeeper keep(p);
   p.settings.print_mode =
       static_cast<uint8_t>(p.settings.print_mode >= 3 ? 0 : p.settings.print_mode + 1);
   draw_print_mode(p);
 }
 
 void browser_ui::toggle_header(Program& p) {
-  KeepCursor keep(p);
+  CursorKeeper keep(p);
   p.settings.header_off = flipped(p.settings.header_off);
   draw_header_state(p);
 }

@@ -18,4 +18,13 @@ void restore_screen_state(Program& p, const ScreenState& s) {
   set_window(p, s.top, s.left, s.bottom, s.right);
 }
 
+CursorKeeper::CursorKeeper(Program& p)
+    : p_(p), row_(p.con.cur_row), col_(p.con.cur_col), attr_(p.con.cur_attr) {}
+
+CursorKeeper::~CursorKeeper() {
+  p_.con.cur_row = row_;
+  p_.con.cur_col = col_;
+  p_.con.cur_attr = attr_;
+}
+
 }  // namespace qv

@@ -16,4 +16,19 @@ ScreenState save_screen_state(const Program& p);
 // Puts the cursor, colour and window back (the video position is the caller's).
 void restore_screen_state(Program& p, const ScreenState& s);
 
+// Puts the cursor and colour back when it goes out of scope, for drawing elsewhere on
+// the screen in the middle of someone else's.
+class CursorKeeper {
+ public:
+  explicit CursorKeeper(Program& p);
+  ~CursorKeeper();
+  CursorKeeper(const CursorKeeper&) = delete;
+  CursorKeeper& operator=(const CursorKeeper&) = delete;
+
+ private:
+  Program& p_;
+  int row_, col_;
+  uint8_t attr_;
+};
+
 }  // namespace qv
