@@ -69,7 +69,12 @@ void read_line(Program& p, uint8_t* buffer) {
   for (;;) {
     if (p.mouse.mouse_present) {
       mouse_poll(p);
-      if (p.mouse.mouse_right == 1) break;
+      if (p.mouse.mouse_right == 1) {
+        // One click is one Esc: wait for the release, or the next question (or the
+        // screen under this one) would take the same click as its own cancel.
+        mouse_wait_release(p);
+        break;
+      }
     }
     uint16_t k = 0;
     if (!next_key(p, k)) {

@@ -36,9 +36,6 @@ void read_value_line(Program& p, int top) {
   show_cursor(p);
   read_line(p, p.con.number_line);
   hide_cursor(p);
-  // The right button cancels while it is down: one click closes the dialog, not also the
-  // code screen under it.
-  if (p.con.number_line[1] == 0xFF) mouse_wait_release(p);
 }
 
 }  // namespace

@@ -46,9 +46,6 @@ void read_entry(Program& p, uint8_t* line, uint8_t capacity) {
   show_cursor(p);
   read_line(p, line);
   hide_cursor(p);
-  // The right button cancels while it is down: one click is one Esc, not also the next
-  // question's and the screen's.
-  if (line[1] == 0xFF) mouse_wait_release(p);
 }
 
 void ask_left(Program& p) {

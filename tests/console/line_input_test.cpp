@@ -52,10 +52,13 @@ TEST_F(LineInputTest, RightButtonCancels) {
   auto b = buffer(5);
   m.type("ab");
   m.mouse_button(1, true);
-  m.type("cd");  // never read
+  m.mouse_button(1, false);  // the entry ends only when the click is over
+  m.type("cd");              // never read
   read_line(p, b.data());
   EXPECT_EQ(b[1], 0xFF);
   EXPECT_EQ(bytes(b, 2, 4), std::string("ab\r\0", 4));
+  mouse_poll(p);
+  EXPECT_EQ(p.mouse.mouse_right, 0);  // nothing left for the next question to take
 }
 
 TEST_F(LineInputTest, BackspaceAndLeftRemoveTheLastCharacterOnlyWhenThereIsOne) {
