@@ -3,10 +3,9 @@
 // one document, streamed over a connection of its own; closing finishes it. Raw queues get the
 // bytes as they are (they carry printer codes); text queues get the CP437 text as UTF-8 for CUPS to
 // render.
-#include <cups/cups.h>
-
 #include <cstring>
 
+#include "host/cups_library.h"
 #include "host/cups_text.h"
 #include "host/device_backends.h"
 
@@ -15,13 +14,19 @@ namespace qv {
 namespace {
 
 constexpr int kConnectTimeoutMs = 30000;
+
+// The loaded library; open_cups_device made sure it is there before any other use.
+const CupsApi& cups() {
+  std::string unused;
+  return *cups_api(unused);
+}
 constexpr const char* kJobTitle = "Quorvanix";
 
 // libcups would ask for a password on the terminal, under the program's own screen;
 // a queue that wants one fails instead.
 const char* no_password(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
-void quiet_cups() { cupsSetPasswordCB2(no_password, nullptr); }
+void quiet_cups() { cups().cupsSetPasswordCB2(no_password, nullptr); }
 
 std::string dest_label(const std::string& queue) {
   return queue.empty() ? std::string("the default CUPS destination") : "CUPS queue '" + queue + "'";
@@ -29,13 +34,13 @@ std::string dest_label(const std::string& queue) {
 
 // Empty when the destination takes jobs now; else why it does not.
 std::string refusal(cups_dest_t* dest, const std::string& label) {
-  const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+  const char* state = cups().cupsGetOption("printer-state", dest->num_options, dest->options);
   if (state && std::strcmp(state, "5") == 0) {
-    const char* msg = cupsGetOption("printer-state-message", dest->num_options, dest->options);
+    const char* msg = cups().cupsGetOption("printer-state-message", dest->num_options, dest->options);
     return label + " is stopped" + (msg && *msg ? std::string(" (") + msg + ")" : std::string());
   }
   const char* accepting =
-      cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+      cups().cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
   if (accepting && std::strcmp(accepting, "false") == 0) return label + " is not accepting jobs";
   return {};
 }
@@ -45,15 +50,15 @@ cups_dest_t* find_dest(const std::string& queue, std::string& why) {
   quiet_cups();
   std::string label = dest_label(queue);
   cups_dest_t* dest =
-      cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr);
+      cups().cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr);
   if (!dest) {
-    const char* e = cupsLastErrorString();
+    const char* e = cups().cupsLastErrorString();
     why = label + " not found" + (e && *e ? std::string(": ") + e : std::string());
     return nullptr;
   }
   why = refusal(dest, label);
   if (!why.empty()) {
-    cupsFreeDests(1, dest);
+    cups().cupsFreeDests(1, dest);
     return nullptr;
   }
   return dest;
@@ -77,7 +82,7 @@ class CupsDevice : public HostDevice {
       bytes = utf8_.data();
       len = utf8_.size();
     }
-    if (len && cupsWriteRequestData(http_, bytes, len) != HTTP_STATUS_CONTINUE) {
+    if (len && cups().cupsWriteRequestData(http_, bytes, len) != HTTP_STATUS_CONTINUE) {
       std::string e = last_error();
       cancel_job();  // a later write starts a fresh job, so Continue can retry
       return fail(dos_error::write_fault, dest_label(queue_) + ": the job failed: " + e);
@@ -88,7 +93,7 @@ class CupsDevice : public HostDevice {
 
   int close() override {
     if (!http_) return 0;  // nothing written, nothing printed
-    ipp_status_t st = cupsFinishDocument(http_, dest_->name);
+    ipp_status_t st = cups().cupsFinishDocument(http_, dest_->name);
     std::string e = last_error();
     release();
     if (st > IPP_STATUS_OK_CONFLICTING)
@@ -98,7 +103,7 @@ class CupsDevice : public HostDevice {
 
  private:
   static std::string last_error() {
-    const char* e = cupsLastErrorString();
+    const char* e = cups().cupsLastErrorString();
     return e && *e ? e : "unknown error";
   }
 
@@ -107,13 +112,13 @@ class CupsDevice : public HostDevice {
     dest_ = find_dest(queue_, why);
     if (!dest_) return fail(dos_error::not_ready, why);
     // A connection of our own: the document streams over it between the writes.
-    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+    http_ = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC, cups().cupsEncryption(), 1,
                          kConnectTimeoutMs, nullptr);
     if (!http_) return fail_start("cannot connect to the CUPS server: " + last_error());
-    job_id_ = cupsCreateJob(http_, dest_->name, kJobTitle, 0, nullptr);
+    job_id_ = cups().cupsCreateJob(http_, dest_->name, kJobTitle, 0, nullptr);
     if (job_id_ <= 0) return fail_start("refused the job: " + last_error());
     const char* format = text_ ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW;
-    if (cupsStartDocument(http_, dest_->name, job_id_, kJobTitle, format, 1) !=
+    if (cups().cupsStartDocument(http_, dest_->name, job_id_, kJobTitle, format, 1) !=
         HTTP_STATUS_CONTINUE)
       return fail_start("refused the document: " + last_error());
     return 0;
@@ -126,13 +131,13 @@ class CupsDevice : public HostDevice {
   }
 
   void cancel_job() {
-    if (http_ && job_id_ > 0) cupsCancelJob2(http_, dest_->name, job_id_, 0);
+    if (http_ && job_id_ > 0) cups().cupsCancelJob2(http_, dest_->name, job_id_, 0);
     release();
   }
 
   void release() {
-    if (http_) httpClose(http_);
-    if (dest_) cupsFreeDests(1, dest_);
+    if (http_) cups().httpClose(http_);
+    if (dest_) cups().cupsFreeDests(1, dest_);
     http_ = nullptr;
     dest_ = nullptr;
     job_id_ = 0;
@@ -150,6 +155,10 @@ class CupsDevice : public HostDevice {
 
 std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, bool text, int& err,
                                              std::string& why) {
+  if (!cups_api(why)) {
+    err = dos_error::not_ready;
+    return nullptr;
+  }
   // The lookup finds a missing or stopped queue before the job, as a printer that is not
   // ready; no job is created until something is written.
   cups_dest_t* dest = find_dest(queue, why);
@@ -157,7 +166,7 @@ std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, bool text
     err = dos_error::not_ready;
     return nullptr;
   }
-  cupsFreeDests(1, dest);
+  cups().cupsFreeDests(1, dest);
   err = 0;
   return std::make_unique<CupsDevice>(queue, text);
 }

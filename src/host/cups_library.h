@@ -1,0 +1,36 @@
+// libcups, loaded when the first CUPS destination is opened rather than at start-up: the
+// library and the many it pulls in (TLS, Kerberos, D-Bus) then cost nothing to a run
+// that never prints through CUPS.
+#pragma once
+
+#include <cups/cups.h>
+
+#include <string>
+
+namespace qv {
+
+struct CupsApi {
+#define QV_CUPS_FN(name) decltype(&::name) name = nullptr;
+  QV_CUPS_FN(cupsSetPasswordCB2)
+  QV_CUPS_FN(cupsGetOption)
+  QV_CUPS_FN(cupsGetNamedDest)
+  QV_CUPS_FN(cupsLastErrorString)
+  QV_CUPS_FN(cupsFreeDests)
+  QV_CUPS_FN(cupsWriteRequestData)
+  QV_CUPS_FN(cupsFinishDocument)
+  QV_CUPS_FN(httpConnect2)
+  QV_CUPS_FN(cupsServer)
+  QV_CUPS_FN(ippPort)
+  QV_CUPS_FN(cupsEncryption)
+  QV_CUPS_FN(cupsCreateJob)
+  QV_CUPS_FN(cupsStartDocument)
+  QV_CUPS_FN(cupsCancelJob2)
+  QV_CUPS_FN(httpClose)
+#undef QV_CUPS_FN
+};
+
+// The library's functions, loading it on the first call; nullptr with why set when it
+// cannot be loaded (CUPS is not installed).
+const CupsApi* cups_api(std::string& why);
+
+}  // namespace qv
