@@ -1,5 +1,6 @@
 // The command line's machine and its DOS services; see batch_machine.h.
 #include "host/batch_machine.h"
+#include "host/posix_fs.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,20 +19,7 @@ namespace qv {
 
 namespace {
 
-int dos_code_for(int e) {
-  switch (e) {
-    case ENOENT:
-      return dos_error::file_not_found;
-    case ENOTDIR:
-      return dos_error::path_not_found;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-      return dos_error::access_denied;
-    default:
-      return dos_error::read_fault;
-  }
-}
+int dos_code_for(int e) { return posix::dos_error(e, false, dos_error::read_fault); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "host/device_backends.h"
+#include "host/posix_fs.h"
 
 namespace qv {
 
@@ -16,32 +17,16 @@ namespace {
 
 constexpr int kDeviceTimeoutMs = 20000;  // a printer that takes nothing for this long is not ready
 
-int dos_code_for(int e) {
-  switch (e) {
-    case ENOENT:
-      return dos_error::file_not_found;
-    case ENOTDIR:
-      return dos_error::path_not_found;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return dos_error::access_denied;
-    case EMFILE:
-    case ENFILE:
-      return dos_error::too_many_open_files;
-    default:
-      return dos_error::write_fault;
-  }
-}
+int dos_code_for(int e) { return posix::dos_error(e, false, dos_error::write_fault); }
 
 std::string what(const std::string& path, int e) { return path + ": " + std::strerror(e); }
 
-// A device node, opened at once so that a missing printer is found before the job.
-class NodeDevice : public HostDevice {
+// A device on a descriptor: writes wait for a slow device up to the timeout, and
+// closing reports what close says.
+class FdDevice : public HostDevice {
  public:
-  NodeDevice(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  ~NodeDevice() override { close(); }
+  explicit FdDevice(std::string path, int fd = -1) : fd_(fd), path_(std::move(path)) {}
+  ~FdDevice() override { close(); }
   int write(const uint8_t* data, uint32_t count, uint32_t& written) override {
     std::string why;
     int rc = write_all(fd_, data, count, written, kDeviceTimeoutMs, why);
@@ -54,37 +39,27 @@ class NodeDevice : public HostDevice {
     return rc == 0 ? 0 : fail(dos_error::write_fault, what(path_, errno));
   }
 
- private:
+ protected:
   int fd_;
   std::string path_;
 };
 
+// A device node, opened at once so that a missing printer is found before the job.
+using NodeDevice = FdDevice;
+
 // A file appended to; created by the first write only, so that opening and closing it
 // with nothing written (as start-up does) leaves no empty file behind.
-class AppendFile : public HostDevice {
+class AppendFile : public FdDevice {
  public:
-  explicit AppendFile(std::string path) : path_(std::move(path)) {}
-  ~AppendFile() override { close(); }
+  explicit AppendFile(std::string path) : FdDevice(std::move(path)) {}
   int write(const uint8_t* data, uint32_t count, uint32_t& written) override {
     written = 0;
     if (fd_ < 0) {
       fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
       if (fd_ < 0) return fail(dos_code_for(errno), what(path_, errno));
     }
-    std::string why;
-    int rc = write_all(fd_, data, count, written, kDeviceTimeoutMs, why);
-    return rc ? fail(rc, path_ + ": " + why) : 0;
+    return FdDevice::write(data, count, written);
   }
-  int close() override {
-    if (fd_ < 0) return 0;
-    int rc = ::close(fd_);
-    fd_ = -1;
-    return rc == 0 ? 0 : fail(dos_error::write_fault, what(path_, errno));
-  }
-
- private:
-  std::string path_;
-  int fd_ = -1;
 };
 
 class NullDevice : public HostDevice {
@@ -145,7 +120,7 @@ std::unique_ptr<HostDevice> open_node_device(const std::string& path, int& err, 
     return nullptr;
   }
   err = 0;
-  return std::make_unique<NodeDevice>(fd, path);
+  return std::make_unique<NodeDevice>(path, fd);
 }
 
 std::unique_ptr<HostDevice> open_append_file(const std::string& path, int& err, std::string& why) {

@@ -18,7 +18,7 @@
 
 namespace qv::posix {
 
-int dos_error(int err, bool path) {
+int dos_error(int err, bool path, int otherwise) {
   switch (err) {
     case 0:
       return dos_error::ok;
@@ -50,7 +50,7 @@ int dos_error(int err, bool path) {
     case EIO:
       return dos_error::general_failure;
     default:
-      return dos_error::general_failure;
+      return otherwise;
   }
 }
 

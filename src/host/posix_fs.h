@@ -10,7 +10,9 @@
 namespace qv::posix {
 
 // errno as a DOS error; missing means file_not_found, or path_not_found for a path.
-int dos_error(int err, bool path);
+// Errors the table has no code for give `otherwise`.
+int dos_error(int err, bool path, int otherwise);
+inline int dos_error(int err, bool path) { return dos_error(err, path, 0x1F); }
 
 struct EntryInfo {
   bool is_dir = false;
