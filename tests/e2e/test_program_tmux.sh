@@ -182,7 +182,9 @@ else
   expect_text 0 22 "D:\\"
   expect_text 3 17 "View"
   expect_text 5 1 "SUB"
-  expect_cell 5 1 "S" 92 40     # the cursor bar (CURSOR 0Ah) on the first cell
+  # The cursor bar (CURSOR 0Ah) on the first cell: the browser draws it once the turn
+  # has discarded waiting keys, so keys sent from here on are taken.
+  wait_cell 5 1 "S" 92 40
   expect_text 6 1 "NOTES.TXT"
   expect_cell 6 1 "N" 93 47     # written today: TODAY (7Eh)
   expect_cell 6 13 "²" 93 47
@@ -205,6 +207,7 @@ dump_on_failure
 # Ctrl-X: sorting by extension puts .DOC before .TXT; the rescan drops the tags.
 tmux -L "$sock" send-keys -t qv C-x
 wait_for_row 6 "README.DOC" || fail "Ctrl-X did not sort by extension"
+wait_cell 5 1 "S" 92 40  # back in the browser after the rescan
 expect_text 6 1 "README.DOC"
 expect_text 7 1 "NOTES.TXT"
 expect_cell 7 13 "²" 93 47
@@ -241,6 +244,7 @@ printf 'x' >"$work/blocker"
 start_program "$work/blocker/config"
 wait_for "Press a key" && tmux -L "$sock" send-keys -t qv Enter
 wait_for "NOTES.TXT" || fail "the file list did not appear (second run)"
+wait_cell 5 1 "S" 92 40
 tmux -L "$sock" send-keys -t qv Escape
 wait_for "Quit Quorvanix?" && tmux -L "$sock" send-keys -t qv y
 if ! wait_for "could not find the following path"; then
