@@ -100,7 +100,8 @@ int HostDos::rename_over(const char* from, const char* to) {
   if (int err = resolve(from, src)) return err;
   if (!src.exists) return dos_error::file_not_found;
   if (src.dir_ref) return dos_error::access_denied;
-  if (!src.leaf_is_host) remember_alias(src);
+  // No name is remembered here: the temporary file of a copy must not take the place of
+  // the source whose real name the destination means (identity and open remember it).
   int err = resolve(to, dst);
   if (err == dos_error::not_ready || err == dos_error::invalid_drive)
     return dos_error::not_same_device;
