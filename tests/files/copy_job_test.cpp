@@ -13,6 +13,12 @@
 namespace qv {
 namespace {
 
+// The short name the layer gives the one entry a mask finds.
+std::string alias_of(Dos& d, const char* mask) {
+  FindRecord rec;
+  return d.find_first(mask, 0, rec) == 0 ? reinterpret_cast<const char*>(rec.name) : "";
+}
+
 std::string random_bytes(size_t n, unsigned seed = 3) {
   std::mt19937 gen(seed);
   std::string s(n, '\0');
@@ -97,6 +103,8 @@ TEST_F(CopyJobTest, TheSameFileUnderAnyNameIsFound) {
   ASSERT_EQ(d_->change_directory("C:\\WORK"), 0);
   int sel = 0;
   d_->select_drive(2, sel);
+  const std::string alias = alias_of(*d_, "LO*.TXT");
+  ASSERT_FALSE(alias.empty());
   const struct {
     const char* source;
     const char* dir;
@@ -105,8 +113,8 @@ TEST_F(CopyJobTest, TheSameFileUnderAnyNameIsFound) {
       {"B.TXT", "\\WORK\\", true},       {"B.TXT", "\\WORK\\.\\", true},
       {"B.TXT", "\\DEST\\..\\WORK\\", true}, {"B.TXT", "\\HERE\\", true},
       {"B.TXT", "E:\\", true},           {"B.TXT", "\\DEST\\", true},  // a hard link
-      {"B.TXT", "D:\\", true},           {"LONGNA~1.TXT", "\\HERE\\", true},
-      {"LONGNA~1.TXT", "\\DEST\\", false},
+      {"B.TXT", "D:\\", true},           {alias.c_str(), "\\HERE\\", true},
+      {alias.c_str(), "\\DEST\\", false},
   };
   for (const auto& k : cases) {
     std::string dest = std::string(k.dir) + k.source;

@@ -13,6 +13,12 @@
 namespace qv {
 namespace {
 
+// The short name the layer gives the one entry a mask finds.
+std::string alias_of(Dos& d, const char* mask) {
+  FindRecord rec;
+  return d.find_first(mask, 0, rec) == 0 ? reinterpret_cast<const char*>(rec.name) : "";
+}
+
 std::string random_bytes(size_t n) {
   std::mt19937 gen(7);
   std::string s(n, '\0');
@@ -46,13 +52,15 @@ TEST_F(DosFixture, IdentitySeesTheSameFileThroughEveryName) {
   Dos& d = *dos_;
   FileIdentity b;
   ASSERT_EQ(d.identity("B.TXT", b), 0);
+  const std::string alias = alias_of(d, "LO*.TXT");
+  ASSERT_FALSE(alias.empty());
   const struct {
     const char* name;
     bool same;
   } cases[] = {
       {"C:\\CUR\\B.TXT", true},   {".\\B.TXT", true},       {"C:\\CUR\\..\\CUR\\b.txt", true},
       {"C:\\HERE\\B.TXT", true},  {"D:\\B.TXT", true},      {"C:\\OTHER\\HARD.TXT", true},
-      {"C:\\OTHER\\B.TXT", false},  {"LONGNA~1.TXT", false},
+      {"C:\\OTHER\\B.TXT", false},  {alias.c_str(), false},
   };
   for (const auto& k : cases) {
     FileIdentity id;
