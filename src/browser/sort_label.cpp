@@ -2,12 +2,16 @@
 #include "browser/browser.h"
 #include "browser/browser_core.h"
 #include "browser/sort_box.h"
+#include "console/input.h"
 
 namespace qv {
 
 namespace {
 
 const char* const kLabels[] = {"Alpha sort on", "Extension sort on", "Sorting off "};
+// The rescan that follows clears the box at once; without a pause the new order's label
+// would never be seen. As long as the program's other short messages stay.
+constexpr uint16_t kLabelPause = 90;  // hundredths
 
 }  // namespace
 
@@ -31,6 +35,7 @@ void toggle_sort_mode(BrowserCore& p) {
   }
   set_sort_label(p);
   draw_sort_box(p, true);
+  delay(p, kLabelPause);
 }
 
 }  // namespace qv

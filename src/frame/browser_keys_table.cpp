@@ -27,7 +27,9 @@ void page_range_key(Program& p) {
 
 void preview_key(Program& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
-  preview_pages(p);
+  uint8_t name[13] = {};
+  read_cursor_name(p, name);
+  preview_pages(p, name);
   p.con.cur_row = row;
   p.con.cur_col = col;
 }

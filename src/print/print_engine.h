@@ -22,7 +22,9 @@ bool open_output_device(PrintCore& p);  // false: print_status 7 and the low chi
 void redirect_to_file(PrintCore& p);
 void enter_device_name(PrintCore& p);
 // The page-count preview and the inspection report.
-void preview_pages(PrintCore& p);
+// The page counts of the file name (up to 12 characters and 00h), as the browser's cursor
+// showed it when the command was given.
+void preview_pages(PrintCore& p, const uint8_t* name);
 void inspect_file(PrintCore& p, bool silent);
 void ask_page_length(PrintCore& p);
 
