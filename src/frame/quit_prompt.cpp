@@ -2,7 +2,7 @@
 #include "frame/quit_prompt.h"
 
 #include "console/input.h"
-#include "console/kept_cursor.h"
+#include "console/keeper.h"
 #include "console/pulldown.h"
 #include "console/screen.h"
 #include "console/window.h"
@@ -97,15 +97,15 @@ uint16_t wait_answer(Program& p) {
 }  // namespace
 
 void quit_prompt(Program& p) {
-  KeptCursor kept = keep_cursor(p);
+  Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   p.flags.menu_position = menu_pos::quit;
   draw_prompt(p);
   paint_item(p, kYesRow, p.settings.highlite_attr);
   mouse_wait_release(p);
   p.flags.quit_answer = wait_answer(p);
-  p.con.cur_attr = kept.attr;
+  p.con.cur_attr = kept.attr();
   close_window(p);
-  restore_cursor(p, kept);
+  kept.restore();
   set_window(p, 0, 0, 24, 79);
   mouse_browser_range(p);
   mouse_wait_release(p);

@@ -62,7 +62,7 @@ uint8_t print_menu(PrintCore& p) {
   mouse_poll(p);
   uint16_t pointer_x = p.mouse.mouse_x, pointer_y = p.mouse.mouse_y;
 
-  SavedCursor saved = open_pulldown(p, kPrintMenuFrame);
+  Keeper saved = open_pulldown(p, kPrintMenuFrame);
   p.mouse.mouse_x = 24 * 8;
   p.mouse.mouse_y = 8 * 8;
   mouse_set_position(p);
