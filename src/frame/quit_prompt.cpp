@@ -80,17 +80,12 @@ uint16_t wait_answer(Program& p) {
   bool on_yes = true;
   uint16_t answer = 0;
   for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      // The middle button shows as 2 and counts as neither.
-      if (p.mouse.mouse_right == 1) return 'N';
-      if (p.mouse.mouse_left == 1 && answer_click(p, answer)) return answer;
-    }
-    if (key_waiting(p)) {
-      if (answer_key(p, read_key(p), on_yes, answer)) return answer;
-      continue;
-    }
-    idle(p);
+    // The middle button shows as 2 and counts as neither.
+    UserInput in = wait_input(p, [&] {
+      return p.mouse.mouse_right == 1 || (p.mouse.mouse_left == 1 && answer_click(p, answer));
+    });
+    if (in.kind == UserInput::mouse) return p.mouse.mouse_right == 1 ? 'N' : answer;
+    if (answer_key(p, in.word, on_yes, answer)) return answer;
   }
 }
 

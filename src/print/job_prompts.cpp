@@ -56,28 +56,17 @@ enum class Answer { print, cancel, other_key };
 
 // Enter or a left click prints, Esc or a right click cancels; any other key is kept.
 Answer wait_confirmation(PrintCore& p, uint16_t& other) {
-  for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_left) {
-        mouse_wait_release(p);
-        return Answer::print;
-      }
-      if (p.mouse.mouse_right) {
-        mouse_wait_release(p);
-        return Answer::cancel;
-      }
-    }
-    if (!key_waiting(p)) {
-      idle(p);
-      continue;
-    }
-    uint16_t k = read_key(p);
-    if (key::chr(k) == 0x0D) return Answer::print;
-    if (key::chr(k) == 0x1B) return Answer::cancel;
-    other = k;
-    return Answer::other_key;
+  UserInput in = wait_input(p, [&p] { return p.mouse.mouse_left || p.mouse.mouse_right; });
+  if (in.kind == UserInput::mouse) {
+    bool left = p.mouse.mouse_left;
+    mouse_wait_release(p);
+    return left ? Answer::print : Answer::cancel;
   }
+  uint16_t k = in.word;
+  if (key::chr(k) == 0x0D) return Answer::print;
+  if (key::chr(k) == 0x1B) return Answer::cancel;
+  other = k;
+  return Answer::other_key;
 }
 
 // The line entry that the first key of another path starts; false on Esc.

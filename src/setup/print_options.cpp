@@ -84,21 +84,13 @@ Action action_for_click(int row, int col) {
 
 // Waits for a key or a button; the click's position is read after its release.
 Action next_action(PrintCore& p) {
-  for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_right == 1) {
-        mouse_wait_release(p);
-        return Action::close;
-      }
-      if (p.mouse.mouse_left == 1) {
-        mouse_wait_release(p);
-        return action_for_click(p.mouse.mouse_y / 8, p.mouse.mouse_x / 8);
-      }
-    }
-    if (key_waiting(p)) return action_for_key(read_key(p));
-    idle(p);
-  }
+  UserInput in =
+      wait_input(p, [&p] { return p.mouse.mouse_right == 1 || p.mouse.mouse_left == 1; });
+  if (in.kind == UserInput::key) return action_for_key(in.word);
+  bool right = p.mouse.mouse_right == 1;
+  mouse_wait_release(p);
+  if (right) return Action::close;
+  return action_for_click(p.mouse.mouse_y / 8, p.mouse.mouse_x / 8);
 }
 
 // Runs one action; false when the screen closes.

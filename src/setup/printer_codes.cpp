@@ -104,15 +104,9 @@ void edit_printer_codes(PrintCore& p) {
   show_printer_codes(p);
   mouse_wait_release(p);
   for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_right == 1) break;
-    }
-    if (!key_waiting(p)) {
-      idle(p);
-      continue;
-    }
-    uint16_t k = read_key(p);
+    UserInput in = wait_input(p, [&p] { return p.mouse.mouse_right == 1; });
+    if (in.kind == UserInput::mouse) break;
+    uint16_t k = in.word;
     uint8_t ch = to_upper(key::chr(k));
     if (ch == 0x1B) break;
     const CodeLine* line = ch >= 'A' && ch <= 'Z' ? line_for_key(ch) : nullptr;
