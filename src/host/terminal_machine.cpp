@@ -186,6 +186,7 @@ class TerminalMachine : public Machine {
     const char* v = std::getenv(name.c_str());
     return v ? std::string(v) : std::string();
   }
+  std::string user_home() override { return host_user_home(); }
   int load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got) override {
     return host_load_config(path, buf, cap, got);
   }
