@@ -14,6 +14,7 @@
 
 #include "host/config_file.h"
 #include "host/dos_time.h"
+#include "host/source_date.h"
 
 namespace qv {
 
@@ -242,11 +243,9 @@ DateTime BatchMachine::now() {
   timeval tv{};
   gettimeofday(&tv, nullptr);
   long long ms = static_cast<long long>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
-  if (const char* sde = std::getenv("SOURCE_DATE_EPOCH"); sde && *sde) {
-    char* end = nullptr;
-    long long v = std::strtoll(sde, &end, 10);
-    if (end && *end == '\0' && v >= 0) ms = v * 1000;
-  }
+  long long fixed = 0;
+  std::string why;
+  if (source_date_epoch(fixed, why) == FixedTime::fixed) ms = fixed * 1000;
   ms += slept_ms_;
   time_t t = static_cast<time_t>(ms / 1000);
   int hundredths = static_cast<int>(ms % 1000 / 10);
