@@ -79,7 +79,7 @@ bool job_file_readable(Program& p) {
 
 }  // namespace
 
-uint16_t count_pages(Program& p, uint8_t mode) {
+uint32_t count_pages(Program& p, uint8_t mode) {
   PrintJob& j = p.job;
   p.settings.print_mode = mode;
   j.page_number = 1;
