@@ -26,6 +26,7 @@ struct CliOptions {
   std::optional<std::pair<uint32_t, uint32_t>> pages;  // last kToTheEnd: to the end
   std::optional<uint8_t> copies;
   bool box = false, filter = false;
+  bool verbose = false;  // say where the job goes, on standard error
 };
 
 // args[0] is the command. false with a one-line message in error on a bad option.
