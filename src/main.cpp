@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/print_cli.h"
 #include "frame/program.h"
 #include "frame/program_run.h"
 #include "host/host_dos.h"
 #include "host/source_date.h"
 #include "host/terminal_machine.h"
-#include "print/print_cli.h"
 
 namespace {
 
