@@ -23,7 +23,7 @@ const char* kUsage =
     "\n"
     "Print options: --to DEST, --redirect, --settings FILE, --mode N, --header, --no-header,\n"
     "  --line-numbers, --margins L,R, --page-length N, --skip N, --pages A-B, --copies N,\n"
-    "  --box, --filter\n";
+    "  --box, --filter, --verbose\n";
 
 }  // namespace
 

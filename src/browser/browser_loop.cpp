@@ -199,7 +199,9 @@ int extended_key(Program& p, uint8_t scan) {
       return 0;   // Alt-M
     case 0x19: {  // Alt-P
       int row = p.con.cur_row, col = p.con.cur_col;
-      preview_pages(p);
+      uint8_t name[13] = {};
+      read_cursor_name(p, name);
+      preview_pages(p, name);
       p.con.cur_row = row;
       p.con.cur_col = col;
       return 0;

@@ -1,6 +1,7 @@
 // The sort order setting: its label and the Ctrl-X cycle alphabetical, extension, none.
 #include "browser/browser.h"
 #include "browser/sort_box.h"
+#include "console/input.h"
 #include "frame/program.h"
 
 namespace qv {
@@ -8,6 +9,9 @@ namespace qv {
 namespace {
 
 const char* const kLabels[] = {"Alpha sort on", "Extension sort on", "Sorting off "};
+// The rescan that follows clears the box at once; without a pause the new order's label
+// would never be seen. As long as the program's other short messages stay.
+constexpr uint16_t kLabelPause = 90;  // hundredths
 
 }  // namespace
 
@@ -31,6 +35,7 @@ void toggle_sort_mode(Program& p) {
   }
   set_sort_label(p);
   draw_sort_box(p, true);
+  delay(p, kLabelPause);
 }
 
 }  // namespace qv

@@ -13,6 +13,8 @@ namespace qv {
 class HostDevice : public Device {
  public:
   const std::string& error_text() const { return error_; }
+  // What the device is, when it has more to say than its spec (a CUPS queue's format).
+  virtual std::string describe() const { return {}; }
 
  protected:
   int fail(int code, std::string why) {

@@ -86,6 +86,7 @@ struct Parser {
     if (opt == "--line-numbers") return flag(o.line_numbers);
     if (opt == "--box") return flag(o.box);
     if (opt == "--filter") return flag(o.filter);
+    if (opt == "--verbose") return flag(o.verbose);
     if (opt == "--header" || opt == "--no-header") {
       bool dummy = false;
       if (!flag(dummy)) return false;

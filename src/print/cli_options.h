@@ -24,6 +24,7 @@ struct CliOptions {
   std::optional<std::pair<uint16_t, uint16_t>> pages;  // last 0xFFFF: to the end
   std::optional<uint8_t> copies;
   bool box = false, filter = false;
+  bool verbose = false;  // say where the job goes, on standard error
 };
 
 // args[0] is the command. false with a one-line message in error on a bad option.

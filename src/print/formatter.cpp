@@ -179,7 +179,7 @@ void new_output_line(Program& p, bool input_line_start) {
   j.column = static_cast<uint16_t>(j.eff_left + 1);
   // In print mode 0 a break without a form feed leaves the paper to the printer, so
   // the line end that follows it is the last line's own, part of the page ending.
-  bool ends_page_line = s.print_mode == 0 && j.last_char != kFf;
+  bool ends_page_line = s.print_mode == 0 && !j.file_form_feed;
   uint16_t page = j.page_number;
   bool was_skipping = j.skipping;
   count_line(p);
@@ -348,7 +348,9 @@ void form_feed(Program& p) {
   }
   j.last_char = kFf;
   j.line_count = p.settings.page_length;
+  j.file_form_feed = true;
   new_output_line(p, true);
+  j.file_form_feed = false;
   j.last_char = kFf;
 }
 

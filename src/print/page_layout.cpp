@@ -106,7 +106,7 @@ void count_line(Program& p) {
   if (s.print_mode == 0) {
     if (j.line_count < s.page_length) return;
     // Without a form feed from the file the printer's own page length moves it on.
-    form_feed = j.last_char == 0x0C;
+    form_feed = j.file_form_feed;
   }
   j.line_count = 0;
   j.page_empty = true;

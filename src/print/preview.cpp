@@ -90,16 +90,18 @@ uint16_t count_pages(Program& p, uint8_t mode) {
   return j.page_number;
 }
 
-void preview_pages(Program& p) {
+void preview_pages(Program& p, const uint8_t* name) {
   PrintJob& j = p.job;
   ConsoleState& c = p.con;
   int row = c.cur_row, col = c.cur_col;
   uint8_t attr = c.cur_attr, left = c.win_left, top = c.win_top, right = c.win_right,
           bottom = c.win_bottom;
   uint8_t mode = p.settings.print_mode;
-  uint8_t name[13] = {};
-  read_cursor_name(p, name);
-  for (int i = 0; i < 66; ++i) j.job_file_name[i] = i < 13 ? name[i] : 0;
+  bool ended = false;
+  for (int i = 0; i < 66; ++i) {
+    ended = ended || i >= 12 || name[i] == 0;
+    j.job_file_name[i] = ended ? 0 : name[i];
+  }
   if (!job_file_readable(p)) {
     not_a_text_file_message(p);
     set_window(p, top, left, bottom, right);

@@ -72,6 +72,20 @@ bool load_run_settings(Run& r, const CliOptions& o, std::string& why) {
   return apply_cli_options(o, p.settings, why);
 }
 
+void say_destination(const CliOptions& o, const std::string& where) {
+  if (o.verbose) std::fprintf(stderr, "quorvanix: printing to %s\n", where.c_str());
+}
+
+// A device name's back end as the environment maps it, and what the device says of itself.
+std::string device_description(const std::string& dev_name, const DeviceMap& map,
+                               const HostDevice& dev) {
+  auto it = map.targets.find(dev_name);
+  std::string where = dev_name;
+  if (it != map.targets.end()) where += " (" + it->second + ")";
+  std::string own = dev.describe();
+  return own.empty() ? where : where + ": " + own;
+}
+
 // The output: --to's device, file or standard output, else the configured device.
 bool open_destination(Run& r, const CliOptions& o, std::string& why) {
   Program& p = r.program;
@@ -84,21 +98,30 @@ bool open_destination(Run& r, const CliOptions& o, std::string& why) {
     dest = reinterpret_cast<const char*>(name);
     if (canonical_device_name(dest.c_str()).empty()) {
       // A named file of the settings, through the DOS layer as the browser opens it.
-      if (open_output_device(p)) return true;
+      if (open_output_device(p)) {
+        say_destination(o, "the configured file " + dest + " (appended to)");
+        return true;
+      }
       why = "cannot open the output file " + dest;
       return false;
     }
   }
   int err = 0;
   std::unique_ptr<HostDevice> dev;
+  std::string where;
   if (dest == "-") {
     dev = make_descriptor_device(1, "standard output");
+    where = "standard output";
   } else if (std::string dev_name = canonical_device_name(dest.c_str()); !dev_name.empty()) {
-    dev = open_mapped_device(dev_name, DeviceMap::from_environment(), err, why);
+    DeviceMap map = DeviceMap::from_environment();
+    dev = open_mapped_device(dev_name, map, err, why);
+    if (dev) where = device_description(dev_name, map, *dev);
   } else {
     dev = open_append_file(dest, err, why);
+    where = "the file " + dest + " (appended to)";
   }
   if (!dev) return false;
+  say_destination(o, where);
   p.job.output_handle = r.dos().adopt(std::move(dev));
   return true;
 }

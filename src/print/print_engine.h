@@ -22,7 +22,9 @@ bool open_output_device(Program& p);  // false: print_status 7 and the low chime
 void redirect_to_file(Program& p);
 void enter_device_name(Program& p);
 // The page-count preview and the inspection report.
-void preview_pages(Program& p);
+// The page counts of the file name (up to 12 characters and 00h), as the browser's cursor
+// showed it when the command was given.
+void preview_pages(Program& p, const uint8_t* name);
 void inspect_file(Program& p, bool silent);
 void ask_page_length(Program& p);
 

@@ -39,6 +39,9 @@ struct PrintJob {
   bool first_sheet = false;
   bool file_start = false;
   uint8_t last_char = 0;
+  // The line being ended is a form feed from the file: in print mode 0 only that page
+  // end sends the FormFeed code (last_char is also FF after any page break).
+  bool file_form_feed = false;
   bool page_empty = true;
   uint16_t bytes_per_cell = 0, bar_cells = 0, cell_accu = 0;
   bool bar_drawn = false;

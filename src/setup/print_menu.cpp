@@ -16,7 +16,7 @@ void take_cursor_file(PrintMenu& m) {
   Program& p = m.p;
   uint8_t name[13] = {};
   read_cursor_name(p, name);
-  for (int i = 0; i < 13; ++i) p.job.job_file_name[i] = name[i];
+  for (int i = 0; i < 13; ++i) p.job.job_file_name[i] = m.cursor_file[i] = name[i];
   p.job.job_file_name[12] = 0;
   m.browser_row = p.con.cur_row;
   m.browser_col = p.con.cur_col;

@@ -30,6 +30,7 @@ struct PrintMenu {
   uint8_t result = print_result::nothing;
   bool done = false;
   int browser_row = 0, browser_col = 0;  // the file cursor when the menu opened
+  uint8_t cursor_file[13] = {};          // and the name it was on: the menu covers it
 };
 
 constexpr int item_row(int item) { return 6 + 2 * item; }

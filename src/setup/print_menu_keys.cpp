@@ -58,11 +58,12 @@ void preview(PrintMenu& m) {
   int item = m.item;
   uint8_t attr = p.con.cur_attr;
   uint8_t mode = p.settings.print_mode;
-  // The preview counts the file under the browser's cursor.
+  // The preview counts the file that was under the browser's cursor when the menu opened;
+  // the menu's window now covers part of that cell.
   p.con.cur_row = m.browser_row;
   p.con.cur_col = m.browser_col;
   locate(p);
-  preview_pages(p);
+  preview_pages(p, m.cursor_file);
   p.settings.print_mode = mode;
   restore_menu_window(p);
   p.con.cur_attr = attr;

@@ -20,7 +20,9 @@ sys_bin=/usr/lib/cups
 T="$(mktemp -d /tmp/qv-cups.XXXXXX)"
 chmod 755 "$T"
 pid=""
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
 cleanup() {
+  qv_tmux_stop
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   [ -n "${QV_KEEP:-}" ] || rm -rf "$T"
 }
@@ -150,16 +152,15 @@ if command -v tmux >/dev/null; then
   rm -f "$cap"
   mkdir -p "$work/files" "$work/qvcfg"
   printf 'Printed from the browser\r\nwith a second line\r\n' > "$work/files/a.txt"
-  tsock="qv_cups_$$"
-  t() { tmux -L "$tsock" -f /dev/null "$@"; }
+  qv_tmux_init "$work"
   screen_has() { t capture-pane -p -t qv 2>/dev/null | grep -qF -- "$1"; }
   wait_screen() {
-    for _ in $(seq 100); do screen_has "$1" && return 0; sleep 0.1; done
-    t capture-pane -p -t qv; t kill-server 2>/dev/null; fail "never saw '$1' on the screen"
+    for _ in $(seq "$QV_WAIT_TRIES"); do screen_has "$1" && return 0; sleep 0.1; done
+    t capture-pane -p -t qv; qv_tmux_stop; fail "never saw '$1' on the screen"
   }
-  t new-session -d -s qv -x 80 -y 25 \
+  qv_tmux_start qv \
     "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/qvcfg' CUPS_SERVER='$sock' \
-     QUORVANIX_LPT1=cups:qvraw '$bin'; sleep 5" || fail "tmux could not start"
+     QUORVANIX_LPT1=cups:qvraw '$bin'; sleep 5" || fail "$QV_TMUX_ERROR"
   wait_screen "Press a key"
   t send-keys -t qv Space; sleep 0.2
   wait_screen "A.TXT"
@@ -174,7 +175,7 @@ if command -v tmux >/dev/null; then
     [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want_b" ] && break
     sleep 0.1
   done
-  t kill-server 2>/dev/null
+  qv_tmux_stop
   cmp "$work/browser_expected.bin" "$cap" || fail "the browser's job differs from the command line's"
   echo "ok: the full-screen program's job reaches the queue, as the command line sends it"
 fi

@@ -210,7 +210,7 @@ TEST_F(RedirectTest, AFailedRedirectLeavesNoFailureBehind) {
 
   cursor(5);
   m.mouse_move(40, 12);
-  EXPECT_THROW(preview_pages(p), ScriptEnd);  // stopped while the table waits
+  EXPECT_THROW(preview(), ScriptEnd);  // stopped while the table waits
   EXPECT_EQ(m.text(19, 45, 5), std::string(4, ' ') + std::to_string(pages)) << m.dump();
 }
 

@@ -50,6 +50,12 @@ struct DriverTest : ::testing::Test {
     p.con.cur_row = row;
     p.con.cur_col = col;
   }
+  // The preview of the file under the cursor, as Alt-P in the browser starts it.
+  void preview() {
+    uint8_t name[13] = {};
+    read_cursor_name(p, name);
+    preview_pages(p, name);
+  }
   void open_output() {
     uint16_t h = 0;
     ASSERT_EQ(p.dos().create("OUT.PRN", 0, h), 0);

@@ -35,7 +35,7 @@ TEST_F(PreviewTest, TableAndCountsPerMode) {
   cursor(5);
   p.settings.print_mode = 2;
   m.click(40, 12, 1);  // a right click closes the table (a key would be taken while counting)
-  preview_pages(p);
+  preview();
   EXPECT_TRUE(m.script_empty());
   EXPECT_EQ(p.settings.print_mode, 2);  // restored
   EXPECT_FALSE(p.job.count_only);
@@ -51,7 +51,7 @@ TEST_F(PreviewTest, TableAndCountsPerMode) {
   p.job.count_only = false;
   EXPECT_GT(expect[1], expect[3]);
   m.mouse_move(40, 12);
-  EXPECT_THROW(preview_pages(p), ScriptEnd);  // stopped while the table waits
+  EXPECT_THROW(preview(), ScriptEnd);  // stopped while the table waits
   for (int mode = 0; mode < 4; ++mode) {
     char want[8];
     std::snprintf(want, sizeof want, "%5u", expect[mode]);
@@ -87,7 +87,7 @@ TEST_F(PreviewTest, WindowText) {
   write("A.TXT", "short\n");
   paint();
   cursor(5);
-  EXPECT_THROW(preview_pages(p), ScriptEnd);  // the table waits for a key
+  EXPECT_THROW(preview(), ScriptEnd);  // the table waits for a key
   EXPECT_EQ(m.text(16, 1, 5), "A.TXT");
   EXPECT_EQ(m.text(16, 13, 17), " In print mode   ");
   EXPECT_EQ(m.char_at(16, 30), 0xBA);
@@ -103,7 +103,7 @@ TEST_F(PreviewTest, EscStopsCountingWithoutWaiting) {
   paint();
   cursor(5);
   m.key(kEsc);       // taken while mode 0 counts
-  preview_pages(p);  // returns at once: no prompt, no other mode counted, no key awaited
+  preview();  // returns at once: no prompt, no other mode counted, no key awaited
   EXPECT_EQ(p.job.abort_code, 1);
   EXPECT_EQ(p.settings.print_mode, 0);
   EXPECT_FALSE(p.job.count_only);
@@ -121,7 +121,7 @@ TEST_F(PreviewTest, DirectoryIsNoTextFile) {
   std::string before = m.text(18, 0, 80);
   bool stopped = false;
   try {
-    preview_pages(p);
+    preview();
   } catch (const ScriptEnd&) {
     stopped = true;  // the message would not wait for a key
   }

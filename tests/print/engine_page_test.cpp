@@ -54,6 +54,28 @@ TEST(EnginePage, ModeZeroLeavesPagingToThePrinter) {
   EXPECT_EQ(e.p.job.page_number, 3);
 }
 
+// A page end in mode 0 sends no form feed, whether the lines before it hold text or
+// not: only a form feed from the file does. Ranges then hold the same lines too.
+TEST(EnginePage, ModeZeroPageEndAfterEmptyLines) {
+  struct {
+    const char* text;
+    uint16_t first, last;  // 0: the whole file
+    std::string expected;
+  } cases[] = {
+      {"a\nb\n\n\n\nd\n", 0, 0, "a\r\nb\r\n\r\n\r\n\r\nd\r\n\r\x0C"},
+      {"a\nb\n\n\n\nd\n", 2, 2, "\r\n\r\n\r\n\r"},
+      {"a\nb\n\n\n\nd\n", 3, 3, "d\r\n\r\x0C"},
+      // The file's own form feed still ejects; the empty page after it does not.
+      {"a\n\f\n\n\n\nd\n", 0, 0, "a\r\n\x0C\r\n\r\n\r\n\r\n\r\nd\r\n\r\x0C"},
+  };
+  for (auto& c : cases) {
+    Engine e;
+    paging(e.p, 0, 3, 0);
+    if (c.first) e.page_range(c.first, c.last);
+    EXPECT_EQ(visible(e.print(c.text)), visible(c.expected)) << visible(c.text) << " " << c.first;
+  }
+}
+
 TEST(EnginePage, FormFeedsFromTheFile) {
   {  // mode 0: the code, and the next line on the new page's second line
     Engine e;
