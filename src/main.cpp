@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/print_cli.h"
 #include "frame/program.h"
 #include "frame/program_run.h"
 #include "host/host_dos.h"
 #include "host/terminal_machine.h"
-#include "print/print_cli.h"
 
 namespace {
 

@@ -107,41 +107,6 @@ int finish_open(int fd, int& out) {
   return dos_error::ok;
 }
 
-int copy_across(const std::string& from, const std::string& to) {
-  int in = -1, out = -1;
-  int err = open_file(from, 0, in);
-  if (err) return err;
-  struct stat st;
-  fstat(in, &st);
-  out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
-  if (out < 0) {
-    ::close(in);
-    return dos_error(errno, true);
-  }
-  uint8_t buf[65536];
-  uint32_t got = 0, put = 0;
-  while ((err = read_fd(in, buf, sizeof buf, got)) == 0 && got > 0) {
-    err = write_fd(out, buf, got, put);
-    if (!err && put < got) err = dos_error::access_denied;  // the target disk is full
-    if (err) break;
-  }
-  if (!err && fsync(out) != 0) err = dos_error::write_fault;
-  struct timespec times[2] = {st.st_atim, st.st_mtim};
-  futimens(out, times);
-  ::close(in);
-  if (::close(out) != 0 && !err) err = dos_error::write_fault;
-  if (err) {
-    unlink(to.c_str());
-    return err;
-  }
-  if (unlink(from.c_str()) != 0) {
-    // Keep one copy: the source could not go, so the copy goes again.
-    unlink(to.c_str());
-    return dos_error(errno, false);
-  }
-  return dos_error::ok;
-}
-
 }  // namespace
 
 int stat_entry(const std::string& path, EntryInfo& info) {
@@ -272,7 +237,8 @@ int remove_file(const std::string& path) {
   struct stat st;
   if (lstat(path.c_str(), &st) != 0) return dos_error(errno, false);
   if (S_ISDIR(st.st_mode)) return dos_error::access_denied;
-  if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return dos_error::access_denied;
+  // Read-only by the same rule as the attribute shows; a link goes as a link.
+  if (S_ISREG(st.st_mode) && !writable(path, st)) return dos_error::access_denied;
   return unlink(path.c_str()) == 0 ? dos_error::ok : dos_error(errno, false);
 }
 
@@ -285,10 +251,8 @@ int rename_entry(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) == 0) return dos_error::ok;
     err = errno;
   }
-  if (err == EXDEV) {
-    struct stat st;
-    if (stat(from.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return copy_across(from, to);
-  }
+  // Another file system is not_same_device: moving there is a copy, with the copy's
+  // room check, notices and care, never a silent one here.
   return dos_error(err, true);
 }
 
@@ -297,6 +261,10 @@ int make_dir(const std::string& path) {
 }
 
 int remove_dir(const std::string& path) {
+  // A link to a directory goes as a link; its target and what it holds stay.
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+    return unlink(path.c_str()) == 0 ? dos_error::ok : dos_error(errno, true);
   return rmdir(path.c_str()) == 0 ? dos_error::ok : dos_error(errno, true);
 }
 

@@ -53,10 +53,10 @@ int set_file_mtime(int fd, time_t t);
 
 // Entries.
 int remove_file(const std::string& path);
-// rename(2); across file systems a regular file is copied and the source removed.
+// rename(2) that never replaces; another file system is not_same_device (nothing copied).
 int rename_entry(const std::string& from, const std::string& to);
 int make_dir(const std::string& path);
-int remove_dir(const std::string& path);
+int remove_dir(const std::string& path);  // only when empty; a link to one as a link
 // Sets or clears every write permission bit.
 int set_read_only(const std::string& path, bool read_only);
 int free_bytes(const std::string& dir, uint64_t& bytes);

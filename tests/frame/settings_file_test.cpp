@@ -6,8 +6,8 @@
 #include <random>
 
 #include "frame/config_path.h"
+#include "frame/program_on_headless.h"
 #include "frame/settings_io.h"
-#include "support/program_fixture.h"
 
 namespace qv {
 namespace {
@@ -22,7 +22,7 @@ std::string random_bytes(size_t n, unsigned seed) {
 }
 
 std::string defaults_bytes() {
-  SettingsRecord d = default_settings();
+  SettingsRecord d = default_record();
   return std::string(reinterpret_cast<const char*>(d.bytes()), kSettingsSize);
 }
 

@@ -1,7 +1,7 @@
 // The print engine on the command line: `print` runs the browser's job for the files
 // named, `pages` the preview's counts, `inspect` the inspection, all on a batch machine
 // with the same engine code the full-screen program uses.
-#include "print/print_cli.h"
+#include "cli/print_cli.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,7 +12,7 @@
 #include "frame/settings_io.h"
 #include "host/batch_machine.h"
 #include "host/devices.h"
-#include "print/cli_options.h"
+#include "cli/cli_options.h"
 #include "print/destinations.h"
 #include "print/inspection.h"
 #include "print/output.h"

@@ -1,5 +1,5 @@
 // Default settings record and the layout checks of every field.
-#include "frame/settings_record.h"
+#include "console/settings_record.h"
 
 #include <cstring>
 
@@ -59,7 +59,7 @@ QV_AT(device_name, 318);
 QV_AT(delete_left_margin, 361);
 #undef QV_AT
 
-SettingsRecord default_settings() {
+SettingsRecord default_record() {
   SettingsRecord r;
   std::memset(r.bytes(), 0, kSettingsSize);
   r.normal_attr = 0x07;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "console/screen.h"
-#include "frame/program.h"
+#include "console/core.h"
 
 namespace qv {
 
@@ -13,11 +13,11 @@ struct KeptCursor {
   uint8_t attr;
 };
 
-inline KeptCursor keep_cursor(const Program& p) {
+inline KeptCursor keep_cursor(const Core& p) {
   return {p.con.cur_row, p.con.cur_col, p.con.cur_attr};
 }
 
-inline void restore_cursor(Program& p, const KeptCursor& k) {
+inline void restore_cursor(Core& p, const KeptCursor& k) {
   p.con.cur_row = k.row;
   p.con.cur_col = k.col;
   p.con.cur_attr = k.attr;

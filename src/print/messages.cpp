@@ -1,11 +1,12 @@
 // The main loop's short messages: a file that cannot be redirected, a printer not ready.
-#include "frame/messages.h"
+#include "print/messages.h"
 
 #include "browser/browser.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/kept_cursor.h"
+#include "console/kept_cursor.h"
+#include "print/print_core.h"
 
 namespace qv {
 
@@ -14,7 +15,7 @@ constexpr uint8_t kNotReadyAttr = 0x40;
 constexpr uint16_t kMessagePause = 90;
 }  // namespace
 
-void not_a_text_file_message(Program& p) {
+void not_a_text_file_message(PrintCore& p) {
   KeptCursor kept = keep_cursor(p);
   set_window(p, 7, 20, 11, 53);
   p.con.cur_attr = p.settings.highlite_attr;
@@ -30,12 +31,12 @@ void not_a_text_file_message(Program& p) {
   restore_cursor(p, kept);
 }
 
-void redraw_browser_frame(Program& p) {
+void redraw_browser_frame(PrintCore& p) {
   draw_menu_bar(p);
   draw_title_line(p);
 }
 
-void printer_not_ready_notice(Program& p) {
+void printer_not_ready_notice(PrintCore& p) {
   KeptCursor kept = keep_cursor(p);
   // The screen under the notice is not saved: the redraw below covers most of it.
   set_window(p, 1, 1, 3, 78);

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <thread>
 
-#include "frame/settings_record.h"
-#include "print/cli_options.h"
+#include "console/settings_record.h"
+#include "cli/cli_options.h"
 #include "print/driver_fixture.h"
-#include "print/print_cli.h"
+#include "cli/print_cli.h"
 
 namespace qv::test {
 namespace {
@@ -80,7 +80,7 @@ TEST(CliOptionsTest, ValuesAndTheirSettings) {
       error));
   EXPECT_EQ(o.pages->first, 2);
   EXPECT_EQ(o.pages->second, 0xFFFF);
-  SettingsRecord s = default_settings();
+  SettingsRecord s = default_record();
   s.header_off = 0;
   s.single_sheet = 1;
   ASSERT_TRUE(apply_cli_options(o, s, error));
@@ -219,7 +219,7 @@ TEST_F(CliRun, PipeCountsAndCopiesAsAFile) {
 
 TEST_F(CliRun, SettingsFileIsReadNotWritten) {
   dir.write("a.txt", "alpha\n");
-  SettingsRecord s = default_settings();
+  SettingsRecord s = default_record();
   s.header_off = 0;
   s.single_sheet = 1;
   std::string bytes(reinterpret_cast<const char*>(s.bytes()), kSettingsSize);

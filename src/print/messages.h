@@ -3,13 +3,13 @@
 
 namespace qv {
 
-struct Program;
+struct PrintCore;
 
 // "Not a Valid Text File!" for 90 hundredths with the low chime; the screen is restored.
-void not_a_text_file_message(Program& p);
+void not_a_text_file_message(PrintCore& p);
 // The red notice over rows 1 to 3 after the output device failed; waits for a key.
-void printer_not_ready_notice(Program& p);
+void printer_not_ready_notice(PrintCore& p);
 // Menu bar, status line and title line drawn again over the list.
-void redraw_browser_frame(Program& p);
+void redraw_browser_frame(PrintCore& p);
 
 }  // namespace qv

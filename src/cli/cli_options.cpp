@@ -1,9 +1,9 @@
 // Parsing the command line's options and applying them to the settings of one run.
-#include "print/cli_options.h"
+#include "cli/cli_options.h"
 
 #include <cstdlib>
 
-#include "frame/settings_record.h"
+#include "console/settings_record.h"
 
 namespace qv {
 

@@ -94,6 +94,6 @@ constexpr size_t kSettingsSize = 362;
 static_assert(sizeof(SettingsRecord) == kSettingsSize);
 
 // The record the program carries when no configuration file is found.
-SettingsRecord default_settings();
+SettingsRecord default_record();
 
 }  // namespace qv
