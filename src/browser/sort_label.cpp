@@ -1,8 +1,8 @@
 // The sort order setting: its label and the Ctrl-X cycle alphabetical, extension, none.
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/sort_box.h"
 #include "console/input.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -15,13 +15,13 @@ constexpr uint16_t kLabelPause = 90;  // hundredths
 
 }  // namespace
 
-void set_sort_label(Program& p) {
+void set_sort_label(BrowserCore& p) {
   if (p.settings.sort_mode > 2) p.settings.sort_mode = 0;
   p.browser.sort_label = kLabels[p.settings.sort_mode];
   p.settings.sort_label_ref = p.settings.sort_mode;
 }
 
-void toggle_sort_mode(Program& p) {
+void toggle_sort_mode(BrowserCore& p) {
   SettingsRecord& s = p.settings;
   uint8_t mode = static_cast<uint8_t>(s.sort_mode + 1);
   if (mode > 2) mode = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "host/config_file.h"
 #include "host/device_backends.h"
 #include "host/host_dos.h"
 #include "host/machine.h"
@@ -121,6 +122,7 @@ class BatchMachine : public Machine {
   void sleep_ms(int ms) override { slept_ms_ += ms > 0 ? ms : 0; }
   Dos& dos() override { return *dos_; }
   std::string env(const std::string& name) override;
+  std::string user_home() override { return host_user_home(); }
   int load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got) override;
   // The command line never writes the configuration.
   int save_config(const std::string&, const uint8_t*, size_t) override {
