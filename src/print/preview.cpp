@@ -67,7 +67,7 @@ bool job_file_readable(PrintCore& p) {
 
 }  // namespace
 
-uint16_t count_pages(PrintCore& p, uint8_t mode) {
+uint32_t count_pages(PrintCore& p, uint8_t mode) {
   PrintJob& j = p.job;
   p.settings.print_mode = mode;
   j.page_number = 1;
