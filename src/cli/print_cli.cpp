@@ -147,6 +147,7 @@ int run_print(Run& r, const CliOptions& o) {
   }
   j.redirect_active = o.redirect;
   if (!open_destination(r, o, why)) return failure("cannot open the destination: " + why);
+  r.dos().set_job_title(j.output_handle, printer_job_title(o.files));
 
   // The browser's job, file by file as if tagged in this order.
   bool over = false;
