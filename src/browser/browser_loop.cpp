@@ -25,7 +25,6 @@ bool on_cell(const BrowserCore& p) {
 
 void begin_turn(BrowserCore& p) {
   numlock_off(p);
-  p.flags.print_now = false;
   if (p.browser.skip_repaint) {
     p.browser.skip_repaint = false;
   } else {

@@ -19,8 +19,6 @@ struct MainFlags {
   bool copy_move_request = false;
   bool disk_full = false;
   uint8_t move_mode = 0;
-  bool print_now = false;
-  bool page_range_print = false;
   bool keep_mouse_position = false;
   uint16_t pointer_save_x = 13 * 8, pointer_save_y = 5 * 8;
   uint16_t quit_answer = 0;
