@@ -1,0 +1,85 @@
+// The View pull-down: view the file under the cursor, or leave.
+#include "console/core.h"
+#include "console/input.h"
+#include "console/pulldown.h"
+#include "console/screen.h"
+#include "print/print_core.h"
+#include "viewer/viewer.h"
+
+namespace qv {
+
+namespace {
+
+constexpr PullDownFrame kViewFrame{menu_pos::view, 4, 15, 10, 32, menu_field::view_left,
+                                   menu_field::view_right, 6, 8};
+constexpr int kViewRow = 6, kAbortRow = 8;
+
+struct ViewMenu {
+  Core& p;
+  int selected = kViewRow;
+  bool done = false;
+
+  void leave(uint8_t position) {
+    p.flags.menu_position = position;
+    done = true;
+  }
+  void take(int row) { leave(row == kViewRow ? menu_pos::view_file : menu_pos::view); }
+  void select(int row) {
+    move_selection(p, kViewFrame, selected, row);
+    selected = row;
+  }
+
+  void on_key(uint16_t k) {
+    if (k == key::esc || to_upper(key::chr(k)) == 'Q') return leave(menu_pos::view);
+    if (k == key::enter) return take(selected);
+    if (k == key::down || k == key::up) return select(selected == kViewRow ? kAbortRow : kViewRow);
+    if (k == key::left) return leave(position_left_of(menu_pos::view));
+    if (k == key::right) return leave(position_right_of(menu_pos::view));
+    if (to_upper(key::chr(k)) == 'V') take(kViewRow);
+  }
+
+  // True when a click was taken.
+  bool on_mouse() {
+    mouse_poll(p);
+    if (p.mouse.mouse_right) {
+      mouse_wait_release(p);
+      leave(menu_pos::view);
+      return true;
+    }
+    if (!p.mouse.mouse_left) return false;
+    mouse_wait_release(p);
+    if (uint8_t side = side_click_position(p, kViewFrame)) {
+      leave(side);
+    } else {
+      take(p.mouse.mouse_y / 8 == kViewRow ? kViewRow : kAbortRow);
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+void view_menu(PrintCore& p) {
+  mouse_poll(p);
+  uint16_t pointer_x = p.mouse.mouse_x, pointer_y = p.mouse.mouse_y;
+  SavedCursor saved = open_pulldown(p, kViewFrame);
+  put_string_at(p, kViewRow, 17, "[V]iew file");
+  put_string_at(p, kAbortRow, 17, "[Esc]  Abort");
+  ViewMenu m{p};
+  move_selection(p, kViewFrame, -1, kViewRow);
+  mouse_wait_release(p);
+  while (!m.done) {
+    if (p.mouse.mouse_present && m.on_mouse()) continue;
+    if (key_waiting(p)) {
+      m.on_key(read_key(p));
+    } else {
+      idle(p);
+    }
+  }
+  close_pulldown(p, saved);
+  p.mouse.mouse_x = pointer_x;
+  p.mouse.mouse_y = pointer_y;
+  mouse_set_position(p);
+}
+
+}  // namespace qv
