@@ -65,7 +65,7 @@ void next_command(Viewing& v) {
     if (p.mouse.mouse_left) {
       view_click(v, p.mouse.mouse_x / 8);
       // Held down, the field repeats: let the screen out and the release in, no nap.
-      p.machine.wait_input(0);
+      if (!v.done) p.machine.wait_input(0);
       return;
     }
   }

@@ -13,8 +13,8 @@ namespace {
 namespace view_scan {
 constexpr uint8_t v = 0x2F, f1 = key::scan(key::f1), f2 = key::scan(key::f2),
                   pgdn = key::scan(key::pgdn), pgup = key::scan(key::pgup),
-                  home = key::scan(key::home), down = key::scan(key::down),
-                  up = key::scan(key::up), end = key::scan(key::end);
+                  home = key::scan(key::home), down = key::scan(key::down), up = key::scan(key::up),
+                  end = key::scan(key::end);
 }  // namespace view_scan
 
 void pause(Viewing& v, int times) {
@@ -29,15 +29,24 @@ bool move_by_key(Viewing& v, uint8_t scan) {
       if (w.at_end == view_at_end::met) return false;
       w.view_page_down();
       return true;
-    case view_scan::pgup: w.view_page_up(); return true;
-    case view_scan::home: w.view_home(); return true;
-    case view_scan::down: w.view_line_down(); return true;
+    case view_scan::pgup:
+      w.view_page_up();
+      return true;
+    case view_scan::home:
+      w.view_home();
+      return true;
+    case view_scan::down:
+      w.view_line_down();
+      return true;
     case view_scan::up:
       w.view_line_up();
       if (w.hit_top) w.view_home();
       return true;
-    case view_scan::end: w.view_end(); return true;
-    default: return false;
+    case view_scan::end:
+      w.view_end();
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -10,7 +10,7 @@ namespace qv {
 
 namespace {
 
-constexpr PullDownFrame kViewFrame{menu_pos::view, 4, 15, 10, 32, menu_field::view_left,
+constexpr PullDownFrame kViewFrame{menu_pos::view,         4, 15, 10, 32, menu_field::view_left,
                                    menu_field::view_right, 6, 8};
 constexpr int kViewRow = 6, kAbortRow = 8;
 

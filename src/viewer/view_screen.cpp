@@ -14,7 +14,8 @@ namespace {
 
 // The key bar: every byte shows, the tildes too; its blanks leave row 24 as it is.
 const char kKeyBar[] =
-    "[~Esc~~]  [~Page\xF9Up~] [\x18] [\x19] [~Page\xF9" "Dn~]    [~Home~] [~End~]    ";
+    "[~Esc~~]  [~Page\xF9Up~] [\x18] [\x19] [~Page\xF9"
+    "Dn~]    [~Home~] [~End~]    ";
 
 }  // namespace
 
@@ -49,7 +50,9 @@ void ViewTextArea::show_reading_box() {
   set_window(p_, 7, 30, 9, 50);
   clear_window(p_);
   draw_frame(p_);
-  put_string_at(p_, 8, 32, "\x01Reading \x01" "file ... ");
+  put_string_at(p_, 8, 32,
+                "\x01Reading \x01"
+                "file ... ");
   set_window(p_, top, left, bottom, right);
   c.cur_row = row;
   c.cur_col = col;
