@@ -12,18 +12,21 @@ namespace {
 constexpr int kMaxMargin = 255;
 constexpr uint16_t kMinMarginGap = 20;  // the margin entry keeps the right margin this far out
 
-bool parse_uint(const std::string& s, long max, uint16_t& out) {
-  if (s.empty() || s.size() > 5) return false;
+constexpr uint32_t kLastPage = 0xFFFFFFFEu;  // 0xFFFFFFFF is "to the end"
+
+template <typename T>
+bool parse_uint(const std::string& s, uint64_t max, T& out) {
+  if (s.empty() || s.size() > 10) return false;
   for (char c : s)
     if (c < '0' || c > '9') return false;
-  long v = std::strtol(s.c_str(), nullptr, 10);
+  uint64_t v = std::strtoull(s.c_str(), nullptr, 10);
   if (v > max) return false;
-  out = static_cast<uint16_t>(v);
+  out = static_cast<T>(v);
   return true;
 }
 
-bool parse_pair(const std::string& s, char sep, long max, uint16_t& a, uint16_t& b,
-                bool& open_end) {
+template <typename T>
+bool parse_pair(const std::string& s, char sep, uint64_t max, T& a, T& b, bool& open_end) {
   size_t at = s.find(sep);
   open_end = false;
   if (at == std::string::npos) {
@@ -140,11 +143,11 @@ struct Parser {
     }
     if (opt == "--pages") {
       if (!value(opt, inl, has_inline, v)) return false;
-      uint16_t a = 0, b = 0;
+      uint32_t a = 0, b = 0;
       bool open_end = false;
-      if (!parse_pair(v, '-', 0xFFFE, a, b, open_end) || a < 1 || (!open_end && b < a))
+      if (!parse_pair(v, '-', kLastPage, a, b, open_end) || a < 1 || (!open_end && b < a))
         return fail("option --pages: '" + v + "' is not a range FIRST-LAST from page 1");
-      o.pages = {a, open_end ? uint16_t{0xFFFF} : b};
+      o.pages = {a, open_end ? kToTheEnd : b};
       return true;
     }
     return fail("unknown option '" + arg + "'");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "print/print_job.h"
+
 namespace qv {
 
 struct SettingsRecord;
@@ -21,7 +23,7 @@ struct CliOptions {
   bool line_numbers = false;
   std::optional<std::pair<uint16_t, uint16_t>> margins;
   std::optional<uint16_t> page_length, skip;
-  std::optional<std::pair<uint16_t, uint16_t>> pages;  // last 0xFFFF: to the end
+  std::optional<std::pair<uint32_t, uint32_t>> pages;  // last kToTheEnd: to the end
   std::optional<uint8_t> copies;
   bool box = false, filter = false;
   bool verbose = false;  // say where the job goes, on standard error

@@ -62,8 +62,8 @@ bool file_readable(Run& r, const std::string& file, std::string& why) {
 
 bool load_run_settings(Run& r, const CliOptions& o, std::string& why) {
   Program& p = r.program;
-  p.flags.config_path =
-      o.settings_file ? *o.settings_file : config_directory(r.machine) + "quor6.cfg";
+  std::string dir = config_directory(r.machine);
+  p.flags.config_path = o.settings_file ? *o.settings_file : dir.empty() ? dir : dir + "quor6.cfg";
   // The user's file may be missing (the defaults then hold); a file asked for may not.
   if (!load_settings(p) && o.settings_file) {
     why = "cannot read settings file " + *o.settings_file;
@@ -147,6 +147,7 @@ int run_print(Run& r, const CliOptions& o) {
   }
   j.redirect_active = o.redirect;
   if (!open_destination(r, o, why)) return failure("cannot open the destination: " + why);
+  r.dos().set_job_title(j.output_handle, printer_job_title(o.files));
 
   // The browser's job, file by file as if tagged in this order.
   bool over = false;

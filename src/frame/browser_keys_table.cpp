@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "files/file_screens.h"
 #include "frame/program.h"
 #include "print/print_engine.h"
@@ -26,12 +27,11 @@ void page_range_key(Program& p) {
 }
 
 void preview_key(Program& p) {
-  int row = p.con.cur_row, col = p.con.cur_col;
+  Keeper kept(p, keep::place);
   uint8_t name[13] = {};
   read_cursor_name(p, name);
   preview_pages(p, name);
-  p.con.cur_row = row;
-  p.con.cur_col = col;
+  kept.restore();
 }
 
 void each_turn(Program& p) {

@@ -94,15 +94,17 @@ EntryInfo info_from(const std::string& path, const struct stat& st) {
   return info;
 }
 
-// Opened files stay blocking for reads and writes but never block on the open itself.
-int finish_open(int fd, int& out) {
+// No open blocks. A file opened to read only never blocks a read either: a file with no
+// data now (a kernel message queue, say) is at its end (see read_fd). Files opened to
+// write block as usual.
+int finish_open(int fd, int& out, bool reads_only) {
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return dos_error::access_denied;
   }
   int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  if (flags >= 0 && !reads_only) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   out = fd;
   return dos_error::ok;
 }
@@ -167,7 +169,7 @@ int open_file(const std::string& path, int mode, int& fd) {
   if (mode != 0 && (st.st_mode & 0222) == 0) return dos_error::access_denied;
   int f = ::open(path.c_str(), kFlags[mode] | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (f < 0) return dos_error(errno, false);
-  return finish_open(f, fd);
+  return finish_open(f, fd, mode == 0);
 }
 
 int create_file(const std::string& path, bool read_only, int& fd) {
@@ -178,7 +180,7 @@ int create_file(const std::string& path, bool read_only, int& fd) {
   int f =
       ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (f < 0) return dos_error(errno, true);
-  int err = finish_open(f, fd);
+  int err = finish_open(f, fd, false);
   if (!err && read_only && fstat(fd, &st) == 0) fchmod(fd, st.st_mode & ~0222);
   return err;
 }
@@ -188,6 +190,7 @@ int read_fd(int fd, uint8_t* buf, uint32_t count, uint32_t& got) {
   while (got < count) {
     ssize_t n = ::read(fd, buf + got, count - got);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;  // no data now: the end
     if (n < 0) return errno == EIO ? dos_error::read_fault : dos_error(errno, false);
     if (n == 0) break;
     got += static_cast<uint32_t>(n);

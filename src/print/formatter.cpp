@@ -180,7 +180,7 @@ void new_output_line(PrintCore& p, bool input_line_start) {
   // In print mode 0 a break without a form feed leaves the paper to the printer, so
   // the line end that follows it is the last line's own, part of the page ending.
   bool ends_page_line = s.print_mode == 0 && !j.file_form_feed;
-  uint16_t page = j.page_number;
+  uint32_t page = j.page_number;
   bool was_skipping = j.skipping;
   count_line(p);
   bool own_line_end = ends_page_line && j.page_number != page;

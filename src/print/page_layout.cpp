@@ -3,8 +3,8 @@
 #include "print/page_layout.h"
 
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
-#include "console/screen_state.h"
 #include "console/window.h"
 #include "print/box_table.h"
 #include "print/output.h"
@@ -77,7 +77,8 @@ void header_file_name(PrintCore& p) {
 }
 
 // put_number's digits, leading zeros as blanks or zeros; the last digit always shows.
-void number_digits(uint16_t value, int digits, bool zeros, uint8_t* out) {
+// The last DIGITS digits of VALUE: a wider number keeps the field's width.
+void number_digits(uint32_t value, int digits, bool zeros, uint8_t* out) {
   uint32_t v = value;
   for (int i = digits - 1; i >= 0; --i) {
     out[i] = static_cast<uint8_t>('0' + v % 10);
@@ -87,7 +88,7 @@ void number_digits(uint16_t value, int digits, bool zeros, uint8_t* out) {
   for (int i = 0; i < digits - 1 && out[i] == '0'; ++i) out[i] = ' ';
 }
 
-void put_number_zero(PrintCore& p, uint16_t value, int digits) {
+void put_number_zero(PrintCore& p, uint32_t value, int digits) {
   uint8_t d[5];
   number_digits(value, digits, true, d);
   for (int i = 0; i < digits; ++i) out_byte(p, d[i]);
@@ -116,7 +117,7 @@ void count_line(PrintCore& p) {
 void page_break(PrintCore& p, bool form_feed) {
   PrintJob& j = p.job;
   bool was_skipping = j.skipping;
-  if (static_cast<uint32_t>(j.page_number) + 1 >= j.start_page) j.skipping = false;
+  if (static_cast<uint64_t>(j.page_number) + 1 >= j.start_page) j.skipping = false;
   if (j.page_range_print && j.last_page <= j.page_number) j.range_done = true;
   ++j.page_number;
   show_page_number(p);
@@ -126,14 +127,14 @@ void page_break(PrintCore& p, bool form_feed) {
   j.last_char = 0x0C;
 }
 
-void put_number(PrintCore& p, uint16_t value, int digits) {
+void put_number(PrintCore& p, uint32_t value, int digits) {
   if (digits != 1 && digits != 2 && digits != 4) digits = 5;
   uint8_t d[5];
   number_digits(value, digits, false, d);
   out_bytes(p, d, static_cast<uint32_t>(digits));
 }
 
-void show_number(PrintCore& p, uint16_t value, int width) {
+void show_number(PrintCore& p, uint32_t value, int width) {
   if (width < 1 || width > 5) width = 5;
   uint8_t d[5];
   number_digits(value, width, false, d);
@@ -294,7 +295,7 @@ bool page_length_prompt(PrintCore& p, const char* text, LeWord& value, bool& emp
 void ask_page_length(PrintCore& p) {
   SettingsRecord& s = p.settings;
   ConsoleState& c = p.con;
-  ScreenState kept = save_screen_state(p);
+  Keeper kept(p, keep::screen);
   c.cur_attr = s.mark_attr;
   set_window(p, 11, 21, 16, 61);
   open_window(p);
@@ -313,7 +314,7 @@ void ask_page_length(PrintCore& p) {
   s.printable_lines = static_cast<uint16_t>(s.page_length - s.skip_lines);
   close_window(p);
   close_window(p);
-  restore_screen_state(p, kept);
+  kept.restore();
 }
 
 bool final_form_feed_due(const PrintCore& p) {

@@ -186,6 +186,27 @@ bool take_next_tagged(PrintCore& p, int& row, int& col) {
   return true;
 }
 
+// The printer's name for the job about to start: the tagged files, else the cursor's.
+void name_printer_job(PrintCore& p, int saved_row, int saved_col) {
+  uint8_t kept[sizeof p.browser.cursor_name];
+  std::memcpy(kept, p.browser.cursor_name, sizeof kept);
+  std::vector<std::string> files;
+  uint8_t name[13] = {};
+  for (int row = -1, col = 0; next_tagged_entry(p, row, col, name);)
+    files.emplace_back(reinterpret_cast<const char*>(name));
+  std::memcpy(p.browser.cursor_name, kept, sizeof kept);
+  if (files.empty()) {
+    int row = p.con.cur_row, col = p.con.cur_col;
+    p.con.cur_row = saved_row;
+    p.con.cur_col = saved_col;
+    read_cursor_name(p, name);
+    p.con.cur_row = row;
+    p.con.cur_col = col;
+    files.emplace_back(reinterpret_cast<const char*>(name));
+  }
+  p.dos().set_job_title(p.job.output_handle, printer_job_title(files));
+}
+
 void run_tagged_and_cursor_files(PrintCore& p, int saved_row, int saved_col) {
   PrintJob& j = p.job;
   bool printed_tagged = false;
@@ -206,12 +227,23 @@ void run_tagged_and_cursor_files(PrintCore& p, int saved_row, int saved_col) {
   set_job_file_name(p, name);
   if (!j.redirect_active) {
     if (!confirm_cursor_file(p)) return;
+    // Another path may have been typed; the job takes its name if it has not started.
+    p.dos().set_job_title(j.output_handle, printer_job_title({job_name(p)}));
     if (j.page_range_print && !ask_page_range(p)) return;
   }
   print_cursor_file(p);
 }
 
 }  // namespace
+
+std::string printer_job_title(const std::vector<std::string>& files) {
+  if (files.size() != 1) return std::to_string(files.size()) + " files";
+  const std::string& f = files[0];
+  if (f == "-") return "standard input";
+  size_t cut = f.find_last_of("/\\:");
+  std::string base = cut == std::string::npos ? f : f.substr(cut + 1);
+  return base.empty() ? f : base;
+}
 
 void start_job(PrintCore& p) {
   if (p.job.redirect_active) {
@@ -236,6 +268,7 @@ void print_job(PrintCore& p) {
   int saved_row = p.con.cur_row, saved_col = p.con.cur_col;
   p.con.cur_row = kFirstListRow;
   p.con.cur_col = kFirstCellCol;
+  if (!j.count_only) name_printer_job(p, saved_row, saved_col);
   start_job(p);
   if (j.count_only) {
     j.copies_left = 1;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace qv {
 
@@ -9,6 +11,10 @@ struct PrintCore;
 
 // How one file's copies ended: go on with the next file, or the whole job is over.
 enum class FileEnd : uint8_t { next_file, job_over };
+
+// The name a printer shows for a job of these files: the file's own name (without its
+// directories) for one file, "N files" for several.
+std::string printer_job_title(const std::vector<std::string>& files);
 
 // The start codes of a job (none for a redirect with its codes off).
 void start_job(PrintCore& p);

@@ -51,6 +51,8 @@ TEST(CliOptionsTest, GoodAndBadCommandLines) {
       {"print --margins 10,25 a", false, "at least 20"},
       {"print --margins 0,0 a", true, ""},
       {"print --pages 5-2 a", false, "--pages"},
+      {"print --pages 70000-4294967294 a", true, ""},
+      {"print --pages 1-4294967295 a", false, "--pages"},
       {"print --pages 0-2 a", false, "--pages"},
       {"print --page-length 0 a", false, "--page-length"},
       {"print --skip 300 a", false, "--skip"},
@@ -79,7 +81,7 @@ TEST(CliOptionsTest, ValuesAndTheirSettings) {
       split("print --mode 2 --no-header --margins 8,72 --page-length 60 --skip 6 --pages 2- x"), o,
       error));
   EXPECT_EQ(o.pages->first, 2);
-  EXPECT_EQ(o.pages->second, 0xFFFF);
+  EXPECT_EQ(o.pages->second, kToTheEnd);
   SettingsRecord s = default_record();
   s.header_off = 0;
   s.single_sheet = 1;

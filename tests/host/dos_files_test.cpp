@@ -1,4 +1,5 @@
 // The DOS file layer on a real directory: lookups, paths, drives, handles, entries.
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <utime.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "host/dos_fixture.h"
+#include "host/posix_fs.h"
 
 namespace qv {
 namespace {
@@ -377,6 +379,57 @@ TEST_F(DosFixture, TypedCodePage437AndBlankNames) {
   EXPECT_EQ(d.remove(""), 2);
   EXPECT_EQ(d.change_directory(""), 3);
   EXPECT_EQ(d.make_directory(""), 3);
+}
+
+// A file read only never blocks a read: no data now is its end, so the print loop keeps
+// looking at the keyboard.
+TEST_F(DosFixture, AFileWithNoDataNowReadsAsEnded) {
+  file("plain.txt", "plain");
+  int fd = -1;
+  ASSERT_EQ(posix::open_file(root_ + "/plain.txt", 0, fd), 0);
+  EXPECT_TRUE(fcntl(fd, F_GETFL) & O_NONBLOCK);
+  ::close(fd);
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);  // a writer that has sent nothing yet
+  uint8_t buf[16];
+  uint32_t got = 99;
+  EXPECT_EQ(posix::read_fd(ends[0], buf, sizeof buf, got), 0);
+  EXPECT_EQ(got, 0u);
+  ASSERT_EQ(write(ends[1], "ab", 2), 2);
+  EXPECT_EQ(posix::read_fd(ends[0], buf, sizeof buf, got), 0);
+  EXPECT_EQ(got, 2u);
+  ::close(ends[0]);
+  ::close(ends[1]);
+}
+
+// The kernel's message queue is a plain file whose reads wait for new messages. Reading
+// it takes the messages waiting in it, so it is read only where the tests run as root
+// (on a test machine) and in a child that a stuck read cannot hang.
+TEST_F(DosFixture, TheKernelMessageQueueDoesNotHangARead) {
+  if (geteuid() != 0) GTEST_SKIP() << "runs as root only: reads the kernel's message queue";
+  if (access("/proc/kmsg", R_OK) != 0) GTEST_SKIP() << "no readable /proc/kmsg here";
+  pid_t pid = fork();
+  if (pid == 0) {
+    alarm(10);
+    HostDosConfig c;
+    c.drives = {{2, "/proc"}};
+    c.start_directory = "/proc";
+    auto d = make_host_dos(c);
+    uint16_t h;
+    if (d->open("KMSG", 0, h) != 0) _exit(3);
+    static uint8_t buf[1 << 16];
+    uint32_t got = 0;
+    for (int i = 0; i < 1000; ++i) {
+      if (d->read(h, buf, sizeof buf, got) != 0) _exit(4);
+      if (got < sizeof buf) _exit(0);
+    }
+    _exit(5);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the read hung (killed by signal " << WTERMSIG(status) << ")";
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "the file layer cannot open KMSG here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(PreviewTest, TableAndCountsPerMode) {
   EXPECT_EQ(env.disk.exists("OUT.PRN"), false);
 
   // The same counts as the engine gives each mode, shown in the table.
-  uint16_t expect[4];
+  uint32_t expect[4];
   p.job.count_only = true;
   for (uint8_t mode = 0; mode < 4; ++mode) {
     std::memcpy(p.job.job_file_name, "A.TXT", 6);
@@ -81,6 +81,32 @@ TEST_F(PreviewTest, CountsMatchPrintingWithDeleteLeftMargin) {
   p.settings.delete_left_margin = 0;
   EXPECT_GT(count_pages(p, 1), sheets);  // the indented lines would wrap
   p.job.count_only = false;
+}
+
+// Counts and line numbers run past 65,535.
+TEST_F(PreviewTest, CountsAndLineNumbersPastSixteenBits) {
+  std::string text;
+  for (int i = 0; i < 70000; ++i) text += "x\n";
+  write("A.TXT", text);
+  p.settings.page_length = 1;
+  p.settings.skip_lines = 0;
+  p.settings.printable_lines = 1;
+  p.job.count_only = true;
+  std::memcpy(p.job.job_file_name, "A.TXT", 6);
+  EXPECT_EQ(count_pages(p, 1), 70000u);
+  p.job.count_only = false;
+
+  p.settings.page_length = 66;
+  p.settings.printable_lines = 60;
+  p.settings.print_mode = 1;
+  p.settings.line_numbers_on = 1;
+  paint();
+  cursor(5);
+  m.key(0x1C0D);
+  std::string printed = run_job();
+  EXPECT_NE(printed.find("65536 x"), std::string::npos);
+  EXPECT_NE(printed.find("70000 x"), std::string::npos);
+  EXPECT_EQ(count(printed, "    1 x"), 1);  // numbering never starts over
 }
 
 TEST_F(PreviewTest, WindowText) {
