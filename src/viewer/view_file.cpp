@@ -1,7 +1,7 @@
 // Entering the viewer, its command loop, and leaving with the browser screen restored.
 #include "browser/browser.h"
 #include "console/input.h"
-#include "console/kept_cursor.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "host/dos.h"
@@ -52,7 +52,7 @@ void first_page(Viewing& v, uint16_t handle) {
   view_draw_bar(v);
 }
 
-// One turn of the command loop: a button, else a key, else a short nap.
+// One turn of the command loop: a button held down, else the next key or button.
 void next_command(Viewing& v) {
   PrintCore& p = v.p;
   if (p.mouse.mouse_present) {
@@ -69,11 +69,8 @@ void next_command(Viewing& v) {
       return;
     }
   }
-  if (key_waiting(p)) {
-    view_key(v, read_key(p));
-  } else {
-    idle(p);
-  }
+  UserInput in = wait_input(p, [&p] { return p.mouse.any_button != 0; });
+  if (in.kind == UserInput::key) view_key(v, in.word);
 }
 
 }  // namespace
@@ -81,15 +78,10 @@ void next_command(Viewing& v) {
 void view_file(PrintCore& p, ViewerState& state) {
   Viewing v(p, state);
   read_cursor_name(p, v.name);
-  KeptCursor kept = keep_cursor(p);
-  ConsoleState& c = p.con;
-  uint8_t left = c.win_left, top = c.win_top, right = c.win_right, bottom = c.win_bottom;
+  Keeper kept(p, keep::screen | keep::locate | keep::hardware);
   set_window(p, 0, 0, 24, 79);
-  if (!open_window(p)) {
-    set_window(p, top, left, bottom, right);
-    return;
-  }
-  c.cur_attr = p.settings.normal_attr;
+  if (!open_window(p)) return;
+  p.con.cur_attr = p.settings.normal_attr;
   clear_window(p);
   mouse_set_range(p, 8, 616, 192, 192);
   p.mouse.mouse_x = 352;
@@ -111,8 +103,7 @@ void view_file(PrintCore& p, ViewerState& state) {
 
   set_window(p, 0, 0, 24, 79);
   close_window(p);
-  set_window(p, top, left, bottom, right);
-  restore_cursor(p, kept);
+  kept.restore();
   mouse_browser_range(p);
   cell_to_mouse(p);
   mouse_set_position(p);

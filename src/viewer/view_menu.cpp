@@ -1,6 +1,7 @@
 // The View pull-down: view the file under the cursor, or leave.
 #include "console/core.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/pulldown.h"
 #include "console/screen.h"
 #include "print/print_core.h"
@@ -38,22 +39,13 @@ struct ViewMenu {
     if (to_upper(key::chr(k)) == 'V') take(kViewRow);
   }
 
-  // True when a click was taken.
-  bool on_mouse() {
-    mouse_poll(p);
-    if (p.mouse.mouse_right) {
-      mouse_wait_release(p);
-      leave(menu_pos::view);
-      return true;
-    }
-    if (!p.mouse.mouse_left) return false;
+  // A button is down (polled): it acts when it is released.
+  void on_mouse() {
+    bool right = p.mouse.mouse_right != 0;
     mouse_wait_release(p);
-    if (uint8_t side = side_click_position(p, kViewFrame)) {
-      leave(side);
-    } else {
-      take(p.mouse.mouse_y / 8 == kViewRow ? kViewRow : kAbortRow);
-    }
-    return true;
+    if (right) return leave(menu_pos::view);
+    if (uint8_t side = side_click_position(p, kViewFrame)) return leave(side);
+    take(p.mouse.mouse_y / 8 == kViewRow ? kViewRow : kAbortRow);
   }
 };
 
@@ -62,18 +54,18 @@ struct ViewMenu {
 void view_menu(PrintCore& p) {
   mouse_poll(p);
   uint16_t pointer_x = p.mouse.mouse_x, pointer_y = p.mouse.mouse_y;
-  SavedCursor saved = open_pulldown(p, kViewFrame);
+  Keeper saved = open_pulldown(p, kViewFrame);
   put_string_at(p, kViewRow, 17, "[V]iew file");
   put_string_at(p, kAbortRow, 17, "[Esc]  Abort");
   ViewMenu m{p};
   move_selection(p, kViewFrame, -1, kViewRow);
   mouse_wait_release(p);
   while (!m.done) {
-    if (p.mouse.mouse_present && m.on_mouse()) continue;
-    if (key_waiting(p)) {
-      m.on_key(read_key(p));
+    UserInput in = wait_input(p, [&p] { return p.mouse.any_button != 0; });
+    if (in.kind == UserInput::key) {
+      m.on_key(in.word);
     } else {
-      idle(p);
+      m.on_mouse();
     }
   }
   close_pulldown(p, saved);
