@@ -60,14 +60,19 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
       {key::ctrl_a, [&p] { key_summary(p); }, T::main_keep_screen},
       {key::f10, [&p] { key_summary(p); }, T::main_keep_screen},
       {key::alt_a, [&p] { key_summary(p); }, T::loop_keep_screen},
-      // Screens not in this build yet: mouse buttons, scroll speed, colours, delete, make
-      // directory, rename.
+      // File management on the entry under the cursor and in the current directory.
+      {key::alt_d,
+       [&p] {
+         beep(p, 2);
+         delete_entry(p);
+       },
+       T::main},
+      {key::f5, [&p] { make_directory(p); }, T::main},
+      {key::alt_r, [&p] { rename_entry(p); }, T::main},
+      // Screens not in this build yet: mouse buttons, scroll speed, colours.
       {key::ctrl_b, [] {}, T::main},
       {key::ctrl_s, [] {}, T::main},
       {key::alt_c, [&p] { p.flags.refresh_request = false; }, T::main},
-      {key::alt_d, [&p] { beep(p, 2); }, T::main},
-      {key::f5, [] {}, T::main},
-      {key::alt_r, [] {}, T::main},
   };
 }
 
