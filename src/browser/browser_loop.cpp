@@ -101,7 +101,7 @@ int character_key(Program& p, uint8_t c) {
       toggle_all_tags(p);
       return 0;
     case 0x01:  // Ctrl-A: the Ctrl key summary
-      key_summary(p);
+      show_key_summary(p, KeySummary::ctrl_keys);
       p.browser.skip_repaint = true;
       return 0;
     case 0x06:
@@ -174,11 +174,11 @@ int extended_key(Program& p, uint8_t scan) {
       info_screen(p, true);
       return 0;
     case key::scan(key::f10):  // the mouse summary
-      key_summary(p);
+      show_key_summary(p, KeySummary::mouse_keys);
       p.browser.skip_repaint = true;
       return 0;
     case 0x1E:  // Alt-A: the Alt key summary
-      key_summary(p);
+      show_key_summary(p, KeySummary::alt_keys);
       p.browser.skip_repaint = true;
       return kLoop;
     case 0x30:

@@ -11,6 +11,7 @@
 #include "host/machine.h"
 #include "print/job_progress.h"
 #include "print/print_job.h"
+#include "setup/setup_state.h"
 #include "viewer/viewer_state.h"
 
 namespace qv {
@@ -33,6 +34,7 @@ struct Program {
   PrintJob job;
   JobProgress job_progress;  // the print job driver's wide progress counters
   ViewerState viewer;
+  SetupState setup;
   // Shared, never at the same time, by the print engine, the viewer, copying and the
   // inspection.
   uint8_t work_buffer[kWorkBufferSize] = {};

@@ -8,10 +8,10 @@
 
 namespace qv {
 
-void set_menu(Program& p) { p.flags.menu_position = menu_pos::set; }
 void dir_menu(Program& p) { p.flags.menu_position = menu_pos::dir; }
-void help_menu(Program& p) { p.flags.menu_position = menu_pos::help; }
-bool info_screen(Program&, bool) { return false; }
-void key_summary(Program&) {}
+// The colour setup and the mouse pointer setup come next; until then C and U on the
+// settings screen change nothing.
+void colour_setup(Program&) {}
+void mouse_pointer_setup(Program&) {}
 
 }  // namespace qv

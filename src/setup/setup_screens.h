@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "setup/help_texts.h"
+
 namespace qv {
 
 struct Program;
@@ -15,13 +17,19 @@ void print_options(Program& p);       // F2, the margin figures, M in the print 
 void print_options(Program& p, bool from_key_list);
 void install_printer_model(Program& p);  // F4
 void printer_code_screen(Program& p);
-// Set and Dir pull-downs, Help pull-down and the info screen.
+// Set and Dir pull-downs, Help pull-down, the help page and the info screen.
 void set_menu(Program& p);
 void dir_menu(Program& p);
 void help_menu(Program& p);
+void help_screen(Program& p);
 // wait false: draw, detect and close at once; returns true when a VGA adapter with a
 // colour display was found.
 bool info_screen(Program& p, bool wait);
-void key_summary(Program& p);         // F1-style summaries shown from the browser
+// The Alt-key, Ctrl-key or mouse summary (Alt-A, Ctrl-A, F10 and the Help pull-down).
+void show_key_summary(Program& p, KeySummary which);
+// Reached from the default settings screen and the browser; these set refresh_request
+// when the colours changed, so the main loop restarts with them.
+void colour_setup(Program& p);         // C, Alt-C
+void mouse_pointer_setup(Program& p);  // U
 
 }  // namespace qv

@@ -79,7 +79,7 @@ TEST_F(Run, SidewaysChainsEndBackInTheList) {
     std::vector<uint16_t> keys;
   } cases[] = {
       {"quit prompt, Right to View", {key::esc, key::right}},
-      {"quit prompt, Left to Help", {key::esc, key::left}},
+      {"quit prompt, Left to Help, Esc", {key::esc, key::left, key::esc}},
       {"Print pull-down, Left to View", {'p', key::left}},
       {"Print pull-down, Right to File", {'p', key::right}},
       {"Print pull-down, Esc", {'p', key::esc}},
