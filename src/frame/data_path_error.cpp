@@ -4,9 +4,10 @@
 
 #include "console/host_text.h"
 #include "console/input.h"
+#include "console/kept_cursor.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/kept_cursor.h"
+#include "frame/program.h"
 #include "frame/settings_io.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include "console/screen.h"
 #include "console/screen_state.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 
 namespace qv {
 
@@ -14,7 +14,7 @@ namespace {
 constexpr int kCharRow = 13, kAnswerRow = 15, kCharCol = 30;
 
 // Table bytes are characters, whatever their value: never markup.
-void put_glyph(Program& p, int row, int col, uint8_t ch) {
+void put_glyph(PrintCore& p, int row, int col, uint8_t ch) {
   p.con.cur_row = row;
   p.con.cur_col = col;
   locate(p);
@@ -22,7 +22,7 @@ void put_glyph(Program& p, int row, int col, uint8_t ch) {
 }
 
 // One question about entry; false when it was cancelled.
-bool ask(Program& p, int entry) {
+bool ask(PrintCore& p, int entry) {
   uint8_t& slot = p.settings.box_table[entry];
   put_glyph(p, kAnswerRow, kCharCol, slot);
   p.con.cur_row = kAnswerRow;
@@ -38,7 +38,7 @@ bool ask(Program& p, int entry) {
 
 }  // namespace
 
-void edit_box_chars(Program& p) {
+void edit_box_chars(PrintCore& p) {
   ScreenState saved = save_screen_state(p);
   p.con.cur_attr = p.settings.normal_attr;
   set_window(p, 12, 5, 17, 50);

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-struct Program;
+struct PrintCore;
 
 // The IBM character each of the first eleven box_table entries replaces, in the order
 // the editor asks; entry 11 stands for every other character above 127.
@@ -14,6 +14,6 @@ constexpr uint8_t kBoxEditorChars[kBoxQuestions - 1] = {0xDA, 0xBF, 0xC0, 0xD9, 
                                                         0xC4, 0xC3, 0xB4, 0xC2, 0xC1};
 
 // Asks for the replacement of each entry in turn, until Esc or the right button.
-void edit_box_chars(Program& p);
+void edit_box_chars(PrintCore& p);
 
 }  // namespace qv

@@ -4,7 +4,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "print/print_engine.h"
 #include "setup/box_editor.h"
 #include "setup/setup_screens.h"
@@ -21,14 +21,14 @@ struct Kept {
   uint16_t x_min, x_max, y_min, y_max;
 };
 
-Kept keep(const Program& p) {
+Kept keep(const PrintCore& p) {
   const ConsoleState& c = p.con;
   const MouseState& m = p.mouse;
   return {c.cur_row,   c.cur_col,     c.cur_attr,    c.win_left,    c.win_top,    c.win_right,
           c.win_bottom, m.range_x_min, m.range_x_max, m.range_y_min, m.range_y_max};
 }
 
-void put_back(Program& p, const Kept& k) {
+void put_back(PrintCore& p, const Kept& k) {
   p.con.cur_row = k.row;
   p.con.cur_col = k.col;
   p.con.cur_attr = k.attr;
@@ -37,7 +37,7 @@ void put_back(Program& p, const Kept& k) {
   mouse_set_range(p, k.x_min, k.x_max, k.y_min, k.y_max);
 }
 
-void open_screen(Program& p) {
+void open_screen(PrintCore& p) {
   set_window(p, 7, 1, 18, 72);
   p.con.cur_attr = p.flags.menu_attr;
   open_window(p);
@@ -48,13 +48,13 @@ void open_screen(Program& p) {
   put_string_at(p, 7, 3, kDefaultSettingsText);
   p.con.win_left = 1;
   mouse_set_range(p, 1 * 8, 72 * 8, 7 * 8, 18 * 8);
-  p.mouse.mouse_x = p.setup.settings_pointer_x;
-  p.mouse.mouse_y = p.setup.settings_pointer_y;
+  p.mouse.mouse_x = p.flags.settings_pointer_x;
+  p.mouse.mouse_y = p.flags.settings_pointer_y;
   mouse_set_position(p);
 }
 
 // Waits for a key or a button; a click acts on the cell it was pressed on, once.
-SettingsAction next_action(Program& p) {
+SettingsAction next_action(PrintCore& p) {
   for (;;) {
     if (p.mouse.mouse_present) {
       mouse_poll(p);
@@ -70,7 +70,7 @@ SettingsAction next_action(Program& p) {
   }
 }
 
-void run_action(Program& p, SettingsAction a) {
+void run_action(PrintCore& p, SettingsAction a) {
   SettingsRecord& s = p.settings;
   switch (a) {
     case SettingsAction::none:
@@ -123,7 +123,7 @@ void run_action(Program& p, SettingsAction a) {
 
 }  // namespace
 
-void default_settings(Program& p) {
+void default_settings(PrintCore& p) {
   Kept kept = keep(p);
   open_screen(p);
   for (;;) {
@@ -134,8 +134,8 @@ void default_settings(Program& p) {
   }
   mouse_wait_release(p);
   mouse_poll(p);
-  p.setup.settings_pointer_x = p.mouse.mouse_x;
-  p.setup.settings_pointer_y = p.mouse.mouse_y;
+  p.flags.settings_pointer_x = p.mouse.mouse_x;
+  p.flags.settings_pointer_y = p.mouse.mouse_y;
   close_window(p);
   put_back(p, kept);
 }

@@ -3,13 +3,13 @@
 
 namespace qv {
 
-struct Program;
+struct PrintCore;
 
 // The screen reached from the Set pull-down.
-void default_settings(Program& p);
+void default_settings(PrintCore& p);
 
 // Drawing (default_settings_draw.cpp): every value, the sample box and the status line; the
 // caution window when the copy date has just been switched on.
-void draw_settings_values(Program& p);
+void draw_settings_values(PrintCore& p);
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "print/box_table.h"
 #include "setup/bar_refresh.h"
 #include "setup/default_settings.h"
@@ -21,7 +21,7 @@ constexpr uint8_t kSampleBox[kBoxSize][kBoxSize] = {
     {0xB3, ' ', 0xB3, ' ', 0xB3},   {0xC0, 0xC4, 0xC1, 0xC4, 0xD9}};
 
 // Bytes drawn as characters, never as markup.
-void put_glyphs(Program& p, int row, int col, const uint8_t* text, int count) {
+void put_glyphs(PrintCore& p, int row, int col, const uint8_t* text, int count) {
   p.con.cur_row = row;
   p.con.cur_col = col;
   locate(p);
@@ -31,7 +31,7 @@ void put_glyphs(Program& p, int row, int col, const uint8_t* text, int count) {
   }
 }
 
-void draw_sample_box(Program& p) {
+void draw_sample_box(PrintCore& p) {
   const SettingsRecord& s = p.settings;
   bool user = s.box_mode != 0;
   for (int row = 0; row < kBoxSize; ++row) {
@@ -48,7 +48,7 @@ void draw_sample_box(Program& p) {
   put_glyphs(p, kOtherRow, kBoxLeft, other, kBoxSize);
 }
 
-void draw_device(Program& p) {
+void draw_device(PrintCore& p) {
   const uint8_t blanks[kDeviceLabelWidth] = {' ', ' ', ' ', ' ', ' ', ' ', ' '};
   put_glyphs(p, 13, 64, blanks, kDeviceLabelWidth);
   uint8_t label[kDeviceLabelWidth + 1];
@@ -59,12 +59,12 @@ void draw_device(Program& p) {
   put_glyphs(p, 13, 64, label, n);
 }
 
-void put_copy_date(Program& p) {
+void put_copy_date(PrintCore& p) {
   put_string_at(p, 15, 67, on_off_label(p.settings.new_copy_date != 0));
 }
 
 // Waits for a key or a button; true for N or the right button.
-bool caution_refused(Program& p) {
+bool caution_refused(PrintCore& p) {
   for (;;) {
     if (p.mouse.mouse_present) {
       mouse_poll(p);
@@ -79,7 +79,7 @@ bool caution_refused(Program& p) {
   }
 }
 
-void show_caution(Program& p) {
+void show_caution(PrintCore& p) {
   uint8_t attr = p.con.cur_attr;
   uint8_t left = p.con.win_left, top = p.con.win_top, right = p.con.win_right,
           bottom = p.con.win_bottom;
@@ -96,7 +96,7 @@ void show_caution(Program& p) {
 }
 
 // Just switched on: the caution comes first, then the switch shows what it answered.
-void draw_copy_date(Program& p) {
+void draw_copy_date(PrintCore& p) {
   put_copy_date(p);
   if (p.settings.new_copy_date != kCopyDateCautionPending) return;
   show_caution(p);
@@ -106,7 +106,7 @@ void draw_copy_date(Program& p) {
 
 }  // namespace
 
-void draw_settings_values(Program& p) {
+void draw_settings_values(PrintCore& p) {
   const SettingsRecord& s = p.settings;
   refresh_browser_bar(p);
   p.con.cur_attr = p.flags.menu_attr;

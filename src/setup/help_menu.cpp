@@ -2,7 +2,7 @@
 #include "console/input.h"
 #include "console/pulldown.h"
 #include "console/screen.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "setup/setup_screens.h"
 
 namespace qv {
@@ -15,7 +15,7 @@ constexpr int kFirstRow = 6, kItems = 5;
 constexpr int kAbortItem = 4;
 
 struct HelpMenu {
-  Program& p;
+  PrintCore& p;
   int item = 0;  // 0 help page, 1 Alt keys, 2 Ctrl keys, 3 mouse, 4 Abort
   bool done = false;
 };
@@ -112,7 +112,7 @@ void on_click(HelpMenu& m) {
 }
 
 void next_input(HelpMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   for (;;) {
     if (p.mouse.mouse_present) {
       mouse_poll(p);
@@ -136,7 +136,7 @@ void next_input(HelpMenu& m) {
 
 }  // namespace
 
-void help_menu(Program& p) {
+void help_menu(PrintCore& p) {
   HelpMenu m{p};
   SavedCursor saved = open_pulldown(p, kHelpFrame);
   p.con.win_left = 60;

@@ -3,7 +3,7 @@
 #include "console/screen.h"
 #include "console/screen_state.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "setup/bar_refresh.h"
 #include "setup/setup_screens.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr int kStripLeft = 60, kStripRight = 63, kLegendCol = 65, kPanelKeyCol = 61;
 constexpr int kPointerCol = 55;
 
-void draw_strip(Program& p) {
+void draw_strip(PrintCore& p) {
   uint8_t* video = p.machine.video();
   mouse_hide(p);
   for (int row = 1; row <= 23; ++row) {
@@ -26,7 +26,7 @@ void draw_strip(Program& p) {
   mouse_show(p);
 }
 
-void draw_legend(Program& p) {
+void draw_legend(PrintCore& p) {
   const SettingsRecord& s = p.settings;
   p.con.win_left = kLegendCol;
   p.con.cur_row = 1;
@@ -40,7 +40,7 @@ void draw_legend(Program& p) {
   put_string(p, kLegendTagged);
 }
 
-void draw_panel(Program& p) {
+void draw_panel(PrintCore& p) {
   for (int i = 0; i < kFunctionKeyLines; ++i) {
     int row = 11 + 2 * i;
     p.con.cur_attr = p.settings.highlite_attr;
@@ -50,7 +50,7 @@ void draw_panel(Program& p) {
   }
 }
 
-void draw_help_page(Program& p) {
+void draw_help_page(PrintCore& p) {
   p.con.cur_attr = p.settings.normal_attr;
   set_window(p, 0, 0, 24, 79);
   open_window(p);
@@ -63,7 +63,7 @@ void draw_help_page(Program& p) {
 }
 
 // Runs one key or button; false when the page closes.
-bool handle(Program& p, uint16_t k) {
+bool handle(PrintCore& p, uint16_t k) {
   if (k == 0) return false;  // a mouse button
   switch (k) {
     case key::f1:
@@ -91,7 +91,7 @@ bool handle(Program& p, uint16_t k) {
 
 }  // namespace
 
-void help_screen(Program& p) {
+void help_screen(PrintCore& p) {
   ScreenState saved = save_screen_state(p);
   draw_help_page(p);
   mouse_wait_release(p);

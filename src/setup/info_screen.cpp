@@ -6,7 +6,7 @@
 #include "console/screen.h"
 #include "console/screen_state.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "console/host_text.h"
 #include "setup/setup_screens.h"
 
@@ -25,7 +25,7 @@ std::string directory_of(const std::string& path) {
   return path.substr(0, slash == 0 ? 1 : slash);
 }
 
-void draw_info(Program& p) {
+void draw_info(PrintCore& p) {
   p.con.cur_attr = p.settings.highlite_attr;
   set_window(p, 7, 7, 18, 73);
   open_window(p);
@@ -51,7 +51,7 @@ void draw_info(Program& p) {
 
 }  // namespace
 
-bool info_screen(Program& p, bool wait) {
+bool info_screen(PrintCore& p, bool wait) {
   ScreenState saved = save_screen_state(p);
   draw_info(p);
   if (wait) get_key(p);

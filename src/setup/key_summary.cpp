@@ -3,7 +3,7 @@
 #include "console/screen.h"
 #include "console/screen_state.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "setup/setup_screens.h"
 
 namespace qv {
@@ -16,7 +16,7 @@ constexpr int kPointerCol = 55;
 
 }  // namespace
 
-void show_key_summary(Program& p, KeySummary which) {
+void show_key_summary(PrintCore& p, KeySummary which) {
   ScreenState saved = save_screen_state(p);
   p.con.cur_attr = p.flags.menu_attr;
   set_window(p, kTop, kLeft, kBottom, which == KeySummary::mouse_keys ? kMouseRight : kRight);

@@ -2,7 +2,7 @@
 #include "console/input.h"
 #include "console/pulldown.h"
 #include "console/screen.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "setup/default_settings.h"
 #include "setup/setup_screens.h"
 
@@ -15,7 +15,7 @@ constexpr PullDownFrame kSetFrame{menu_pos::set,       4, 50, 10, 70, menu_field
 constexpr int kSettingsRow = 6, kAbortRow = 8;
 
 struct SetMenu {
-  Program& p;
+  PrintCore& p;
   int row = kSettingsRow;
   bool done = false;
 };
@@ -84,7 +84,7 @@ void on_click(SetMenu& m) {
 }
 
 void next_input(SetMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   for (;;) {
     if (p.mouse.mouse_present) {
       mouse_poll(p);
@@ -108,7 +108,7 @@ void next_input(SetMenu& m) {
 
 }  // namespace
 
-void set_menu(Program& p) {
+void set_menu(PrintCore& p) {
   SetMenu m{p};
   SavedCursor saved = open_pulldown(p, kSetFrame);
   p.con.win_left = 55;

@@ -18,9 +18,10 @@ bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 work=$(mktemp -d)
-sock=qv-e2e-$$
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
+qv_tmux_init "$work"
 cleanup() {
-  tmux -L "$sock" kill-server >/dev/null 2>&1
+  qv_tmux_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -37,11 +38,12 @@ fail() {
 }
 
 # --- the screen as cells ----------------------------------------------------------------
-# CH, FG, BG [row*80+col]: the character and the SGR colour numbers tmux reports.
+# CH, FG, BG, BL [row*80+col]: the character, the SGR colour numbers tmux reports and
+# whether the cell blinks (1).
 parse_screen() {
-  local text=$1 row=0 col=0 fg=39 bg=49 i n ch params p k
+  local text=$1 row=0 col=0 fg=39 bg=49 bl=0 i n ch params p k
   local -a parts
-  CH=() FG=() BG=()
+  CH=() FG=() BG=() BL=()
   n=${#text}
   for ((i = 0; i < n; i++)); do
     ch=${text:i:1}
@@ -56,7 +58,9 @@ parse_screen() {
       for ((k = 0; k < ${#parts[@]}; k++)); do
         p=${parts[k]}
         case $p in
-          0 | '') fg=39 bg=49 ;;
+          0 | '') fg=39 bg=49 bl=0 ;;
+          5) bl=1 ;;
+          25) bl=0 ;;
           3[0-7] | 9[0-7] | 39) fg=$p ;;
           4[0-7] | 10[0-7] | 49) bg=$p ;;
           38) fg="38;5;${parts[k + 2]:-}"; ((k += 2)) ;;
@@ -73,20 +77,21 @@ parse_screen() {
     CH[row * 80 + col]=$ch
     FG[row * 80 + col]=$fg
     BG[row * 80 + col]=$bg
+    BL[row * 80 + col]=$bl
     ((col++))
   done
 }
 
 capture() {
-  SCREEN=$(tmux -L "$sock" capture-pane -p -t qv)
-  parse_screen "$(tmux -L "$sock" capture-pane -p -e -t qv)"
+  SCREEN=$(t capture-pane -p -t qv)
+  parse_screen "$(t capture-pane -p -e -t qv)"
 }
 
-# Waits until the plain screen holds the text (up to about 10 seconds).
+# Waits until the plain screen holds the text.
 wait_for() {
   local text=$1 tries
-  for ((tries = 0; tries < 100; tries++)); do
-    SCREEN=$(tmux -L "$sock" capture-pane -p -t qv 2>/dev/null)
+  for ((tries = 0; tries < QV_WAIT_TRIES; tries++)); do
+    SCREEN=$(t capture-pane -p -t qv 2>/dev/null)
     [[ $SCREEN == *"$text"* ]] && { capture; return 0; }
     sleep 0.1
   done
@@ -97,8 +102,8 @@ wait_for() {
 # Waits until a row of the plain screen holds the text.
 wait_for_row() {
   local row=$1 text=$2 tries line
-  for ((tries = 0; tries < 100; tries++)); do
-    line=$(tmux -L "$sock" capture-pane -p -t qv -S "$row" -E "$row" 2>/dev/null)
+  for ((tries = 0; tries < QV_WAIT_TRIES; tries++)); do
+    line=$(t capture-pane -p -t qv -S "$row" -E "$row" 2>/dev/null)
     [[ $line == *"$text"* ]] && { capture; return 0; }
     sleep 0.1
   done
@@ -120,10 +125,10 @@ expect_cell() {
   [[ $got == "$ch $fg/$bg" ]] || fail "cell $row,$col: want '$ch $fg/$bg', got '$got'"
 }
 
-# Waits (about 5 seconds at most) until a cell shows the colours, then checks it.
+# Waits until a cell shows the colours, then checks it.
 wait_cell() {
   local row=$1 col=$2 fg=$4 bg=$5 tries at=$(($1 * 80 + $2))
-  for ((tries = 0; tries < 50; tries++)); do
+  for ((tries = 0; tries < QV_WAIT_TRIES; tries++)); do
     capture
     [[ ${FG[at]:-} == "$fg" && ${BG[at]:-} == "$bg" ]] && break
     sleep 0.1
@@ -136,13 +141,13 @@ dump_on_failure() {
 }
 
 # --- run -------------------------------------------------------------------------------
-# Starts the program in a fresh tmux session "qv" with the configuration directory given.
+# Starts the program in a fresh tmux session "qv" with the configuration directory given,
+# and the terminal type (xterm-256color unless given) and more variables after it.
 start_program() {
-  tmux -L "$sock" kill-session -t qv >/dev/null 2>&1
-  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -s qv \
-    "cd '$fix' && env TERM=xterm-256color LANG=C.UTF-8 VOVIDADE='$1' \
+  qv_tmux_start qv \
+    "cd '$fix' && env TERM=${2:-xterm-256color} ${3:-} LANG=C.UTF-8 VOVIDADE='$1' \
      QUORVANIX_DRIVE_D='$fix' QUORVANIX_LPT1=null QUORVANIX_LPT2=null '$bin'; \
-     echo QV-EXIT \$?; exec sleep 600" || { echo "FAIL: tmux could not start"; exit 1; }
+     echo QV-EXIT \$?; exec sleep 600" || { echo "FAIL: $QV_TMUX_ERROR"; exit 1; }
 }
 
 # Checks that the program ended with status 0 and gave the terminal back.
@@ -155,7 +160,7 @@ expect_ended() {
   [[ $SCREEN == *"QUORVANIX"* || $SCREEN == *"Quit Quorvanix"* || $SCREEN == *"VOVIDADE"* ]] &&
     fail "the program's screen is still in the pane"
   local alt
-  alt=$(tmux -L "$sock" display-message -p -t qv '#{alternate_on}')
+  alt=$(t display-message -p -t qv '#{alternate_on}')
   [[ $alt == 0 ]] || fail "the alternate screen is still on"
 }
 
@@ -172,7 +177,7 @@ else
   [[ $SCREEN == *"██┐"* ]] || fail "no block letters on the title screen"
 fi
 dump_on_failure
-tmux -L "$sock" send-keys -t qv Enter
+t send-keys -t qv Enter
 
 # The list on drive D:, directories first, each cell with its marker and colour.
 if ! wait_for "NOTES.TXT"; then
@@ -196,16 +201,16 @@ fi
 dump_on_failure
 
 # Tag NOTES.TXT and move on: its marker becomes the tagged-today arrow in MARK (E4h).
-tmux -L "$sock" send-keys -t qv Down Space
+t send-keys -t qv Down Space
 wait_for_row 6 "←" || fail "Space did not tag NOTES.TXT"
-tmux -L "$sock" send-keys -t qv Down
+t send-keys -t qv Down
 wait_cell 6 1 "N" 31 103
 expect_cell 6 13 "←" 31 103
 expect_cell 7 1 "R" 92 40
 dump_on_failure
 
 # Ctrl-X: sorting by extension puts .DOC before .TXT; the rescan drops the tags.
-tmux -L "$sock" send-keys -t qv C-x
+t send-keys -t qv C-x
 wait_for_row 6 "README.DOC" || fail "Ctrl-X did not sort by extension"
 wait_cell 5 1 "S" 92 40  # back in the browser after the rescan
 expect_text 6 1 "README.DOC"
@@ -214,14 +219,14 @@ expect_cell 7 13 "²" 93 47
 dump_on_failure
 
 # Q opens the quit prompt, Y ends the program.
-tmux -L "$sock" send-keys -t qv q
+t send-keys -t qv q
 if ! wait_for "Quit Quorvanix?"; then
   fail "no quit prompt"
 else
   expect_text 5 57 "  Quit Quorvanix?"
   expect_text 7 64 "[Y]es"  # column 57 holds the mouse pointer
 fi
-tmux -L "$sock" send-keys -t qv y
+t send-keys -t qv y
 expect_ended
 dump_on_failure
 
@@ -242,11 +247,11 @@ fi
 # cannot be saved, the data-path screen says so and waits, and the program still ends.
 printf 'x' >"$work/blocker"
 start_program "$work/blocker/config"
-wait_for "Press a key" && tmux -L "$sock" send-keys -t qv Enter
+wait_for "Press a key" && t send-keys -t qv Enter
 wait_for "NOTES.TXT" || fail "the file list did not appear (second run)"
 wait_cell 5 1 "S" 92 40
-tmux -L "$sock" send-keys -t qv Escape
-wait_for "Quit Quorvanix?" && tmux -L "$sock" send-keys -t qv y
+t send-keys -t qv Escape
+wait_for "Quit Quorvanix?" && t send-keys -t qv y
 if ! wait_for "could not find the following path"; then
   fail "no data-path error screen"
 else
@@ -257,13 +262,29 @@ else
   expect_text 17 9 "Press a key."
 fi
 dump_on_failure
-tmux -L "$sock" send-keys -t qv Enter
+t send-keys -t qv Enter
 expect_ended
 [[ -e $work/blocker/config ]] && fail "a configuration directory appeared under a file"
 dump_on_failure
+
+# The colours saved above on a 256-colour terminal, shown where terminfo describes eight
+# colours (tmux's default TERM=screen, plain xterm): bright backgrounds stay bright
+# through the family's richer description, never blinking text; QUORVANIX_COLORS=8 shows
+# the dim background, still not blinking.
+for run in "screen::106" "xterm::106" "screen:QUORVANIX_COLORS=8:46"; do
+  IFS=: read -r term extra bg <<<"$run"
+  start_program "$cfg" "$term" "$extra"
+  if ! wait_for "Press a key"; then
+    fail "no title screen with TERM=$term $extra"
+  else
+    expect_cell 0 0 "▒" 34 "$bg"
+    ((${BL[0]:-0} == 0)) || fail "TERM=$term $extra: the bright background blinks"
+  fi
+  dump_on_failure
+done
 
 if ((failures)); then
   echo "$failures check(s) failed"
   exit 1
 fi
-echo "PASS: title, list, tagging, sort cycle, quit, configuration file, terminal restored, data-path screen"
+echo "PASS: title, list, tagging, sort cycle, quit, configuration file, terminal restored, data-path screen, colours on eight-colour terminals"

@@ -10,10 +10,10 @@ command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
 
 work=$(mktemp -d)
 session="qv"
-sock="qv_redirect_$$"  # a private server: no other test or user config in the way
-t() { tmux -L "$sock" -f /dev/null "$@"; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
+qv_tmux_init "$work"
 cleanup() {
-  t kill-server 2>/dev/null
+  qv_tmux_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,15 +27,15 @@ fail() {
   exit 1
 }
 screen() { t capture-pane -p -t "$session"; }
-wait_for() {  # up to 10 s for a text on the screen
-  for _ in $(seq 100); do
+wait_for() {  # for a text on the screen
+  for _ in $(seq "$QV_WAIT_TRIES"); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.1
   done
   fail "never saw '$1'"
 }
 wait_gone() {
-  for _ in $(seq 100); do
+  for _ in $(seq "$QV_WAIT_TRIES"); do
     screen | grep -qF -- "$1" || return 0
     sleep 0.1
   done
@@ -43,10 +43,10 @@ wait_gone() {
 }
 keys() { t send-keys -t "$session" "$@"; sleep 0.2; }
 
-t new-session -d -s "$session" -x 80 -y 25 \
+qv_tmux_start "$session" \
   "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/cfg' \
    QUORVANIX_LPT1=null '$bin'; sleep 5" ||
-  { echo "SKIP: tmux cannot start a session here"; exit 77; }
+  { echo "FAIL: $QV_TMUX_ERROR"; exit 1; }
 
 wait_for "Press a key"
 keys Space

@@ -17,7 +17,7 @@ std::string lines(int from, int to) {
   return s;
 }
 
-void paging(Program& p, uint8_t mode, uint16_t length, uint16_t skip) {
+void paging(PrintCore& p, uint8_t mode, uint16_t length, uint16_t skip) {
   p.settings.print_mode = mode;
   p.settings.page_length = length;
   p.settings.skip_lines = skip;
@@ -52,6 +52,28 @@ TEST(EnginePage, ModeZeroLeavesPagingToThePrinter) {
   std::string out = e.print(lines(1, 24));
   EXPECT_EQ(out.find('\x0C'), out.size() - 1);  // only the closing eject
   EXPECT_EQ(e.p.job.page_number, 3);
+}
+
+// A page end in mode 0 sends no form feed, whether the lines before it hold text or
+// not: only a form feed from the file does. Ranges then hold the same lines too.
+TEST(EnginePage, ModeZeroPageEndAfterEmptyLines) {
+  struct {
+    const char* text;
+    uint16_t first, last;  // 0: the whole file
+    std::string expected;
+  } cases[] = {
+      {"a\nb\n\n\n\nd\n", 0, 0, "a\r\nb\r\n\r\n\r\n\r\nd\r\n\r\x0C"},
+      {"a\nb\n\n\n\nd\n", 2, 2, "\r\n\r\n\r\n\r"},
+      {"a\nb\n\n\n\nd\n", 3, 3, "d\r\n\r\x0C"},
+      // The file's own form feed still ejects; the empty page after it does not.
+      {"a\n\f\n\n\n\nd\n", 0, 0, "a\r\n\x0C\r\n\r\n\r\n\r\n\r\nd\r\n\r\x0C"},
+  };
+  for (auto& c : cases) {
+    Engine e;
+    paging(e.p, 0, 3, 0);
+    if (c.first) e.page_range(c.first, c.last);
+    EXPECT_EQ(visible(e.print(c.text)), visible(c.expected)) << visible(c.text) << " " << c.first;
+  }
 }
 
 TEST(EnginePage, FormFeedsFromTheFile) {
@@ -122,7 +144,7 @@ TEST(EnginePage, HeaderTakesSixLinesOfThePage) {
 TEST(EnginePage, PageRangePrintsThePagesOfTheFullPrint) {
   for (bool numbers : {false, true}) {
     for (uint16_t left : {0, 3}) {
-      auto setup = [&](Program& p) {
+      auto setup = [&](PrintCore& p) {
         paging(p, 1, 8, 2);
         p.settings.line_numbers_on = numbers;
         p.settings.left_margin = left;
@@ -164,7 +186,7 @@ TEST(EnginePage, PageRangeFirstPrintedTextIsLineSix) {
 // The header opens the first printed sheet; the page under it still holds the lines
 // of that page in a full print, so the range's last page loses nothing.
 TEST(EnginePage, PageRangeWithHeaderPrintsItFirst) {
-  auto setup = [](Program& p) {
+  auto setup = [](PrintCore& p) {
     paging(p, 1, 8, 2);
     p.settings.header_off = 0;
   };
@@ -207,7 +229,7 @@ TEST(EnginePage, PageRangeInModeZero) {
   }
 }
 
-std::string gathered(Program& p) {
+std::string gathered(PrintCore& p) {
   std::string s(reinterpret_cast<char*>(output_base(p)), p.job.out_count);
   reset_output_buffer(p);
   return s;
@@ -215,7 +237,7 @@ std::string gathered(Program& p) {
 
 TEST(EnginePage, DatesAndTimes) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   struct {
     uint8_t month, day;
     uint16_t year;
@@ -257,7 +279,7 @@ std::string rule(char l, char c1, char c2, char r) {
 
 TEST(EnginePage, HeaderBytes) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   std::string name = "c:\\docs\\report.txt";
   std::copy(name.begin(), name.end(), p.job.job_file_name);
   DateTime now{2026, 3, 5, 4, 0, 7, 0, 0};
@@ -290,7 +312,7 @@ TEST(EnginePage, HeaderBytes) {
 
 TEST(EnginePage, HeaderNameAndBoxMode) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   std::string name = std::string(
                          "ab\x01"
                          "c") +
@@ -332,7 +354,7 @@ TEST(EnginePage, FinalFormFeedRule) {
 
 TEST(EnginePage, AskPageLength) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   e.m.type("70");
   e.m.key(key::enter);
   e.m.key(key::enter);  // an empty skip entry asks again
