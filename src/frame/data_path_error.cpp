@@ -4,7 +4,7 @@
 
 #include "console/host_text.h"
 #include "console/input.h"
-#include "console/kept_cursor.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "frame/program.h"
@@ -32,7 +32,7 @@ constexpr size_t kPathRoom = 64;
 }  // namespace
 
 void show_data_path_error(Program& p) {
-  KeptCursor kept = keep_cursor(p);
+  Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   flush_keys(p);
   set_window(p, 7, 7, 18, 73);
   p.con.cur_attr = p.settings.normal_attr;
@@ -53,7 +53,7 @@ void show_data_path_error(Program& p) {
   }
   get_key(p);
   close_window(p);
-  restore_cursor(p, kept);
+  kept.restore();
 }
 
 }  // namespace qv

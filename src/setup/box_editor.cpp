@@ -2,8 +2,8 @@
 #include "setup/box_editor.h"
 
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
-#include "console/screen_state.h"
 #include "console/window.h"
 #include "print/print_core.h"
 
@@ -39,7 +39,7 @@ bool ask(PrintCore& p, int entry) {
 }  // namespace
 
 void edit_box_chars(PrintCore& p) {
-  ScreenState saved = save_screen_state(p);
+  Keeper kept(p, keep::screen);
   p.con.cur_attr = p.settings.normal_attr;
   set_window(p, 12, 5, 17, 50);
   open_window(p);
@@ -60,7 +60,7 @@ void edit_box_chars(PrintCore& p) {
   set_window(p, 12, 5, 17, 50);
   close_window(p);
   hide_cursor(p);
-  restore_screen_state(p, saved);
+  kept.restore();
 }
 
 }  // namespace qv

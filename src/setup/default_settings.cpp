@@ -2,40 +2,18 @@
 #include "setup/default_settings.h"
 
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/print_core.h"
 #include "print/print_engine.h"
 #include "setup/box_editor.h"
-#include "setup/setup_screens.h"
 #include "setup/settings_rules.h"
+#include "setup/setup_screens.h"
 
 namespace qv {
 
 namespace {
-
-struct Kept {
-  int row, col;
-  uint8_t attr;
-  uint8_t left, top, right, bottom;
-  uint16_t x_min, x_max, y_min, y_max;
-};
-
-Kept keep(const PrintCore& p) {
-  const ConsoleState& c = p.con;
-  const MouseState& m = p.mouse;
-  return {c.cur_row,   c.cur_col,     c.cur_attr,    c.win_left,    c.win_top,    c.win_right,
-          c.win_bottom, m.range_x_min, m.range_x_max, m.range_y_min, m.range_y_max};
-}
-
-void put_back(PrintCore& p, const Kept& k) {
-  p.con.cur_row = k.row;
-  p.con.cur_col = k.col;
-  p.con.cur_attr = k.attr;
-  set_window(p, k.top, k.left, k.bottom, k.right);
-  locate(p);
-  mouse_set_range(p, k.x_min, k.x_max, k.y_min, k.y_max);
-}
 
 void open_screen(PrintCore& p) {
   set_window(p, 7, 1, 18, 72);
@@ -55,19 +33,13 @@ void open_screen(PrintCore& p) {
 
 // Waits for a key or a button; a click acts on the cell it was pressed on, once.
 SettingsAction next_action(PrintCore& p) {
-  for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_right == 1) return SettingsAction::close;
-      if (p.mouse.mouse_left == 1) {
-        SettingsAction a = settings_click_action(p.mouse.mouse_y / 8, p.mouse.mouse_x / 8);
-        mouse_wait_release(p);
-        return a;
-      }
-    }
-    if (key_waiting(p)) return settings_key_action(read_key(p));
-    idle(p);
-  }
+  UserInput in =
+      wait_input(p, [&p] { return p.mouse.mouse_right == 1 || p.mouse.mouse_left == 1; });
+  if (in.kind == UserInput::key) return settings_key_action(in.word);
+  if (p.mouse.mouse_right == 1) return SettingsAction::close;
+  SettingsAction a = settings_click_action(p.mouse.mouse_y / 8, p.mouse.mouse_x / 8);
+  mouse_wait_release(p);
+  return a;
 }
 
 void run_action(PrintCore& p, SettingsAction a) {
@@ -124,7 +96,7 @@ void run_action(PrintCore& p, SettingsAction a) {
 }  // namespace
 
 void default_settings(PrintCore& p) {
-  Kept kept = keep(p);
+  Keeper kept(p, keep::screen | keep::locate | keep::mouse);
   open_screen(p);
   for (;;) {
     draw_settings_values(p);
@@ -137,7 +109,7 @@ void default_settings(PrintCore& p) {
   p.flags.settings_pointer_x = p.mouse.mouse_x;
   p.flags.settings_pointer_y = p.mouse.mouse_y;
   close_window(p);
-  put_back(p, kept);
+  kept.restore();
 }
 
 }  // namespace qv

@@ -1,10 +1,11 @@
 // The default settings screen's values: the switches, the device, the sample box, and the
 // caution window that the copy date asks for when it is switched on.
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "print/print_core.h"
 #include "print/box_table.h"
+#include "print/print_core.h"
 #include "setup/bar_refresh.h"
 #include "setup/default_settings.h"
 #include "setup/screen_fields.h"
@@ -16,9 +17,11 @@ namespace {
 
 constexpr int kBoxTop = 9, kBoxLeft = 44, kBoxSize = 5, kOtherRow = 15;
 
-constexpr uint8_t kSampleBox[kBoxSize][kBoxSize] = {
-    {0xDA, 0xC4, 0xC2, 0xC4, 0xBF}, {0xB3, ' ', 0xB3, ' ', 0xB3}, {0xC3, 0xC4, 0xC5, 0xC4, 0xB4},
-    {0xB3, ' ', 0xB3, ' ', 0xB3},   {0xC0, 0xC4, 0xC1, 0xC4, 0xD9}};
+constexpr uint8_t kSampleBox[kBoxSize][kBoxSize] = {{0xDA, 0xC4, 0xC2, 0xC4, 0xBF},
+                                                    {0xB3, ' ', 0xB3, ' ', 0xB3},
+                                                    {0xC3, 0xC4, 0xC5, 0xC4, 0xB4},
+                                                    {0xB3, ' ', 0xB3, ' ', 0xB3},
+                                                    {0xC0, 0xC4, 0xC1, 0xC4, 0xD9}};
 
 // Bytes drawn as characters, never as markup.
 void put_glyphs(PrintCore& p, int row, int col, const uint8_t* text, int count) {
@@ -65,24 +68,16 @@ void put_copy_date(PrintCore& p) {
 
 // Waits for a key or a button; true for N or the right button.
 bool caution_refused(PrintCore& p) {
-  for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_right == 1 || p.mouse.mouse_left == 1) {
-        bool right = p.mouse.mouse_right == 1;
-        mouse_wait_release(p);
-        return right;
-      }
-    }
-    if (key_waiting(p)) return to_upper(key::chr(read_key(p))) == 'N';
-    idle(p);
-  }
+  UserInput in =
+      wait_input(p, [&p] { return p.mouse.mouse_right == 1 || p.mouse.mouse_left == 1; });
+  if (in.kind == UserInput::key) return to_upper(key::chr(in.word)) == 'N';
+  bool right = p.mouse.mouse_right == 1;
+  mouse_wait_release(p);
+  return right;
 }
 
 void show_caution(PrintCore& p) {
-  uint8_t attr = p.con.cur_attr;
-  uint8_t left = p.con.win_left, top = p.con.win_top, right = p.con.win_right,
-          bottom = p.con.win_bottom;
+  Keeper kept(p, keep::screen);
   p.con.cur_attr = p.settings.cursor_attr;
   set_window(p, 20, 20, 22, 67);
   open_window(p);
@@ -90,8 +85,7 @@ void show_caution(PrintCore& p) {
   put_string_at(p, 21, 22, "CAUTION: unconventional setup. Press a key.");
   bool refused = caution_refused(p);
   close_window(p);
-  set_window(p, top, left, bottom, right);
-  p.con.cur_attr = attr;
+  kept.restore();
   p.settings.new_copy_date = copy_date_after_caution(refused);
 }
 

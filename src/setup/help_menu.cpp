@@ -9,7 +9,7 @@ namespace qv {
 
 namespace {
 
-constexpr PullDownFrame kHelpFrame{menu_pos::help,       4, 54, 16, 79, menu_field::help_left,
+constexpr PullDownFrame kHelpFrame{menu_pos::help,         4, 54, 16, 79, menu_field::help_left,
                                    menu_field::help_right, 6, 14};
 constexpr int kFirstRow = 6, kItems = 5;
 constexpr int kAbortItem = 4;
@@ -113,24 +113,15 @@ void on_click(HelpMenu& m) {
 
 void next_input(HelpMenu& m) {
   PrintCore& p = m.p;
-  for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_right == 1) {
-        m.done = true;
-        return;
-      }
-      if (p.mouse.mouse_left == 1) {
-        mouse_wait_release(p);
-        on_click(m);
-        return;
-      }
-    }
-    if (key_waiting(p)) {
-      on_key(m, read_key(p));
-      return;
-    }
-    idle(p);
+  UserInput in =
+      wait_input(p, [&p] { return p.mouse.mouse_right == 1 || p.mouse.mouse_left == 1; });
+  if (in.kind == UserInput::key) {
+    on_key(m, in.word);
+  } else if (p.mouse.mouse_right == 1) {
+    m.done = true;
+  } else {
+    mouse_wait_release(p);
+    on_click(m);
   }
 }
 
@@ -138,7 +129,7 @@ void next_input(HelpMenu& m) {
 
 void help_menu(PrintCore& p) {
   HelpMenu m{p};
-  SavedCursor saved = open_pulldown(p, kHelpFrame);
+  Keeper saved = open_pulldown(p, kHelpFrame);
   p.con.win_left = 60;
   put_string_at(p, kFirstRow, 60,
                 "[H]elp screen\r\r[A]lt-keys\r\r[C]trl-keys\r\r[M]ouse help\r\r[Esc]  Abort");

@@ -1,7 +1,8 @@
 // The help page: the browser's keys, the colour legend and the function key panel.
+#include "browser/browser_keys.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
-#include "console/screen_state.h"
 #include "console/window.h"
 #include "print/print_core.h"
 #include "setup/bar_refresh.h"
@@ -76,7 +77,8 @@ bool handle(PrintCore& p, uint16_t k) {
       install_printer_model(p);
       return true;
     case key::f5:
-      // Making a directory comes with the file screens; until then F5 waits on.
+      // The browser's own F5: the make-directory screen the frame put in its key table.
+      if (const KeyAction* a = find_key_action(p.keys, key::f5)) a->action();
       return true;
     case key::f9:
       info_screen(p, true);
@@ -92,7 +94,7 @@ bool handle(PrintCore& p, uint16_t k) {
 }  // namespace
 
 void help_screen(PrintCore& p) {
-  ScreenState saved = save_screen_state(p);
+  Keeper kept(p, keep::screen | keep::locate | keep::hardware);
   draw_help_page(p);
   mouse_wait_release(p);
   while (handle(p, get_key(p))) {
@@ -102,9 +104,7 @@ void help_screen(PrintCore& p) {
   set_window(p, 0, 0, 24, 79);
   close_window(p);
   refresh_browser_bar(p);
-  restore_screen_state(p, saved);
-  locate(p);
-  set_cursor(p);
+  kept.restore();
   p.mouse.mouse_x = kPointerCol * 8;
   p.mouse.mouse_y = static_cast<uint16_t>(p.con.cur_row * 8);
   mouse_set_position(p);

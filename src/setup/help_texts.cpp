@@ -8,29 +8,64 @@ namespace qv {
 namespace {
 
 constexpr const char* kAltSummary[] = {
-    "\x01" "A" "\x01" "L" "\x01" "T" "\x01" "-" "\x01" "K" "\x01" "E" "\x01" "Y" "\x01" "S",
+    "\x01"
+    "A"
+    "\x01"
+    "L"
+    "\x01"
+    "T"
+    "\x01"
+    "-"
+    "\x01"
+    "K"
+    "\x01"
+    "E"
+    "\x01"
+    "Y"
+    "\x01"
+    "S",
     "",
     "[Alt-A]    This Alt-Key Screen",
     "[Alt-B]    Toggle Ibm/User defined Box Graphics",
     "[Alt-C]    Change Colors ",
     "[Alt-D]    Delete File under cursor",
-    "[Alt-F]    Toggle Cursor Flash " "\x0F",
+    "[Alt-F]    Toggle Cursor Flash "
+    "\x0F",
     "[Alt-I]    Toggle on/off Information Display.",
-    "[Alt-M]    Toggle auto Tag advance  " "\x11",
+    "[Alt-M]    Toggle auto Tag advance  "
+    "\x11",
     "[Alt-P]    Preview # of pages printed in each P_mode",
     "[Alt-R]    Rename file under cursor",
-    "[Alt-S]    Toggle Sound   " "\x0E",
+    "[Alt-S]    Toggle Sound   "
+    "\x0E",
 };
 
 constexpr const char* kCtrlSummary[] = {
-    "\x01" "C" "\x01" "T" "\x01" "R" "\x01" "L" "\x01" "-" "\x01" "K" "\x01" "E" "\x01" "Y"
-    "\x01" "S",
+    "\x01"
+    "C"
+    "\x01"
+    "T"
+    "\x01"
+    "R"
+    "\x01"
+    "L"
+    "\x01"
+    "-"
+    "\x01"
+    "K"
+    "\x01"
+    "E"
+    "\x01"
+    "Y"
+    "\x01"
+    "S",
     "",
     "[Ctrl-A]   This Ctrl-Key Screen",
     "[Ctrl-B]   Toggle Mouse Left/Right buttons",
     "",
     "[Ctrl-F]   Toggle Filter on/off for removing",
-    "           characters < 32  Except Tabs Lf CR.   " "\x15",
+    "           characters < 32  Except Tabs Lf CR.   "
+    "\x15",
     "",
     "[Ctrl-P]   Print file from page n to page n",
     "[Ctrl-R]   Refresh screen",
@@ -40,8 +75,31 @@ constexpr const char* kCtrlSummary[] = {
 };
 
 constexpr const char* kMouseSummary[] = {
-    "\x01" "M" "\x01" "O" "\x01" "U" "\x01" "S" "\x01" "E" "\x01" "-" "\x01" "K" "\x01" "E"
-    "\x01" "Y" "\x01" "S" "\xFF" "F10=This" "\xFF" "screen" "\xFF",
+    "\x01"
+    "M"
+    "\x01"
+    "O"
+    "\x01"
+    "U"
+    "\x01"
+    "S"
+    "\x01"
+    "E"
+    "\x01"
+    "-"
+    "\x01"
+    "K"
+    "\x01"
+    "E"
+    "\x01"
+    "Y"
+    "\x01"
+    "S"
+    "\xFF"
+    "F10=This"
+    "\xFF"
+    "screen"
+    "\xFF",
     "",
     "[Ctrl-B]   Reverse Left/Right mouse buttons",
     "[Ctrl-S]   Set Mouse Scroll Speed (view)",
@@ -87,10 +145,14 @@ const char* const kHelpPage[kHelpPageRows] = {
     "[Alt-A]\xCD\xCD\x10 Shows Alt-keys  functions",
     "[TAB]\xCD\xCD\xCD\xCD\x10 Tag All Toggle",
     "[Page Dn]\x10 Display more Files if any.",
-    "[ 0]\xCD\xCD\xCD\xCD\xCD\x10 Put you in Print\xFA" "Mode0  normal",
-    "[ 1]\xCD\xCD\xCD\xCD\xCD\x10 Put you in Print\xFA" "Mode1",
-    "[ 2]\xCD\xCD\xCD\xCD\xCD\x10 Print\xFA" "Mode2  skips extra blank lines past 1",
-    "[ 3]\xCD\xCD\xCD\xCD\xCD\x10 Print\xFA" "Mode3  skips most blank lines",
+    "[ 0]\xCD\xCD\xCD\xCD\xCD\x10 Put you in Print\xFA"
+    "Mode0  normal",
+    "[ 1]\xCD\xCD\xCD\xCD\xCD\x10 Put you in Print\xFA"
+    "Mode1",
+    "[ 2]\xCD\xCD\xCD\xCD\xCD\x10 Print\xFA"
+    "Mode2  skips extra blank lines past 1",
+    "[ 3]\xCD\xCD\xCD\xCD\xCD\x10 Print\xFA"
+    "Mode3  skips most blank lines",
     "[Alt-B]\xCD\xCD\x10 Toggle Ibm/User defined Box Graphics",
     "[Alt-C]\xCD\xCD\x10 Change Colors",
     "[Alt-D]\xCD\xCD\x10 Delete File under cursor",
@@ -107,8 +169,8 @@ const char kLegendDirectories[] = "Directories  \rin this color\r\r";
 const char kLegendTagged[] = "Tagged files \rin this color\r\r";
 
 const FunctionKeyLine kFunctionKeys[kFunctionKeyLines] = {
-    {"F1", "Help"},         {"F2", "Select Margins"}, {"F4", "Pick Printer"},
-    {"F5", "Make Directory"}, {"F8", "Inspect File"}, {"F9", "Info"},
+    {"F1", "Help"},           {"F2", "Select Margins"}, {"F4", "Pick Printer"},
+    {"F5", "Make Directory"}, {"F8", "Inspect File"},   {"F9", "Info"},
     {"F10", "Mouse Help"},
 };
 

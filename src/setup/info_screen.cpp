@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "console/host_text.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
-#include "console/screen_state.h"
 #include "console/window.h"
 #include "print/print_core.h"
-#include "console/host_text.h"
 #include "setup/setup_screens.h"
 
 namespace qv {
@@ -52,14 +52,13 @@ void draw_info(PrintCore& p) {
 }  // namespace
 
 bool info_screen(PrintCore& p, bool wait) {
-  ScreenState saved = save_screen_state(p);
+  Keeper kept(p, keep::screen | keep::locate);
   draw_info(p);
   if (wait) get_key(p);
   if (wait) mouse_wait_release(p);
   close_window(p);
   hide_cursor(p);
-  restore_screen_state(p, saved);
-  locate(p);
+  kept.restore();
   return p.con.video_kind == video_kind::vga && p.con.video_segment != kMonoSegment;
 }
 

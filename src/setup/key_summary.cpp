@@ -1,7 +1,7 @@
 // The key summary windows: Alt keys, Ctrl keys and the wider mouse summary.
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
-#include "console/screen_state.h"
 #include "console/window.h"
 #include "print/print_core.h"
 #include "setup/setup_screens.h"
@@ -17,7 +17,7 @@ constexpr int kPointerCol = 55;
 }  // namespace
 
 void show_key_summary(PrintCore& p, KeySummary which) {
-  ScreenState saved = save_screen_state(p);
+  Keeper kept(p, keep::screen | keep::locate);
   p.con.cur_attr = p.flags.menu_attr;
   set_window(p, kTop, kLeft, kBottom, which == KeySummary::mouse_keys ? kMouseRight : kRight);
   open_window(p);
@@ -30,8 +30,7 @@ void show_key_summary(PrintCore& p, KeySummary which) {
   get_key(p);
   mouse_wait_release(p);
   close_window(p);
-  restore_screen_state(p, saved);
-  locate(p);
+  kept.restore();
   p.mouse.mouse_x = kPointerCol * 8;
   p.mouse.mouse_y = static_cast<uint16_t>(p.con.cur_row * 8);
   mouse_set_position(p);

@@ -10,7 +10,7 @@ namespace qv {
 
 namespace {
 
-constexpr PullDownFrame kSetFrame{menu_pos::set,       4, 50, 10, 70, menu_field::set_left,
+constexpr PullDownFrame kSetFrame{menu_pos::set,         4, 50, 10, 70, menu_field::set_left,
                                   menu_field::set_right, 6, 8};
 constexpr int kSettingsRow = 6, kAbortRow = 8;
 
@@ -47,7 +47,8 @@ void sideways(SetMenu& m, uint8_t position) {
 
 void on_key(SetMenu& m, uint16_t k) {
   if (k == key::left || k == key::right) {
-    sideways(m, k == key::left ? position_left_of(menu_pos::set) : position_right_of(menu_pos::set));
+    sideways(m,
+             k == key::left ? position_left_of(menu_pos::set) : position_right_of(menu_pos::set));
     return;
   }
   if (k == key::up || k == key::down) {
@@ -85,24 +86,15 @@ void on_click(SetMenu& m) {
 
 void next_input(SetMenu& m) {
   PrintCore& p = m.p;
-  for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_right == 1) {
-        m.done = true;
-        return;
-      }
-      if (p.mouse.mouse_left == 1) {
-        mouse_wait_release(p);
-        on_click(m);
-        return;
-      }
-    }
-    if (key_waiting(p)) {
-      on_key(m, read_key(p));
-      return;
-    }
-    idle(p);
+  UserInput in =
+      wait_input(p, [&p] { return p.mouse.mouse_right == 1 || p.mouse.mouse_left == 1; });
+  if (in.kind == UserInput::key) {
+    on_key(m, in.word);
+  } else if (p.mouse.mouse_right == 1) {
+    m.done = true;
+  } else {
+    mouse_wait_release(p);
+    on_click(m);
   }
 }
 
@@ -110,7 +102,7 @@ void next_input(SetMenu& m) {
 
 void set_menu(PrintCore& p) {
   SetMenu m{p};
-  SavedCursor saved = open_pulldown(p, kSetFrame);
+  Keeper saved = open_pulldown(p, kSetFrame);
   p.con.win_left = 55;
   put_string_at(p, kSettingsRow, 55, "[S]ettings \r\r[Esc] Abort");
   p.con.win_left = kSetFrame.left;

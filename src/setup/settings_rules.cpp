@@ -9,16 +9,34 @@ namespace qv {
 // Key letters follow the highlight byte; the blanks put every item in its column.
 const char kDefaultSettingsText[] =
     "DEFAULT SETTINGS  ::: [Esc] to leave\r\r"
-    "\x01" "Box Characters :                                   "
-    "\x01" "Pmode           \r\r"
-    "\x01" "Edit user defined characters                       "
-    "\x01" "Header          \r\r"
-    "\x01" "Change colors              mo" "\x01" "Use ptr               "
-    "\x01" "T-printer       \r\r"
-    "Printer " "\x01" "Setup              sn" "\x01" "Ow                    "
-    "\x01" "New copy date\r\r"
-    "single sheet " "\x01" "Feed          " "\x01" "R-control codes         "
-    "\x01" "Margins";
+    "\x01"
+    "Box Characters :                                   "
+    "\x01"
+    "Pmode           \r\r"
+    "\x01"
+    "Edit user defined characters                       "
+    "\x01"
+    "Header          \r\r"
+    "\x01"
+    "Change colors              mo"
+    "\x01"
+    "Use ptr               "
+    "\x01"
+    "T-printer       \r\r"
+    "Printer "
+    "\x01"
+    "Setup              sn"
+    "\x01"
+    "Ow                    "
+    "\x01"
+    "New copy date\r\r"
+    "single sheet "
+    "\x01"
+    "Feed          "
+    "\x01"
+    "R-control codes         "
+    "\x01"
+    "Margins";
 
 namespace {
 
@@ -31,11 +49,11 @@ struct LetterAction {
 };
 
 constexpr LetterAction kItems[] = {
-    {'B', 9, 3, SettingsAction::box_mode},     {'P', 9, 54, SettingsAction::print_mode},
-    {'E', 11, 3, SettingsAction::box_editor},  {'H', 11, 54, SettingsAction::header},
-    {'C', 13, 3, SettingsAction::colours},     {'U', 13, 32, SettingsAction::pointer},
-    {'T', 13, 54, SettingsAction::device},     {'S', 15, 11, SettingsAction::printer_codes},
-    {'O', 15, 32, SettingsAction::snow},       {'N', 15, 54, SettingsAction::copy_date},
+    {'B', 9, 3, SettingsAction::box_mode},       {'P', 9, 54, SettingsAction::print_mode},
+    {'E', 11, 3, SettingsAction::box_editor},    {'H', 11, 54, SettingsAction::header},
+    {'C', 13, 3, SettingsAction::colours},       {'U', 13, 32, SettingsAction::pointer},
+    {'T', 13, 54, SettingsAction::device},       {'S', 15, 11, SettingsAction::printer_codes},
+    {'O', 15, 32, SettingsAction::snow},         {'N', 15, 54, SettingsAction::copy_date},
     {'F', 17, 16, SettingsAction::single_sheet}, {'R', 17, 30, SettingsAction::redirect_codes},
     {'M', 17, 54, SettingsAction::margins},
 };

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "frame/settings_record.h"
+#include "console/settings_record.h"
 
 namespace qv {
 
@@ -12,8 +12,22 @@ namespace qv {
 extern const char kDefaultSettingsText[];
 
 enum class SettingsAction : uint8_t {
-  none, close, box_mode, print_mode, box_editor, header, colours, pointer, device,
-  printer_codes, snow, copy_date, single_sheet, redirect_codes, margins, device_name
+  none,
+  close,
+  box_mode,
+  print_mode,
+  box_editor,
+  header,
+  colours,
+  pointer,
+  device,
+  printer_codes,
+  snow,
+  copy_date,
+  single_sheet,
+  redirect_codes,
+  margins,
+  device_name
 };
 
 // The action of a key word (letters in either case; Alt-S is the device name entry).
@@ -32,7 +46,7 @@ void device_label(const SettingsRecord& s, uint8_t* out);
 constexpr int kDeviceLabelWidth = 7;
 
 // The steps of the switches.
-uint8_t next_print_mode(uint8_t mode);  // 0, 1, 2, 3, 0; any odd value to 0
+uint8_t next_print_mode(uint8_t mode);    // 0, 1, 2, 3, 0; any odd value to 0
 uint8_t flipped(uint8_t value);           // 0 becomes 1, anything else 0
 uint8_t flipped_from_one(uint8_t value);  // 1 becomes 0, anything else 1
 // N: off (0) becomes "just switched on" (2), anything else off.

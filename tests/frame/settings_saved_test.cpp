@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "console/input.h"
+#include "console/settings_record.h"
 #include "frame/program_run.h"
-#include "support/program_fixture.h"
+#include "program_on_headless.h"
 
 namespace qv {
 namespace {
@@ -57,7 +58,7 @@ TEST(SettingsSaved, EachSettingLandsAtItsOffset) {
     SCOPED_TRACE(c.what);
     test::ProgramOnHeadless t;
     t.disk.write("notes.txt", "hello\r\n");
-    SettingsRecord r = default_settings();
+    SettingsRecord r = default_record();
     r.show_title = 0;
     t.config.write("quor6.cfg", record_file(r));
     press(t.m, {'s', 's'});

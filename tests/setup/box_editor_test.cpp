@@ -1,8 +1,9 @@
 // The box character editor: its questions, answers, Esc, and table bytes as characters.
+#include "setup/box_editor.h"
+
 #include <cstring>
 #include <string>
 
-#include "setup/box_editor.h"
 #include "setup_fixture.h"
 
 namespace qv {
@@ -36,7 +37,10 @@ TEST_F(BoxEditorTest, AnswersEscAndTheLastQuestion) {
     std::function<void()> script;
     std::string after;
   } cases[] = {
-      {"Enter at every question", [&] { for (int i = 0; i < 12; ++i) m.key(key::enter); },
+      {"Enter at every question",
+       [&] {
+         for (int i = 0; i < 12; ++i) m.key(key::enter);
+       },
        "+++++|-++++#"},
       {"= at the seventh, Esc at the eighth",
        [&] {
@@ -45,9 +49,18 @@ TEST_F(BoxEditorTest, AnswersEscAndTheLastQuestion) {
          m.key(key::esc);
        },
        "+++++|=++++#"},
-      {"a second character does not fit", [&] { m.type("ab\r"); m.key(key::esc); },
+      {"a second character does not fit",
+       [&] {
+         m.type("ab\r");
+         m.key(key::esc);
+       },
        "a++++|-++++#"},
-      {"the right button stops", [&] { m.type("x\r"); m.click(20, 15, 1); }, "x++++|-++++#"},
+      {"the right button stops",
+       [&] {
+         m.type("x\r");
+         m.click(20, 15, 1);
+       },
+       "x++++|-++++#"},
       {"a character above 127 and the last entry",
        [&] {
          m.key(0x00C4);  // a typed horizontal line, as the terminal gives it

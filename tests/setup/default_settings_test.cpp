@@ -1,9 +1,10 @@
 // The default settings screen on the headless machine: its cells and colours, every key
 // and click, the copy date's caution, and odd records drawn inside the frame.
+#include "setup/default_settings.h"
+
 #include <cstring>
 
 #include "console/window.h"
-#include "setup/default_settings.h"
 #include "setup/settings_rules.h"
 #include "setup_fixture.h"
 
@@ -36,7 +37,9 @@ struct DefaultSettingsTest : SetupTest {
 
 TEST_F(DefaultSettingsTest, DrawsItsItemsWithTheKeyLettersOnTheirClickCells) {
   EXPECT_FALSE(screen());
-  EXPECT_EQ(text(7, 1, 38), "\xC9\xCD" "DEFAULT SETTINGS  ::: [Esc] to leave");
+  EXPECT_EQ(text(7, 1, 38),
+            "\xC9\xCD"
+            "DEFAULT SETTINGS  ::: [Esc] to leave");
   EXPECT_EQ(m.attr_at(7, 1), 0x31);  // frame
   EXPECT_EQ(m.attr_at(7, 3), 0x1F);
   EXPECT_EQ(text(17, 3, 58), "single sheet Feed OFF      R-control codes OFF     Margins");
@@ -236,8 +239,8 @@ TEST_F(DefaultSettingsTest, ThePointerComesBackWhereItWasLeft) {
   m.key(key::esc);
   mouse_set_range(p, 0, 79 * 8, 0, 24 * 8);
   EXPECT_TRUE(screen());
-  EXPECT_EQ(p.setup.settings_pointer_x / 8, 20);
-  EXPECT_EQ(p.setup.settings_pointer_y / 8, 16);
+  EXPECT_EQ(p.flags.settings_pointer_x / 8, 20);
+  EXPECT_EQ(p.flags.settings_pointer_y / 8, 16);
 }
 
 }  // namespace

@@ -12,11 +12,13 @@ namespace qv {
 namespace {
 
 // The cells from row, col hold exactly want.
-::testing::AssertionResult shows(const HeadlessMachine& m, int row, int col, const std::string& want) {
+::testing::AssertionResult shows(const HeadlessMachine& m, int row, int col,
+                                 const std::string& want) {
   std::string got = m.text(row, col, static_cast<int>(want.size()));
   if (got == want) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "row " << row << " col " << col << ": "
-                                       << ::testing::PrintToString(got) << "\n" << m.dump();
+  return ::testing::AssertionFailure()
+         << "row " << row << " col " << col << ": " << ::testing::PrintToString(got) << "\n"
+         << m.dump();
 }
 
 struct HelpTest : SetupTest {
@@ -40,9 +42,12 @@ TEST_F(HelpTest, SummariesTheirHeadingsAndWidths) {
     std::string line;
   } cases[] = {
       {KeySummary::alt_keys, 68, "ALT-KEYS\xCD", 16, "[Alt-F]    Toggle Cursor Flash \x0F"},
-      {KeySummary::ctrl_keys, 68, "CTRL-KEYS\xCD", 16, "           characters < 32  Except Tabs Lf CR.   \x15"},
-      {KeySummary::mouse_keys, 79, "MOUSE-KEYS\xFF" "F10=This\xFFscreen\xFF\xCD", 20,
-       "mouse and clicking the left button. Inside a menu the LEFT button"},
+      {KeySummary::ctrl_keys, 68, "CTRL-KEYS\xCD", 16,
+       "           characters < 32  Except Tabs Lf CR.   \x15"},
+      {KeySummary::mouse_keys, 79,
+       "MOUSE-KEYS\xFF"
+       "F10=This\xFFscreen\xFF\xCD",
+       20, "mouse and clicking the left button. Inside a menu the LEFT button"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heading);
@@ -130,8 +135,8 @@ TEST_F(HelpTest, DosVersionAndVideoNames) {
   struct {
     uint8_t major, minor;
     const char* text;
-  } versions[] = {{6, 22, " 6.22"}, {3, 10, " 3.10"}, {5, 0, " 5.00"}, {3, 30, " 3.30"},
-                  {10, 5, "10.05"}};
+  } versions[] = {
+      {6, 22, " 6.22"}, {3, 10, " 3.10"}, {5, 0, " 5.00"}, {3, 30, " 3.30"}, {10, 5, "10.05"}};
   for (const auto& v : versions) {
     char out[6];
     dos_version_text(v.major, v.minor, out);
@@ -156,7 +161,7 @@ TEST(InfoScreen, FollowsTheTerminal) {
   };
   for (const auto& c : cases) {
     HeadlessMachine m({}, c.kind, c.mouse);
-    auto p = std::make_unique<Program>(m);
+    auto p = std::make_unique<PrintCore>(m);
     mouse_reset(*p);
     detect_video(*p);
     p->flags.config_path = "/home/ann/.config/quorvanix/quor6.cfg";

@@ -21,8 +21,8 @@ struct MenuTest : SetupTest {
   void fresh() {
     m.~HeadlessMachine();
     new (&m) HeadlessMachine();
-    p.~Program();
-    new (&p) Program(m);
+    p.~PrintCore();
+    new (&p) PrintCore(m);
     mouse_reset(p);
     colours();
   }
@@ -66,16 +66,27 @@ TEST_F(MenuTest, SetMenuKeysAndClicks) {
       {"left frame", [&] { m.click(50, 7); }, true, menu_pos::dir, -1, false},
       {"right frame", [&] { m.click(70, 7); }, true, menu_pos::help, -1, false},
       {"Down", [&] { m.key(key::down); }, false, menu_pos::set, 8, false},
-      {"Down twice", [&] { m.keys({key::down, key::down}); }, false, menu_pos::set, 6, false},
+      {"Down twice",
+       [&] {
+         m.keys({key::down, key::down});
+       },
+       false, menu_pos::set, 6, false},
       {"Up wraps", [&] { m.key(key::up); }, false, menu_pos::set, 8, false},
-      {"Down, Enter", [&] { m.keys({key::down, key::enter}); }, true, menu_pos::set, -1, false},
+      {"Down, Enter",
+       [&] {
+         m.keys({key::down, key::enter});
+       },
+       true, menu_pos::set, -1, false},
       {"click on Abort", [&] { m.click(60, 8); }, true, menu_pos::set, -1, false},
       {"click away from the items", [&] { m.click(60, 7); }, false, menu_pos::set, 6, false},
       {"s", [&] { m.key('s'); }, false, menu_pos::set, -1, true},
       {"Enter", [&] { m.key(key::enter); }, false, menu_pos::set, -1, true},
       {"click on Settings", [&] { m.click(60, 6); }, false, menu_pos::set, -1, true},
       {"settings left, bar back on item 1",
-       [&] { m.keys({key::down, 's', key::esc}); }, false, menu_pos::set, 6, false},
+       [&] {
+         m.keys({key::down, 's', key::esc});
+       },
+       false, menu_pos::set, 6, false},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,8 +101,9 @@ TEST_F(MenuTest, SetMenuKeysAndClicks) {
 
 TEST_F(MenuTest, HelpMenuCells) {
   EXPECT_FALSE(run([&] { help_menu(p); }));
-  EXPECT_EQ(text(4, 54, 26), "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xBC      \xC8\xCD\xCD\xCD\xCD\xCD\xCD"
-                             "\xCD\xCD\xCD\xCD\xBB");
+  EXPECT_EQ(text(4, 54, 26),
+            "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xBC      \xC8\xCD\xCD\xCD\xCD\xCD\xCD"
+            "\xCD\xCD\xCD\xCD\xBB");
   const char* items[] = {"[H]elp screen", "[A]lt-keys", "[C]trl-keys", "[M]ouse help",
                          "[Esc]  Abort"};
   for (int i = 0; i < 5; ++i) {
@@ -121,8 +133,15 @@ TEST_F(MenuTest, HelpMenuKeysAndClicks) {
       {"left frame", [&] { m.click(54, 9); }, true, menu_pos::set, -1, nothing},
       {"right frame", [&] { m.click(79, 9); }, true, menu_pos::quit, -1, nothing},
       {"Up to Abort", [&] { m.key(key::up); }, false, menu_pos::help, 14, nothing},
-      {"Up, Enter", [&] { m.keys({key::up, key::enter}); }, true, menu_pos::help, -1, nothing},
-      {"Down wraps round", [&] { m.keys({key::down, key::down, key::down, key::down, key::down}); },
+      {"Up, Enter",
+       [&] {
+         m.keys({key::up, key::enter});
+       },
+       true, menu_pos::help, -1, nothing},
+      {"Down wraps round",
+       [&] {
+         m.keys({key::down, key::down, key::down, key::down, key::down});
+       },
        false, menu_pos::help, 6, nothing},
       {"odd row", [&] { m.click(60, 9); }, false, menu_pos::help, 6, nothing},
       {"h", [&] { m.key('h'); }, false, menu_pos::help, -1, page},
@@ -130,12 +149,18 @@ TEST_F(MenuTest, HelpMenuKeysAndClicks) {
       {"a", [&] { m.key('a'); }, false, menu_pos::help, -1, alt},
       {"c", [&] { m.key('c'); }, false, menu_pos::help, -1, ctrl},
       {"M", [&] { m.key('M'); }, false, menu_pos::help, -1, mouse},
-      {"Down, Down, Enter", [&] { m.keys({key::down, key::down, key::enter}); }, false,
-       menu_pos::help, -1, ctrl},
+      {"Down, Down, Enter",
+       [&] {
+         m.keys({key::down, key::down, key::enter});
+       },
+       false, menu_pos::help, -1, ctrl},
       {"click on Mouse help", [&] { m.click(60, 12); }, false, menu_pos::help, -1, mouse},
       {"click on Abort", [&] { m.click(60, 14); }, true, menu_pos::help, -1, nothing},
-      {"summary closed, menu stays", [&] { m.keys({'a', 'x'}); }, false, menu_pos::help, 8,
-       nothing},
+      {"summary closed, menu stays",
+       [&] {
+         m.keys({'a', 'x'});
+       },
+       false, menu_pos::help, 8, nothing},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -145,10 +170,19 @@ TEST_F(MenuTest, HelpMenuKeysAndClicks) {
     EXPECT_EQ(p.flags.menu_position, c.position);
     if (c.bar >= 0) EXPECT_EQ(bar_row(6, 14, 70), c.bar) << m.dump();
     Shown shown = text(1, 2, 8) == "Use the " ? page
-                  : text(10, 13, 2) == "\xCD" "A" ? alt
-                  : text(10, 13, 2) == "\xCD" "C" ? ctrl
-                  : text(10, 13, 2) == "\xCD" "M" ? mouse
-                                                       : nothing;
+                  : text(10, 13, 2) ==
+                          "\xCD"
+                          "A"
+                      ? alt
+                  : text(10, 13, 2) ==
+                          "\xCD"
+                          "C"
+                      ? ctrl
+                  : text(10, 13, 2) ==
+                          "\xCD"
+                          "M"
+                      ? mouse
+                      : nothing;
     EXPECT_EQ(shown, c.shown) << m.dump();
   }
 }

@@ -1,11 +1,12 @@
 // The default settings screen's rules: key and cell tables, value labels, switch steps.
+#include "setup/settings_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "console/input.h"
-#include "setup/settings_rules.h"
 
 namespace qv {
 namespace {
@@ -17,13 +18,25 @@ TEST(SettingsRules, KeysInEitherCaseAndAltS) {
     uint16_t key;
     A action;
   } cases[] = {
-      {'b', A::box_mode},     {'P', A::print_mode},     {'e', A::box_editor},
-      {'H', A::header},       {'c', A::colours},        {'u', A::pointer},
-      {'t', A::device},       {'S', A::printer_codes},  {'o', A::snow},
-      {'N', A::copy_date},    {'f', A::single_sheet},   {'r', A::redirect_codes},
-      {'m', A::margins},      {key::esc, A::close},     {0x1F00, A::device_name},
+      {'b', A::box_mode},
+      {'P', A::print_mode},
+      {'e', A::box_editor},
+      {'H', A::header},
+      {'c', A::colours},
+      {'u', A::pointer},
+      {'t', A::device},
+      {'S', A::printer_codes},
+      {'o', A::snow},
+      {'N', A::copy_date},
+      {'f', A::single_sheet},
+      {'r', A::redirect_codes},
+      {'m', A::margins},
+      {key::esc, A::close},
+      {0x1F00, A::device_name},
       {0x1F73, A::printer_codes},  // plain s carries the same scan code as Alt-S
-      {'x', A::none},         {key::enter, A::none},    {key::f1, A::none},
+      {'x', A::none},
+      {key::enter, A::none},
+      {key::f1, A::none},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(settings_key_action(c.key), c.action) << std::hex << c.key;
@@ -36,12 +49,12 @@ TEST(SettingsRules, ClicksHitTheExactKeyLetterCell) {
     int row, col;
     A action;
   } cases[] = {
-      {7, 26, A::close},         {7, 28, A::close},        {7, 25, A::none},
-      {7, 29, A::none},          {9, 3, A::box_mode},      {9, 4, A::none},
-      {9, 54, A::print_mode},    {11, 3, A::box_editor},   {11, 54, A::header},
-      {13, 3, A::colours},       {13, 32, A::pointer},     {13, 31, A::none},
-      {13, 54, A::device},       {15, 11, A::printer_codes}, {15, 10, A::none},
-      {15, 32, A::snow},         {15, 54, A::copy_date},   {15, 55, A::none},
+      {7, 26, A::close},         {7, 28, A::close},           {7, 25, A::none},
+      {7, 29, A::none},          {9, 3, A::box_mode},         {9, 4, A::none},
+      {9, 54, A::print_mode},    {11, 3, A::box_editor},      {11, 54, A::header},
+      {13, 3, A::colours},       {13, 32, A::pointer},        {13, 31, A::none},
+      {13, 54, A::device},       {15, 11, A::printer_codes},  {15, 10, A::none},
+      {15, 32, A::snow},         {15, 54, A::copy_date},      {15, 55, A::none},
       {17, 16, A::single_sheet}, {17, 30, A::redirect_codes}, {17, 54, A::margins},
       {8, 3, A::none},           {12, 40, A::none},
   };
