@@ -7,65 +7,35 @@ namespace qv {
 
 namespace {
 
+// Headings: one highlighted letter after another.
+// clang-format off
 constexpr const char* kAltSummary[] = {
-    "\x01"
-    "A"
-    "\x01"
-    "L"
-    "\x01"
-    "T"
-    "\x01"
-    "-"
-    "\x01"
-    "K"
-    "\x01"
-    "E"
-    "\x01"
-    "Y"
-    "\x01"
-    "S",
+    "\x01" "A" "\x01" "L" "\x01" "T" "\x01" "-" "\x01" "K" "\x01" "E" "\x01" "Y" "\x01" "S",
     "",
     "[Alt-A]    This Alt-Key Screen",
     "[Alt-B]    Toggle Ibm/User defined Box Graphics",
     "[Alt-C]    Change Colors ",
     "[Alt-D]    Delete File under cursor",
-    "[Alt-F]    Toggle Cursor Flash "
-    "\x0F",
+    "[Alt-F]    Toggle Cursor Flash " "\x0F",
     "[Alt-I]    Toggle on/off Information Display.",
-    "[Alt-M]    Toggle auto Tag advance  "
-    "\x11",
+    "[Alt-M]    Toggle auto Tag advance  " "\x11",
     "[Alt-P]    Preview # of pages printed in each P_mode",
     "[Alt-R]    Rename file under cursor",
-    "[Alt-S]    Toggle Sound   "
-    "\x0E",
+    "[Alt-S]    Toggle Sound   " "\x0E",
 };
+// clang-format on
 
+// Headings: one highlighted letter after another.
+// clang-format off
 constexpr const char* kCtrlSummary[] = {
-    "\x01"
-    "C"
-    "\x01"
-    "T"
-    "\x01"
-    "R"
-    "\x01"
-    "L"
-    "\x01"
-    "-"
-    "\x01"
-    "K"
-    "\x01"
-    "E"
-    "\x01"
-    "Y"
-    "\x01"
-    "S",
+    "\x01" "C" "\x01" "T" "\x01" "R" "\x01" "L" "\x01" "-" "\x01" "K" "\x01" "E" "\x01" "Y"
+    "\x01" "S",
     "",
     "[Ctrl-A]   This Ctrl-Key Screen",
     "[Ctrl-B]   Toggle Mouse Left/Right buttons",
     "",
     "[Ctrl-F]   Toggle Filter on/off for removing",
-    "           characters < 32  Except Tabs Lf CR.   "
-    "\x15",
+    "           characters < 32  Except Tabs Lf CR.   " "\x15",
     "",
     "[Ctrl-P]   Print file from page n to page n",
     "[Ctrl-R]   Refresh screen",
@@ -73,33 +43,14 @@ constexpr const char* kCtrlSummary[] = {
     "[Ctrl-N]   Toggle Print line numbers",
     "[Ctrl-X]   Toggle Sorting > Alpha - Extension - None",
 };
+// clang-format on
 
+// Headings: one highlighted letter after another.
+// clang-format off
 constexpr const char* kMouseSummary[] = {
-    "\x01"
-    "M"
-    "\x01"
-    "O"
-    "\x01"
-    "U"
-    "\x01"
-    "S"
-    "\x01"
-    "E"
-    "\x01"
-    "-"
-    "\x01"
-    "K"
-    "\x01"
-    "E"
-    "\x01"
-    "Y"
-    "\x01"
-    "S"
-    "\xFF"
-    "F10=This"
-    "\xFF"
-    "screen"
-    "\xFF",
+    "\x01" "M" "\x01" "O" "\x01" "U" "\x01" "S" "\x01" "E" "\x01" "-"
+    "\x01" "K" "\x01" "E" "\x01" "Y" "\x01" "S"
+    "\xFF" "F10=This" "\xFF" "screen" "\xFF",
     "",
     "[Ctrl-B]   Reverse Left/Right mouse buttons",
     "[Ctrl-S]   Set Mouse Scroll Speed (view)",
@@ -113,6 +64,7 @@ constexpr const char* kMouseSummary[] = {
     "selects and the RIGHT Escapes.",
     "If you reverse the buttons then reverse Left/Right above.",
 };
+// clang-format on
 
 template <int N>
 constexpr SummaryText summary(const char* const (&lines)[N]) {
