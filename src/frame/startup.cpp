@@ -19,12 +19,6 @@ namespace qv {
 
 namespace {
 
-void read_today(Program& p) {
-  DateTime t = p.machine.now();
-  p.flags.today_year = t.year;
-  p.flags.today_month = t.month;
-  p.flags.today_day = t.day;
-}
 
 void read_start_directory(Program& p) {
   std::string dir;
@@ -82,7 +76,6 @@ void start_up(Program& p) {
   for (int i = 0; i < 3; ++i) select_output_device(p);
   build_config_path(p);
   hide_cursor(p);
-  read_today(p);
   clear_screen(p);
   remember_start(p);
   load_or_default(p);
