@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "console/settings_record.h"
 #include "frame/program.h"
 #include "frame/program_run.h"
-#include "frame/settings_record.h"
 #include "host/headless_machine.h"
 
 namespace {

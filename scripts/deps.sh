@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building and testing need, with apt-get, when it is missing.
 set -euo pipefail
-need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev libgtest-dev tmux cups cups-client clang libclang-rt-14-dev)
+need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev libgtest-dev tmux cups cups-client clang libclang-rt-14-dev
+      man-db dpkg-dev gzip)
 missing=()
 for pkg in "${need[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  # Installed, or installed and being reconfigured by another dpkg run (a trigger).
+  case "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" in
+    installed | triggers-pending | triggers-awaited | half-configured) ;;
+    *) missing+=("$pkg") ;;
+  esac
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"

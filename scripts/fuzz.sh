@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for a while.
-# Usage: scripts/fuzz.sh [seconds per target, default 60]
+# Usage: scripts/fuzz.sh [seconds per target, default 60] [one target's name]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs="${1:-60}"
+only="${2:-}"
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: skipped, clang++ is not installed"
   exit 0
@@ -15,11 +16,22 @@ status=0
 for target in build-fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name="$(basename "$target")"
+  [ -z "$only" ] || [ "$name" = "$only" ] || continue
   corpus="build-fuzz/corpus-$name"
   mkdir -p "$corpus"
-  if "$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=4096 "$corpus" \
-      >"build-fuzz/$name.log" 2>&1; then
-    echo "fuzz: $name ran ${secs}s clean ($(ls "$corpus" | wc -l) inputs in its corpus)"
+  # A target's dictionary and starting corpus, when it has them: the corpus grows in
+  # build-fuzz, the seeds in fuzz/seeds are only read.
+  extra=()
+  [ -f "fuzz/$name.dict" ] && extra+=(-dict="fuzz/$name.dict")
+  seeds="fuzz/seeds/$name"
+  [ -d "$seeds" ] || seeds=""
+  if "$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+      "${extra[@]}" "$corpus" $seeds >"build-fuzz/$name.log" 2>&1; then
+    # The last status line: executions, coverage (cov: edges, ft: features), corpus.
+    stats="$(grep -E '^#[0-9]+' "build-fuzz/$name.log" | tail -1 || true)"
+    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$name.log")"
+    echo "fuzz: $name ran ${secs}s clean, ${runs:-?} executions ($(ls "$corpus" | wc -l) inputs in its corpus)"
+    echo "      last status: ${stats:-none}"
   else
     echo "fuzz: $name FOUND A FAULT, see build-fuzz/$name.log"
     tail -30 "build-fuzz/$name.log"

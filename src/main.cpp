@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/print_cli.h"
 #include "frame/program.h"
 #include "frame/program_run.h"
 #include "host/host_dos.h"
+#include "host/source_date.h"
 #include "host/terminal_machine.h"
-#include "print/print_cli.h"
 
 namespace {
 
@@ -23,13 +24,15 @@ const char* kUsage =
     "\n"
     "Print options: --to DEST, --redirect, --settings FILE, --mode N, --header, --no-header,\n"
     "  --line-numbers, --margins L,R, --page-length N, --skip N, --pages A-B, --copies N,\n"
-    "  --box, --filter\n";
+    "  --box, --filter, --verbose\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty()) {
+  const bool batch = !args.empty() && (args[0] == "print" || args[0] == "pages" ||
+                                        args[0] == "inspect");
+  if (!args.empty() && !batch) {
     const std::string& a = args[0];
     if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
@@ -39,10 +42,17 @@ int main(int argc, char** argv) {
       std::puts("quorvanix 6.60");
       return 0;
     }
-    if (a == "print" || a == "pages" || a == "inspect") return qv::print_cli_main(args);
     std::fprintf(stderr, "quorvanix: unknown argument '%s'\n%s", a.c_str(), kUsage);
     return 2;
   }
+  // A fixed time the header cannot show is refused, as reproducible builds expect.
+  long long fixed_now = 0;
+  std::string why;
+  if (qv::source_date_epoch(fixed_now, why) == qv::FixedTime::refused) {
+    std::fprintf(stderr, "quorvanix: %s\n", why.c_str());
+    return 2;
+  }
+  if (batch) return qv::print_cli_main(args);
   // The terminal's character set decides how glyphs are written; number formats stay C.
   std::setlocale(LC_CTYPE, "");
   std::string error;

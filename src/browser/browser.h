@@ -6,28 +6,30 @@
 
 namespace qv {
 
-struct Program;
+struct BrowserCore;
 
-void scan_directory(Program& p);        // both passes; sorts the directory group
-void sort_group(Program& p);            // the group at write_position, group_count entries
-void toggle_sort_mode(Program& p);      // Ctrl-X
-void set_sort_label(Program& p);        // at start-up; a bad sort_mode becomes 0
-void paint_file_list(Program& p);       // the page that starts at browser.page_start
-void draw_menu_bar(Program& p);         // menu bar, margin figures and status line
-void draw_title_line(Program& p);       // drive and current path
-void draw_free_space(Program& p);       // the drive and free-space field
-void draw_page_down_label(Program& p);  // "[~Page Dn~]" when there are more pages
+void scan_directory(BrowserCore& p);        // both passes; sorts the directory group
+void sort_group(BrowserCore& p);            // the group at write_position, group_count entries
+void toggle_sort_mode(BrowserCore& p);      // Ctrl-X
+void set_sort_label(BrowserCore& p);        // at start-up; a bad sort_mode becomes 0
+void paint_file_list(BrowserCore& p);       // the page that starts at browser.page_start
+void draw_menu_bar(BrowserCore& p);         // menu bar, margin figures and status line
+void draw_title_line(BrowserCore& p);       // drive and current path
+void draw_free_space(BrowserCore& p);       // the drive and free-space field
+void draw_page_down_label(BrowserCore& p);  // "[~Page Dn~]" when there are more pages
+// The copies field on row 0: "Copies:" and count, on the screen only.
+void show_copies(BrowserCore& p, uint8_t count);
 // Runs the browser; returns an upper-case command letter, 0Dh, 1Bh or 0.
-uint8_t run_browser(Program& p);
+uint8_t run_browser(BrowserCore& p);
 // The entry under the cursor, read back from the screen into name (ASCIIZ, 13 bytes).
-void read_cursor_name(Program& p, uint8_t* name);
+void read_cursor_name(BrowserCore& p, uint8_t* name);
 // Walks the tagged cells in screen order (down each column, then the next). Start with
 // row = -1; each later call goes on after the cell it last reported. True while one is
 // found, leaving the cell's row and column and its name; the cursor is not moved.
-bool next_tagged_entry(Program& p, int& row, int& col, uint8_t* name);
+bool next_tagged_entry(BrowserCore& p, int& row, int& col, uint8_t* name);
 // Untags the cell (its marker and colour), as printing does for each file it takes. The
 // cell's copies_table slot is the caller's to reset.
-void untag_entry(Program& p, int row, int col);
+void untag_entry(BrowserCore& p, int row, int col);
 
 }  // namespace qv
 
@@ -43,26 +45,26 @@ constexpr uint8_t kDeletedAttr = 0x4E;
 
 // Paints the 13 cells at the cursor: all in cursor_attr when cur_attr is cursor_attr (the
 // cursor bar), else in the colour of the cell's state; notes whether the cell is tagged.
-void paint_cell_at_cursor(Program& p);
-void paint_cursor_bar(Program& p);  // the cursor cell in cursor_attr
-void paint_cell_state(Program& p);  // the cursor cell in the colour of its marker
+void paint_cell_at_cursor(BrowserCore& p);
+void paint_cursor_bar(BrowserCore& p);  // the cursor cell in cursor_attr
+void paint_cell_state(BrowserCore& p);  // the cursor cell in the colour of its marker
 // Every list cell's colour again from its marker; the cursor is kept.
-void recolour_list(Program& p);
+void recolour_list(BrowserCore& p);
 // Cursor moves over the painted list; each repaints the old cell and paints the bar.
-void cursor_up(Program& p);
-void cursor_down(Program& p);
-void cursor_left(Program& p);
-void cursor_right(Program& p);
+void cursor_up(BrowserCore& p);
+void cursor_down(BrowserCore& p);
+void cursor_left(BrowserCore& p);
+void cursor_right(BrowserCore& p);
 // Steps cur_col by 13, from beyond column 74 to column 1 of the next row; false (and the
 // cursor unchanged) when that row would be below row 24.
-bool next_cell(Program& p);
+bool next_cell(BrowserCore& p);
 // Tags or untags the cell under the cursor; true when it is now tagged.
-bool toggle_tag(Program& p);
-void toggle_all_tags(Program& p);
+bool toggle_tag(BrowserCore& p);
+void toggle_all_tags(BrowserCore& p);
 // PgDn: the next page of the list, from the last back to the first.
-void next_page(Program& p);
-void show_page_marker(Program& p);  // "[~Page Dn~]" at row 4, column 1
-void draw_status_line(Program& p);
+void next_page(BrowserCore& p);
+void show_page_marker(BrowserCore& p);  // "[~Page Dn~]" at row 4, column 1
+void draw_status_line(BrowserCore& p);
 // copies_table slot of the cell at row, col (a cell's first column).
 int copies_slot(int row, int col);
 

@@ -1,15 +1,11 @@
 // The browser loop: one turn paints the cursor bar and the title, waits for a key or a
 // click and handles it; keys that need the main loop end the run with a command.
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/browser_parts.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
 #include "console/screen.h"
-#include "files/file_screens.h"
-#include "frame/program.h"
-#include "print/print_engine.h"
-#include "print/print_job_driver.h"
-#include "setup/setup_screens.h"
 
 namespace qv {
 
@@ -20,13 +16,13 @@ namespace {
 constexpr int kLoop = -1;  // go on with the next turn
 constexpr uint8_t kEsc = 0x1B, kEnter = 0x0D;
 
-bool on_cell(const Program& p) {
+bool on_cell(const BrowserCore& p) {
   int r = p.con.cur_row, c = p.con.cur_col;
   return r >= kFirstListRow && r <= kLastListRow && c >= kFirstCellCol && c <= kLastCellCol &&
          (c - kFirstCellCol) % kCellStep == 0;
 }
 
-void begin_turn(Program& p) {
+void begin_turn(BrowserCore& p) {
   numlock_off(p);
   p.flags.print_now = false;
   if (p.browser.skip_repaint) {
@@ -40,10 +36,7 @@ void begin_turn(Program& p) {
   mouse_show(p);
   uint8_t attr = p.con.cur_attr;
   int row = p.con.cur_row, col = p.con.cur_col;
-  if (info_line_on(p)) {
-    show_info_line(p);
-    draw_free_space(p);
-  }
+  if (p.keys.each_turn) p.keys.each_turn();
   p.con.cur_attr = p.settings.normal_attr;
   put_string_at(p, 1, 38, "\xBA");
   p.con.cur_row = row;
@@ -51,7 +44,7 @@ void begin_turn(Program& p) {
   p.con.cur_attr = attr;
 }
 
-int space(Program& p) {
+int space(BrowserCore& p) {
   BrowserState& b = p.browser;
   if (!b.list_nonempty) return ' ';
   toggle_tag(p);
@@ -68,18 +61,13 @@ int space(Program& p) {
   return kLoop;
 }
 
-void copies_key(Program& p) {
-  toggle_tag(p);
-  if (toggle_tag(p)) ask_copies(p);
-}
-
-void page_down(Program& p) {
+void page_down(BrowserCore& p) {
   next_page(p);
   draw_menu_bar(p);
   draw_title_line(p);
 }
 
-int character_key(Program& p, uint8_t c) {
+int character_key(BrowserCore& p, uint8_t c) {
   switch (c) {
     case 'Q':
     case kEsc:
@@ -92,28 +80,16 @@ int character_key(Program& p, uint8_t c) {
       draw_menu_bar(p);
       draw_title_line(p);
       return kLoop;
-    case '#':
-      copies_key(p);
-      return 0;
     case ' ':
       return space(p);
     case 0x09:
       toggle_all_tags(p);
-      return 0;
-    case 0x01:  // Ctrl-A: the Ctrl key summary
-      key_summary(p);
-      p.browser.skip_repaint = true;
       return 0;
     case 0x06:
       toggle_filter(p);
       return 0;
     case 0x0E:
       toggle_line_numbers(p);
-      return 0;
-    case 0x10:  // Ctrl-P: print with a page range; three turns refresh the device name
-      for (int i = 0; i < 3; ++i) select_output_device(p);
-      p.flags.page_range_print = true;
-      p.flags.print_now = true;
       return 0;
     case 0x12:
       p.flags.refresh_request = true;
@@ -122,15 +98,12 @@ int character_key(Program& p, uint8_t c) {
       toggle_sort_mode(p);
       p.flags.rescan_request = true;
       return 0;
-    case 0x02:  // Ctrl-B, mouse buttons: its screen is not in this build yet
-    case 0x13:  // Ctrl-S, scroll speed: likewise
-      return 0;
     default:
       return c;
   }
 }
 
-int extended_key(Program& p, uint8_t scan) {
+int extended_key(BrowserCore& p, uint8_t scan) {
   switch (scan) {
     case key::scan(key::up):
       cursor_up(p);
@@ -160,79 +133,69 @@ int extended_key(Program& p, uint8_t scan) {
       return 0;
     case key::scan(key::f1):
       return 'H';
-    case key::scan(key::f2):
-      print_options(p);
-      draw_menu_bar(p);
-      return 0;
-    case key::scan(key::f4):
-      install_printer_model(p);
-      return 0;
-    case key::scan(key::f8):
-      inspect_file(p, false);
-      return 0;
-    case key::scan(key::f9):
-      info_screen(p, true);
-      return 0;
-    case key::scan(key::f10):  // the mouse summary
-      key_summary(p);
-      p.browser.skip_repaint = true;
-      return 0;
-    case 0x1E:  // Alt-A: the Alt key summary
-      key_summary(p);
-      p.browser.skip_repaint = true;
-      return kLoop;
     case 0x30:
       toggle_box_mode(p);
       return 0;  // Alt-B
-    case 0x2E:
-      p.flags.refresh_request = false;
-      return 0;  // Alt-C: colours, not yet here
-    case 0x20:
-      beep(p, 2);
-      return 0;  // Alt-D: delete, not yet here
     case 0x21:   // Alt-F
       toggle_blink(p);
       paint_cursor_bar(p);
       return kLoop;
     case 0x32:
       toggle_auto_advance(p);
-      return 0;   // Alt-M
-    case 0x19: {  // Alt-P
-      int row = p.con.cur_row, col = p.con.cur_col;
-      preview_pages(p);
-      p.con.cur_row = row;
-      p.con.cur_col = col;
-      return 0;
-    }
+      return 0;  // Alt-M
     case 0x1F:
       toggle_sound(p);
-      return 0;               // Alt-S
-    case key::scan(key::f5):  // make directory: not yet here
-    case 0x13:                // Alt-R, rename: not yet here
-      return 0;
+      return 0;  // Alt-S
     default:
       return kLoop;  // Alt-I and every other extended key
   }
 }
 
-int handle_key(Program& p, uint16_t k) {
+// A key of the installed table: its action, then what its entry says.
+int table_key(BrowserCore& p, const KeyAction& a) {
+  a.action();
+  switch (a.then) {
+    case KeyThen::loop:
+      return kLoop;
+    case KeyThen::main:
+      return 0;
+    case KeyThen::loop_keep_screen:
+      p.browser.skip_repaint = true;
+      return kLoop;
+    case KeyThen::main_keep_screen:
+      p.browser.skip_repaint = true;
+      return 0;
+  }
+  return kLoop;
+}
+
+// Runs the table's action for key k, when it has one; false when not.
+bool run_table_action(BrowserCore& p, uint16_t k) {
+  const KeyAction* a = find_key_action(p.keys, k);
+  if (a) a->action();
+  return a != nullptr;
+}
+
+int handle_key(BrowserCore& p, uint16_t k) {
   mouse_hide(p);
   uint8_t c = key::chr(k);
-  int result =
-      (c == 0 || c == 0xE0) ? extended_key(p, key::scan(k)) : character_key(p, to_upper(c));
+  int result;
+  if (const KeyAction* a = find_key_action(p.keys, k))
+    result = table_key(p, *a);
+  else
+    result = (c == 0 || c == 0xE0) ? extended_key(p, key::scan(k)) : character_key(p, to_upper(c));
   mouse_show(p);
   return result;
 }
 
 // Menu bar fields by column; the margins field opens the print options at once. The
 // frame's right edge (column 79) is no field.
-int menu_bar_click(Program& p, int col) {
+int menu_bar_click(BrowserCore& p, int col) {
   mouse_wait_release(p);
   if (col > 78) return kLoop;
-  if (col <= 15) {
+  if (col <= 15) {  // as F2
     mouse_hide(p);
-    print_options(p);
-    draw_menu_bar(p);
+    run_table_action(p, key::f2);
     mouse_show(p);
     return 0;
   }
@@ -247,11 +210,11 @@ int menu_bar_click(Program& p, int col) {
   return handle_key(p, letter);
 }
 
-void status_line_click(Program& p, int col) {
+void status_line_click(BrowserCore& p, int col) {
   mouse_hide(p);
-  if (col <= 2) {
+  if (col <= 2) {  // as F8
     mouse_wait_release(p);
-    inspect_file(p, false);
+    run_table_action(p, key::f8);
   } else if (col >= 4 && col <= 12) {
     step_print_mode(p);
   } else if (col >= 14 && col <= 26) {
@@ -278,7 +241,7 @@ void status_line_click(Program& p, int col) {
 }
 
 // A click or a held button in the list area; kLoop when nothing ends the run.
-int list_area_button(Program& p, int row, int col, bool left) {
+int list_area_button(BrowserCore& p, int row, int col, bool left) {
   if (!left) {  // the right button tags, repeatedly while held with auto advance
     if (p.settings.auto_advance) {
       scroll_delay(p);
@@ -300,7 +263,7 @@ int list_area_button(Program& p, int row, int col, bool left) {
 }
 
 // One mouse poll; kLoop when the pointer or the buttons asked for nothing.
-int poll_mouse(Program& p, bool& acted) {
+int poll_mouse(BrowserCore& p, bool& acted) {
   acted = false;
   if (!p.mouse.mouse_present) return kLoop;
   mouse_poll(p);
@@ -324,7 +287,7 @@ int poll_mouse(Program& p, bool& acted) {
 }
 
 // Waits for a key or a click and handles it.
-int wait_and_handle(Program& p) {
+int wait_and_handle(BrowserCore& p) {
   bool button_down = false;
   for (;;) {
     bool acted = false;
@@ -339,7 +302,7 @@ int wait_and_handle(Program& p) {
 
 }  // namespace
 
-uint8_t run_browser(Program& p) {
+uint8_t run_browser(BrowserCore& p) {
   if (!on_cell(p)) {
     p.con.cur_row = kFirstListRow;
     p.con.cur_col = kFirstCellCol;

@@ -1,15 +1,15 @@
 // The browser's use of the mouse: picking a cell with the pointer and pacing held buttons.
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/browser_parts.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
-#include "frame/program.h"
 
 namespace qv {
 
 using namespace browser_ui;  // NOLINT: the browser's own helpers
 
-void browser_ui::select_pointer_cell(Program& p) {
+void browser_ui::select_pointer_cell(BrowserCore& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   paint_cell_state(p);
   mouse_to_cell(p);
@@ -27,7 +27,7 @@ void browser_ui::select_pointer_cell(Program& p) {
   paint_cursor_bar(p);
 }
 
-void browser_ui::scroll_delay(Program& p) {
+void browser_ui::scroll_delay(BrowserCore& p) {
   int speed = p.settings.mouse_scroll_speed;
   if (speed >= 100) return;
   int d = 100 - speed;

@@ -1,20 +1,20 @@
 // Cursor moves over the painted list. Cells fill column by column, so Up and Down walk the
 // columns while Left and Right walk the rows, skipping the empty cells at the list's end.
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/list_cells.h"
-#include "frame/program.h"
 
 namespace qv {
 
 namespace {
 
-int& row_of(Program& p) { return p.con.cur_row; }
-int& col_of(Program& p) { return p.con.cur_col; }
+int& row_of(BrowserCore& p) { return p.con.cur_row; }
+int& col_of(BrowserCore& p) { return p.con.cur_col; }
 
-void leave_cell(Program& p) { paint_cell_state(p); }
+void leave_cell(BrowserCore& p) { paint_cell_state(p); }
 
 // One step left along the rows; from column 1 to column 66 of the row above.
-void step_left(Program& p) {
+void step_left(BrowserCore& p) {
   col_of(p) -= kCellStep;
   if (col_of(p) < kFirstCellCol) {
     col_of(p) = kLastCellCol;
@@ -23,13 +23,13 @@ void step_left(Program& p) {
 }
 
 // Left from the current cell until a cell in column 1 or one that holds an entry.
-void settle_left(Program& p) {
+void settle_left(BrowserCore& p) {
   while (col_of(p) != kFirstCellCol && cell_empty(p, row_of(p), col_of(p))) step_left(p);
 }
 
-void move_down(Program& p);
+void move_down(BrowserCore& p);
 
-void move_right(Program& p) {
+void move_right(BrowserCore& p) {
   if (!next_cell(p) || row_of(p) > kLastListRow) {
     row_of(p) = kLastListRow;
     col_of(p) = kLastCellCol;
@@ -41,7 +41,7 @@ void move_right(Program& p) {
   move_down(p);
 }
 
-void move_down(Program& p) {
+void move_down(BrowserCore& p) {
   int row = row_of(p), col = col_of(p);
   if (row < kLastListRow) {
     if (!cell_empty(p, row + 1, col)) ++row_of(p);
@@ -56,7 +56,7 @@ void move_down(Program& p) {
 
 }  // namespace
 
-void cursor_up(Program& p) {
+void cursor_up(BrowserCore& p) {
   leave_cell(p);
   if (row_of(p) > kFirstListRow) {
     --row_of(p);
@@ -68,13 +68,13 @@ void cursor_up(Program& p) {
   paint_cursor_bar(p);
 }
 
-void cursor_down(Program& p) {
+void cursor_down(BrowserCore& p) {
   leave_cell(p);
   move_down(p);
   paint_cursor_bar(p);
 }
 
-void cursor_left(Program& p) {
+void cursor_left(BrowserCore& p) {
   leave_cell(p);
   if (!(row_of(p) == kFirstListRow && col_of(p) == kFirstCellCol)) {
     step_left(p);
@@ -83,7 +83,7 @@ void cursor_left(Program& p) {
   paint_cursor_bar(p);
 }
 
-void cursor_right(Program& p) {
+void cursor_right(BrowserCore& p) {
   leave_cell(p);
   move_right(p);
   paint_cursor_bar(p);

@@ -2,15 +2,15 @@
 #include <cstring>
 
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/list_cells.h"
 #include "console/screen.h"
-#include "frame/program.h"
 
 namespace qv {
 
 namespace {
 
-void read_name_at(const Program& p, int row, int col, uint8_t* name) {
+void read_name_at(const BrowserCore& p, int row, int col, uint8_t* name) {
   for (int i = 0; i < kNameWidth; ++i) {
     uint8_t ch = cell_char(p, row, col + i);
     name[i] = ch == ' ' ? 0 : ch;
@@ -20,13 +20,13 @@ void read_name_at(const Program& p, int row, int col, uint8_t* name) {
 
 }  // namespace
 
-void read_cursor_name(Program& p, uint8_t* name) {
+void read_cursor_name(BrowserCore& p, uint8_t* name) {
   read_name_at(p, p.con.cur_row, p.con.cur_col, p.browser.cursor_name);
   if (name && name != p.browser.cursor_name)
     std::memcpy(name, p.browser.cursor_name, sizeof p.browser.cursor_name);
 }
 
-bool next_tagged_entry(Program& p, int& row, int& col, uint8_t* name) {
+bool next_tagged_entry(BrowserCore& p, int& row, int& col, uint8_t* name) {
   int r = kFirstListRow, c = kFirstCellCol;
   if (row >= 0) {
     r = row;

@@ -1,9 +1,9 @@
 // The free-space field of the title frame: the free bytes of the current drive.
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/browser_parts.h"
 #include "console/input.h"
 #include "console/screen.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -13,7 +13,7 @@ namespace {
 constexpr uint64_t kLargestShown = 99999999;  // eight places
 }
 
-void draw_free_space(Program& p) {
+void draw_free_space(BrowserCore& p) {
   uint64_t bytes = 0;
   if (p.dos().free_space(0, bytes) != dos_error::ok) {
     beep(p, 2);

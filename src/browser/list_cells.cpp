@@ -2,17 +2,19 @@
 #include "browser/list_cells.h"
 
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "console/screen.h"
-#include "frame/program.h"
 
 namespace qv {
 
 namespace {
 
-uint8_t* cell_at(Program& p, int row, int col) { return p.machine.video() + (row * 80 + col) * 2; }
+uint8_t* cell_at(BrowserCore& p, int row, int col) {
+  return p.machine.video() + (row * 80 + col) * 2;
+}
 
 // The colour a cell shows when the cursor is not on it; keep says "cur_attr".
-uint8_t state_colour(const Program& p, uint8_t m, uint8_t keep) {
+uint8_t state_colour(const BrowserCore& p, uint8_t m, uint8_t keep) {
   const SettingsRecord& s = p.settings;
   switch (m) {
     case marker::plain:
@@ -31,13 +33,13 @@ uint8_t state_colour(const Program& p, uint8_t m, uint8_t keep) {
   }
 }
 
-void paint_13(Program& p, uint8_t attr) {
+void paint_13(BrowserCore& p, uint8_t attr) {
   int row = p.con.cur_row, col = p.con.cur_col;
   if (row < 0 || row >= kStatusRow || col < 0) return;  // the status line is never painted
   for (int i = 0; i <= kNameWidth && col + i < kScreenCols; ++i) cell_at(p, row, col + i)[1] = attr;
 }
 
-void note_tagged(Program& p) {
+void note_tagged(BrowserCore& p) {
   p.browser.cursor_tagged = marker_tagged(cell_marker(p, p.con.cur_row, p.con.cur_col));
 }
 
@@ -52,9 +54,9 @@ int snap_to_cell(int col) {
   return 66;
 }
 
-bool cell_empty(const Program& p, int row, int col) { return cell_char(p, row, col) < 0x21; }
+bool cell_empty(const BrowserCore& p, int row, int col) { return cell_char(p, row, col) < 0x21; }
 
-uint8_t cell_marker(const Program& p, int row, int col) {
+uint8_t cell_marker(const BrowserCore& p, int row, int col) {
   return cell_char(p, row, col + kNameWidth);
 }
 
@@ -71,29 +73,29 @@ bool next_in_column_order(int& row, int& col) {
   return true;
 }
 
-bool is_last_painted(const Program& p, int row, int col) {
+bool is_last_painted(const BrowserCore& p, int row, int col) {
   return row == p.browser.last_row && col == p.browser.last_col;
 }
 
-void set_marker(Program& p, int row, int col, uint8_t m) {
+void set_marker(BrowserCore& p, int row, int col, uint8_t m) {
   if (row < 0 || row >= kScreenRows || col + kNameWidth >= kScreenCols) return;
   cell_at(p, row, col + kNameWidth)[0] = m;
 }
 
 int copies_slot(int row, int col) { return (row - kFirstListRow) * 6 + cell_index(col); }
 
-void paint_cursor_bar(Program& p) {
+void paint_cursor_bar(BrowserCore& p) {
   paint_13(p, p.settings.cursor_attr);
   note_tagged(p);
 }
 
-void paint_cell_state(Program& p) {
+void paint_cell_state(BrowserCore& p) {
   uint8_t m = cell_marker(p, p.con.cur_row, p.con.cur_col);
   paint_13(p, state_colour(p, m, p.con.cur_attr));
   note_tagged(p);
 }
 
-void paint_cell_at_cursor(Program& p) {
+void paint_cell_at_cursor(BrowserCore& p) {
   if (p.con.cur_attr == p.settings.cursor_attr) {
     paint_cursor_bar(p);
   } else {
@@ -101,7 +103,7 @@ void paint_cell_at_cursor(Program& p) {
   }
 }
 
-bool next_cell(Program& p) {
+bool next_cell(BrowserCore& p) {
   int col = p.con.cur_col + kCellStep;
   int row = p.con.cur_row;
   if (col > 74) {
@@ -114,7 +116,7 @@ bool next_cell(Program& p) {
   return true;
 }
 
-void recolour_list(Program& p) {
+void recolour_list(BrowserCore& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   uint8_t attr = p.con.cur_attr;
   for (int r = kFirstListRow; r < kScreenRows; ++r)

@@ -1,12 +1,12 @@
 // Painting the list: one entry per cell, column by column, with its marker and colour;
 // PgDn steps through the pages and from the last back to the first.
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/browser_parts.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -14,12 +14,12 @@ using namespace browser_ui;  // NOLINT: the browser's own helpers
 
 namespace {
 
-uint16_t today_packed(Program& p) {
+uint16_t today_packed(BrowserCore& p) {
   DateTime t = p.machine.now();
   return static_cast<uint16_t>((t.year - 1980) * 512 + t.month * 32 + t.day);
 }
 
-void clear_rows(Program& p, int top, int bottom) {
+void clear_rows(BrowserCore& p, int top, int bottom) {
   uint8_t* v = p.machine.video();
   for (int i = top * 80; i < (bottom + 1) * 80; ++i) {
     v[i * 2] = ' ';
@@ -29,7 +29,7 @@ void clear_rows(Program& p, int top, int bottom) {
 
 // The colour and marker of an entry, asked of DOS: a directory, a file written today or
 // a plain file (also when it cannot be opened).
-void classify(Program& p, const uint8_t* name, uint8_t& mark, uint8_t& attr) {
+void classify(BrowserCore& p, const uint8_t* name, uint8_t& mark, uint8_t& attr) {
   Dos& dos = p.dos();
   const char* n = reinterpret_cast<const char*>(name);
   mark = marker::plain;
@@ -50,7 +50,7 @@ void classify(Program& p, const uint8_t* name, uint8_t& mark, uint8_t& attr) {
   if (opened) dos.close(handle);
 }
 
-void paint_entry(Program& p, const uint8_t* entry) {
+void paint_entry(BrowserCore& p, const uint8_t* entry) {
   uint8_t name[kNameWidth + 1];
   for (int i = 0; i < kNameWidth; ++i) name[i] = entry[i] <= 0x20 ? 0 : entry[i];
   name[kNameWidth] = 0;
@@ -77,7 +77,7 @@ void paint_entry(Program& p, const uint8_t* entry) {
 }
 
 // The next cell down the column, then the next column; false when the page is full.
-bool advance_cell(Program& p) {
+bool advance_cell(BrowserCore& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   if (!next_in_column_order(row, col)) return false;
   p.con.cur_row = row;
@@ -86,7 +86,7 @@ bool advance_cell(Program& p) {
 }
 
 // Paints from paint_counter until the list ends or the page is full.
-void paint_page(Program& p) {
+void paint_page(BrowserCore& p) {
   BrowserState& b = p.browser;
   p.con.cur_row = kFirstListRow;
   p.con.cur_col = kFirstCellCol;
@@ -101,7 +101,7 @@ void paint_page(Program& p) {
   }
 }
 
-void start_page(Program& p, uint16_t first) {
+void start_page(BrowserCore& p, uint16_t first) {
   BrowserState& b = p.browser;
   b.page_start = first;
   b.paint_counter = first;
@@ -112,9 +112,9 @@ void start_page(Program& p, uint16_t first) {
 
 }  // namespace
 
-bool browser_ui::list_has_pages(const Program& p) { return p.files.entry_count > kPageEntries; }
+bool browser_ui::list_has_pages(const BrowserCore& p) { return p.files.entry_count > kPageEntries; }
 
-void paint_file_list(Program& p) {
+void paint_file_list(BrowserCore& p) {
   start_page(p, p.browser.page_start < p.files.entry_count ? p.browser.page_start : 0);
   clear_rows(p, kFirstListRow, kLastListRow);
   paint_page(p);
@@ -131,7 +131,7 @@ void paint_file_list(Program& p) {
   flush_keys(p);
 }
 
-void next_page(Program& p) {
+void next_page(BrowserCore& p) {
   if (!list_has_pages(p)) return;
   uint8_t attr = p.con.cur_attr;
   clear_rows(p, 1, kLastListRow);

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/browser_parts.h"
 #include "browser/list_cells.h"
 #include "console/screen.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -23,7 +23,8 @@ const char kMenuLine[] =
 // clang-format on
 
 // Row 2 or row 4 of the bar: double lines with a junction at every separator.
-void draw_edge(Program& p, int row, uint8_t first, uint8_t junction, uint8_t middle, uint8_t last) {
+void draw_edge(BrowserCore& p, int row, uint8_t first, uint8_t junction, uint8_t middle,
+               uint8_t last) {
   p.con.cur_row = row;
   p.con.cur_col = 0;
   locate(p);
@@ -42,7 +43,7 @@ void draw_edge(Program& p, int row, uint8_t first, uint8_t junction, uint8_t mid
   }
 }
 
-void draw_margins(Program& p) {
+void draw_margins(BrowserCore& p) {
   const SettingsRecord& s = p.settings;
   p.con.cur_attr = s.today_attr;
   put_string_at(p, 2, 3, ":Margins:");
@@ -57,7 +58,7 @@ void draw_margins(Program& p) {
 
 // In a subdirectory the first cell holds "."; it is shown as the way to the root. Only
 // a cell that really holds "." is covered, so no other entry is hidden under the label.
-void draw_root_label(Program& p) {
+void draw_root_label(BrowserCore& p) {
   std::string dir;
   if (!p.browser.first_page_shown) return;
   if (p.dos().current_directory(0, dir) != dos_error::ok || dir.empty()) return;
@@ -70,7 +71,7 @@ void draw_root_label(Program& p) {
 
 }  // namespace
 
-void show_page_marker(Program& p) {
+void show_page_marker(BrowserCore& p) {
   uint8_t attr = p.con.cur_attr;
   int row = p.con.cur_row, col = p.con.cur_col;
   p.con.cur_attr = p.settings.mark_attr;
@@ -80,11 +81,11 @@ void show_page_marker(Program& p) {
   p.con.cur_col = col;
 }
 
-void draw_page_down_label(Program& p) {
+void draw_page_down_label(BrowserCore& p) {
   if (list_has_pages(p)) show_page_marker(p);
 }
 
-void draw_menu_bar(Program& p) {
+void draw_menu_bar(BrowserCore& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   uint8_t attr = p.con.cur_attr;
   const uint8_t left = p.con.win_left;

@@ -1,13 +1,13 @@
 // Numbers in fixed fields of the browser screen.
+#include "browser/browser_core.h"
 #include "browser/browser_parts.h"
 #include "console/screen.h"
-#include "frame/program.h"
 
 namespace qv {
 
 using namespace browser_ui;  // NOLINT: the browser's own helpers
 
-void browser_ui::put_number(Program& p, uint32_t value, int places, bool zeros) {
+void browser_ui::put_number(BrowserCore& p, uint32_t value, int places, bool zeros) {
   if (places > 10) places = 10;
   uint8_t digits[10];
   for (int i = places - 1; i >= 0; --i) {

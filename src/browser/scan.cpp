@@ -3,8 +3,8 @@
 #include <string>
 
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "console/input.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -28,7 +28,7 @@ void store(FileList& f, const FindRecord& rec) {
 }
 
 // The mask as a terminated string, bounded to its field.
-std::string search_mask(const Program& p) {
+std::string search_mask(const BrowserCore& p) {
   const uint8_t* m = p.settings.file_mask;
   size_t n = 0;
   while (n < sizeof p.settings.file_mask && m[n] != 0) ++n;
@@ -38,7 +38,7 @@ std::string search_mask(const Program& p) {
 // A failed scan goes back to the start drive and asks for a rescan. When that lands
 // where the scan just failed, the rescan would fail the same way for ever: go to the
 // drive's root instead, and when the root itself cannot be read, stay with what was read.
-void scan_failed(Program& p) {
+void scan_failed(BrowserCore& p) {
   beep(p, 2);
   p.files.scan_failed = true;
   Dos& dos = p.dos();
@@ -57,7 +57,7 @@ void scan_failed(Program& p) {
 }
 
 // One search pass; false when it ended with an error other than "no more files".
-bool search_pass(Program& p, Pass pass, const std::string& mask) {
+bool search_pass(BrowserCore& p, Pass pass, const std::string& mask) {
   FileList& f = p.files;
   FindRecord rec;
   blank_name(rec);
@@ -75,7 +75,7 @@ bool search_pass(Program& p, Pass pass, const std::string& mask) {
 
 }  // namespace
 
-void scan_directory(Program& p) {
+void scan_directory(BrowserCore& p) {
   FileList& f = p.files;
   SettingsRecord& s = p.settings;
   f.scan_failed = false;

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/sort_box.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -27,7 +27,7 @@ bool key_greater(const uint8_t* a, int off_a, const uint8_t* b, int off_b, int l
   return false;
 }
 
-bool one_pass(Program& p, int first, int last) {
+bool one_pass(BrowserCore& p, int first, int last) {
   SettingsRecord& s = p.settings;
   bool by_extension = s.sort_mode == 1 && !p.browser.sorting_directories;
   bool exchanged = false;
@@ -53,7 +53,7 @@ bool one_pass(Program& p, int first, int last) {
 
 }  // namespace
 
-void sort_group(Program& p) {
+void sort_group(BrowserCore& p) {
   draw_sort_box(p, true);
   FileList& f = p.files;
   int first = f.write_position;

@@ -1,13 +1,13 @@
 // The sort box: a frame over the title area with the sort label in it.
 #include "browser/sort_box.h"
 
+#include "browser/browser_core.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
 
 namespace qv {
 
-void draw_sort_box(Program& p, bool with_label) {
+void draw_sort_box(BrowserCore& p, bool with_label) {
   const uint8_t top = p.con.win_top, left = p.con.win_left, bottom = p.con.win_bottom,
                 right = p.con.win_right;
   uint8_t attr = p.con.cur_attr;

@@ -3,10 +3,10 @@
 
 namespace qv {
 
-struct Program;
+struct BrowserCore;
 
 // Rows 1 to 3, columns 29 to 51, cleared in normal_attr (nothing saved) and framed; the
 // label at row 2, column 31 when with_label is set. The window and colour are kept.
-void draw_sort_box(Program& p, bool with_label);
+void draw_sort_box(BrowserCore& p, bool with_label);
 
 }  // namespace qv

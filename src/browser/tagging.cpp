@@ -1,7 +1,7 @@
 // Tagging: the marker of a cell says whether it is tagged; nothing else remembers it.
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/list_cells.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -24,7 +24,7 @@ uint8_t toggled(uint8_t m) {
 
 }  // namespace
 
-bool toggle_tag(Program& p) {
+bool toggle_tag(BrowserCore& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   if (row < kFirstListRow || row > kLastListRow || cell_empty(p, row, col)) return false;
   p.flags.copies_table[copies_slot(row, col)] = 1;
@@ -33,7 +33,7 @@ bool toggle_tag(Program& p) {
   return marker_tagged(m);
 }
 
-void toggle_all_tags(Program& p) {
+void toggle_all_tags(BrowserCore& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   uint8_t attr = p.con.cur_attr;
   p.con.cur_attr = p.settings.normal_attr;
@@ -52,7 +52,7 @@ void toggle_all_tags(Program& p) {
   paint_cursor_bar(p);
 }
 
-void untag_entry(Program& p, int row, int col) {
+void untag_entry(BrowserCore& p, int row, int col) {
   if (row < kFirstListRow || row > kLastListRow) return;
   uint8_t m = cell_marker(p, row, col);
   if (!marker_tagged(m)) return;

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/browser_parts.h"
 #include "console/screen.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -15,7 +15,7 @@ constexpr int kPathCol = 22;
 constexpr int kLastPathCol = 78;  // column 79 is the frame's corner
 }  // namespace
 
-void browser_ui::draw_program_title(Program& p) {
+void browser_ui::draw_program_title(BrowserCore& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   uint8_t attr = p.con.cur_attr;
   // The copies field of a tagged cell also covers the frame's corner: give it back.
@@ -28,7 +28,7 @@ void browser_ui::draw_program_title(Program& p) {
   p.con.cur_col = col;
 }
 
-void browser_ui::draw_path(Program& p) {
+void browser_ui::draw_path(BrowserCore& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   uint8_t attr = p.con.cur_attr;
   std::string dir;
@@ -50,7 +50,7 @@ void browser_ui::draw_path(Program& p) {
   p.con.cur_attr = attr;
 }
 
-void draw_title_line(Program& p) {
+void draw_title_line(BrowserCore& p) {
   draw_program_title(p);
   draw_path(p);
 }

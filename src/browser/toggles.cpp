@@ -1,11 +1,11 @@
 // The small toggles of the browser; each flips its setting and redraws its indicator.
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/browser_parts.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/screen_state.h"
 #include "console/window.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -20,13 +20,13 @@ uint8_t flipped(uint8_t v) { return v ? 0 : 1; }
 
 }  // namespace
 
-void browser_ui::toggle_filter(Program& p) {
+void browser_ui::toggle_filter(BrowserCore& p) {
   CursorKeeper keep(p);
   p.settings.filter_on = flipped(p.settings.filter_on);
   draw_filter_indicator(p);
 }
 
-void browser_ui::toggle_line_numbers(Program& p) {
+void browser_ui::toggle_line_numbers(BrowserCore& p) {
   CursorKeeper keep(p);
   p.settings.line_numbers_on = flipped(p.settings.line_numbers_on);
   draw_numbers_indicator(p);  // leaves cur_attr in the indicator's new colour
@@ -43,38 +43,38 @@ void browser_ui::toggle_line_numbers(Program& p) {
   set_window(p, top, left, bottom, right);
 }
 
-void browser_ui::toggle_box_mode(Program& p) {
+void browser_ui::toggle_box_mode(BrowserCore& p) {
   CursorKeeper keep(p);
   p.settings.box_mode = flipped(p.settings.box_mode);
   draw_box_mode(p);
 }
 
-void browser_ui::toggle_blink(Program& p) {
+void browser_ui::toggle_blink(BrowserCore& p) {
   CursorKeeper keep(p);
   p.settings.cursor_attr ^= 0x80;
   draw_blink_indicator(p);
 }
 
-void browser_ui::toggle_auto_advance(Program& p) {
+void browser_ui::toggle_auto_advance(BrowserCore& p) {
   CursorKeeper keep(p);
   p.settings.auto_advance = flipped(p.settings.auto_advance);
   draw_advance_indicator(p);
 }
 
-void browser_ui::toggle_sound(Program& p) {
+void browser_ui::toggle_sound(BrowserCore& p) {
   CursorKeeper keep(p);
   p.settings.sound_off = flipped(p.settings.sound_off);
   draw_sound_indicator(p);
 }
 
-void browser_ui::step_print_mode(Program& p) {
+void browser_ui::step_print_mode(BrowserCore& p) {
   CursorKeeper keep(p);
   p.settings.print_mode =
       static_cast<uint8_t>(p.settings.print_mode >= 3 ? 0 : p.settings.print_mode + 1);
   draw_print_mode(p);
 }
 
-void browser_ui::toggle_header(Program& p) {
+void browser_ui::toggle_header(BrowserCore& p) {
   CursorKeeper keep(p);
   p.settings.header_off = flipped(p.settings.header_off);
   draw_header_state(p);

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-struct Program;
+struct Core;
 
 // Key words used across screens.
 namespace key {
@@ -15,42 +15,58 @@ constexpr uint16_t esc = 0x011B, enter = 0x1C0D, tab = 0x0F09, backspace = 0x0E0
                    ins = 0x5200, del = 0x5300, f1 = 0x3B00, f2 = 0x3C00, f3 = 0x3D00,
                    f4 = 0x3E00, f5 = 0x3F00, f6 = 0x4000, f7 = 0x4100, f8 = 0x4200,
                    f9 = 0x4300, f10 = 0x4400, space = 0x3920;
+// Alt with a letter: scan code, character 0.
+constexpr uint16_t alt_a = 0x1E00, alt_b = 0x3000, alt_c = 0x2E00, alt_d = 0x2000, alt_e = 0x1200,
+                   alt_f = 0x2100, alt_g = 0x2200, alt_h = 0x2300, alt_i = 0x1700, alt_j = 0x2400,
+                   alt_k = 0x2500, alt_l = 0x2600, alt_m = 0x3200, alt_n = 0x3100, alt_o = 0x1800,
+                   alt_p = 0x1900, alt_q = 0x1000, alt_r = 0x1300, alt_s = 0x1F00, alt_t = 0x1400,
+                   alt_u = 0x1600, alt_v = 0x2F00, alt_w = 0x1100, alt_x = 0x2D00, alt_y = 0x1500,
+                   alt_z = 0x2C00;
+// Ctrl with a letter: scan code, control character.
+constexpr uint16_t ctrl_a = 0x1E01, ctrl_b = 0x3002, ctrl_c = 0x2E03, ctrl_d = 0x2004,
+                   ctrl_e = 0x1205, ctrl_f = 0x2106, ctrl_g = 0x2207, ctrl_h = 0x2308,
+                   ctrl_i = 0x1709, ctrl_j = 0x240A, ctrl_k = 0x250B, ctrl_l = 0x260C,
+                   ctrl_m = 0x320D, ctrl_n = 0x310E, ctrl_o = 0x180F, ctrl_p = 0x1910,
+                   ctrl_q = 0x1011, ctrl_r = 0x1312, ctrl_s = 0x1F13, ctrl_t = 0x1414,
+                   ctrl_u = 0x1615, ctrl_v = 0x2F16, ctrl_w = 0x1117, ctrl_x = 0x2D18,
+                   ctrl_y = 0x1519, ctrl_z = 0x2C1A;
+constexpr uint16_t hash = 0x0423;  // "#"
 constexpr uint8_t scan(uint16_t k) { return k >> 8; }
 constexpr uint8_t chr(uint16_t k) { return k & 0xFF; }
 }  // namespace key
 
-uint16_t read_key(Program& p);
-bool key_waiting(Program& p);
-void flush_keys(Program& p);
+uint16_t read_key(Core& p);
+bool key_waiting(Core& p);
+void flush_keys(Core& p);
 // A key, or 0 at once when a mouse button is down.
-uint16_t get_key(Program& p);
+uint16_t get_key(Core& p);
 uint8_t to_upper(uint8_t c);
-void save_keyboard_flags(Program& p);
-void restore_keyboard_flags(Program& p);
-void numlock_off(Program& p);
+void save_keyboard_flags(Core& p);
+void restore_keyboard_flags(Core& p);
+void numlock_off(Core& p);
 
-void mouse_reset(Program& p);
-void mouse_text_cursor(Program& p);
-void mouse_show(Program& p);
-void mouse_hide(Program& p);
-void mouse_poll(Program& p);
-void mouse_press_counters(Program& p);
-void mouse_wait_release(Program& p);
+void mouse_reset(Core& p);
+void mouse_text_cursor(Core& p);
+void mouse_show(Core& p);
+void mouse_hide(Core& p);
+void mouse_poll(Core& p);
+void mouse_press_counters(Core& p);
+void mouse_wait_release(Core& p);
 // Range in driver units; the pointer goes to x_min + 8, y_min.
-void mouse_set_range(Program& p, uint16_t x_min, uint16_t x_max, uint16_t y_min, uint16_t y_max);
-void mouse_browser_range(Program& p);
-void mouse_set_position(Program& p);
-void mouse_to_cell(Program& p);
-void cell_to_mouse(Program& p);
+void mouse_set_range(Core& p, uint16_t x_min, uint16_t x_max, uint16_t y_min, uint16_t y_max);
+void mouse_browser_range(Core& p);
+void mouse_set_position(Core& p);
+void mouse_to_cell(Core& p);
+void cell_to_mouse(Core& p);
 
 // kind 1 high chime, 2 low chime.
-void beep(Program& p, uint8_t kind);
-void tone(Program& p, uint16_t value);
-void delay(Program& p, uint16_t hundredths);
+void beep(Core& p, uint8_t kind);
+void tone(Core& p, uint16_t value);
+void delay(Core& p, uint16_t hundredths);
 // Reads the DOS time of day.
-void time_of_day(Program& p, uint8_t& hour, uint8_t& minute, uint8_t& second, uint8_t& hundredths);
+void time_of_day(Core& p, uint8_t& hour, uint8_t& minute, uint8_t& second, uint8_t& hundredths);
 // The shared idle step of every polling loop: lets the machine block briefly when
 // nothing is pending, so waiting costs no CPU.
-void idle(Program& p);
+void idle(Core& p);
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 // Keyboard polling and the idle step shared by every waiting loop.
+#include "console/core.h"
 #include "console/input.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -14,20 +14,20 @@ constexpr int kFlushLimit = 120;
 constexpr uint16_t kNumLock = 0x20;
 }  // namespace
 
-void idle(Program& p) { p.machine.wait_input(kIdleMs); }
+void idle(Core& p) { p.machine.wait_input(kIdleMs); }
 
-uint16_t read_key(Program& p) { return p.machine.read_key(); }
+uint16_t read_key(Core& p) { return p.machine.read_key(); }
 
-bool key_waiting(Program& p) { return p.machine.key_waiting(); }
+bool key_waiting(Core& p) { return p.machine.key_waiting(); }
 
-void flush_keys(Program& p) {
+void flush_keys(Core& p) {
   for (int i = 0; i < kFlushLimit; ++i) {
     if (!key_waiting(p)) return;
     read_key(p);
   }
 }
 
-uint16_t get_key(Program& p) {
+uint16_t get_key(Core& p) {
   for (;;) {
     if (p.mouse.mouse_present) {
       mouse_poll(p);
@@ -40,13 +40,11 @@ uint16_t get_key(Program& p) {
 
 uint8_t to_upper(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c; }
 
-void save_keyboard_flags(Program& p) { p.con.saved_keyboard_flags = p.machine.keyboard_flags(); }
+void save_keyboard_flags(Core& p) { p.con.saved_keyboard_flags = p.machine.keyboard_flags(); }
 
-void restore_keyboard_flags(Program& p) {
-  p.machine.set_keyboard_flags(p.con.saved_keyboard_flags);
-}
+void restore_keyboard_flags(Core& p) { p.machine.set_keyboard_flags(p.con.saved_keyboard_flags); }
 
-void numlock_off(Program& p) {
+void numlock_off(Core& p) {
   p.machine.set_keyboard_flags(static_cast<uint16_t>(p.machine.keyboard_flags() & ~kNumLock));
 }
 

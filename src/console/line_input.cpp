@@ -1,9 +1,9 @@
 // The one line-entry routine and the decimal reader behind every number prompt.
 // A line buffer is: capacity, count (FFh when cancelled), the characters, 0Dh, 00h.
+#include "console/core.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -19,7 +19,7 @@ bool is_left_arrow(uint16_t k) {
 }
 
 // The next key word, or false when none is there yet; a pushed-back key comes first.
-bool next_key(Program& p, uint16_t& k) {
+bool next_key(Core& p, uint16_t& k) {
   if (p.con.pushed_key_set) {
     p.con.pushed_key_set = false;
     k = p.con.pushed_key;
@@ -30,7 +30,7 @@ bool next_key(Program& p, uint16_t& k) {
   return true;
 }
 
-void echo(Program& p, uint8_t ch) {
+void echo(Core& p, uint8_t ch) {
   ConsoleState& c = p.con;
   put_char(p, ch);
   if (++c.cur_col > 79) {
@@ -41,7 +41,7 @@ void echo(Program& p, uint8_t ch) {
   locate(p);
 }
 
-void rub_out(Program& p) {
+void rub_out(Core& p) {
   ConsoleState& c = p.con;
   if (c.cur_col > 0) {
     --c.cur_col;
@@ -63,7 +63,7 @@ void end_line(uint8_t* buffer, int count, uint8_t count_byte) {
 
 }  // namespace
 
-void read_line(Program& p, uint8_t* buffer) {
+void read_line(Core& p, uint8_t* buffer) {
   int capacity = buffer[0];
   int count = 0;
   for (;;) {
@@ -100,9 +100,9 @@ void read_line(Program& p, uint8_t* buffer) {
   end_line(buffer, count, kCancelled);
 }
 
-bool read_number(Program& p, uint16_t& value) { return read_number(p, p.con.number_line, value); }
+bool read_number(Core& p, uint16_t& value) { return read_number(p, p.con.number_line, value); }
 
-bool read_number(Program& p, const uint8_t* line, uint16_t& value) {
+bool read_number(Core& p, const uint8_t* line, uint16_t& value) {
   int count = line[1];
   bool ok = count <= 5;
   uint32_t v = 0;

@@ -1,10 +1,10 @@
 // Drawing screen texts with their markup: 0Dh new line, 01h highlight the next byte.
+#include "console/core.h"
 #include "console/screen.h"
-#include "frame/program.h"
 
 namespace qv {
 
-const uint8_t* put_string(Program& p, const uint8_t* text) {
+const uint8_t* put_string(Core& p, const uint8_t* text) {
   ConsoleState& c = p.con;
   for (;;) {
     uint8_t b = *text++;
@@ -35,11 +35,11 @@ const uint8_t* put_string(Program& p, const uint8_t* text) {
   }
 }
 
-const uint8_t* put_string(Program& p, const char* text) {
+const uint8_t* put_string(Core& p, const char* text) {
   return put_string(p, reinterpret_cast<const uint8_t*>(text));
 }
 
-void put_string_at(Program& p, int row, int col, const char* text) {
+void put_string_at(Core& p, int row, int col, const char* text) {
   p.con.cur_row = row;
   p.con.cur_col = col;
   locate(p);

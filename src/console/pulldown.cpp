@@ -1,16 +1,16 @@
 // Opening, the selection bar and closing shared by the menu bar's pull-downs.
 #include "console/pulldown.h"
 
+#include "console/core.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
 
 namespace qv {
 
 namespace {
 
-void put_at(Program& p, int row, int col, uint8_t ch) {
+void put_at(Core& p, int row, int col, uint8_t ch) {
   p.con.cur_row = row;
   p.con.cur_col = col;
   locate(p);
@@ -18,7 +18,7 @@ void put_at(Program& p, int row, int col, uint8_t ch) {
 }
 
 // The part of the top border under the menu-bar field, opened like a tab.
-void draw_tab(Program& p, const PullDownFrame& f) {
+void draw_tab(Core& p, const PullDownFrame& f) {
   put_at(p, f.top, f.field_left, f.left < f.field_left ? 0xBC : 0xBA);
   for (int col = f.field_left + 1; col < f.field_right; ++col) put_at(p, f.top, col, ' ');
   put_at(p, f.top, f.field_right, f.right > f.field_right ? 0xC8 : 0xBA);
@@ -26,7 +26,7 @@ void draw_tab(Program& p, const PullDownFrame& f) {
 
 }  // namespace
 
-SavedCursor open_pulldown(Program& p, const PullDownFrame& f) {
+SavedCursor open_pulldown(Core& p, const PullDownFrame& f) {
   ConsoleState& c = p.con;
   SavedCursor saved{c.cur_row, c.cur_col, c.cur_attr};
   p.flags.menu_position = f.position;
@@ -44,7 +44,7 @@ SavedCursor open_pulldown(Program& p, const PullDownFrame& f) {
   return saved;
 }
 
-void move_selection(Program& p, const PullDownFrame& f, int old_row, int new_row) {
+void move_selection(Core& p, const PullDownFrame& f, int old_row, int new_row) {
   ConsoleState& c = p.con;
   int row = c.cur_row, col = c.cur_col;
   uint8_t left = c.win_left, right = c.win_right;
@@ -62,7 +62,7 @@ void move_selection(Program& p, const PullDownFrame& f, int old_row, int new_row
   c.cur_col = col;
 }
 
-void close_pulldown(Program& p, const SavedCursor& saved) {
+void close_pulldown(Core& p, const SavedCursor& saved) {
   mouse_wait_release(p);
   close_window(p);
   p.con.cur_row = saved.row;
@@ -80,7 +80,7 @@ uint8_t position_right_of(uint8_t position) {
   return position >= menu_pos::quit ? menu_pos::view : static_cast<uint8_t>(position + 1);
 }
 
-uint8_t side_click_position(const Program& p, const PullDownFrame& f) {
+uint8_t side_click_position(const Core& p, const PullDownFrame& f) {
   int col = p.mouse.mouse_x / 8;
   if (col == f.left) return position_left_of(f.position);
   if (col == f.right) return position_right_of(f.position);

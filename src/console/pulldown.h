@@ -18,7 +18,7 @@
 
 namespace qv {
 
-struct Program;
+struct Core;
 
 // Menu-bar position codes.
 namespace menu_pos {
@@ -61,21 +61,21 @@ struct SavedCursor {
 // Returns with cur_attr = menu_attr (ready for the item texts) and the current window
 // the pull-down's rectangle. It does not wait for the mouse buttons: callers do that
 // where their own order says.
-SavedCursor open_pulldown(Program& p, const PullDownFrame& f);
+SavedCursor open_pulldown(Core& p, const PullDownFrame& f);
 // The selection bar: repaints row old_row (when >= 0) in menu_attr and row new_row in
 // highlite_attr, over the window's inner columns f.left + 1 .. f.right - 1 (paint_row,
 // characters kept). Cursor, colour and window are unchanged afterwards.
-void move_selection(Program& p, const PullDownFrame& f, int old_row, int new_row);
+void move_selection(Core& p, const PullDownFrame& f, int old_row, int new_row);
 // Waits for the buttons to be released, closes the window, restores the caller's cursor
 // (cur_row, cur_col, video position) and colour and gives the mouse the browser range
 // again. The current window is left as close_window leaves it: the closed rectangle.
-void close_pulldown(Program& p, const SavedCursor& saved);
+void close_pulldown(Core& p, const SavedCursor& saved);
 // Neighbouring field codes for Left and Right (View's left is Quit, Quit's right View;
 // File's right and X Drive's left are the gap code 4).
 uint8_t position_left_of(uint8_t position);
 uint8_t position_right_of(uint8_t position);
 // For a left click (after mouse_poll): the neighbour's code when the pointer is on the
 // window's left frame column (as Left) or right frame column (as Right), else 0.
-uint8_t side_click_position(const Program& p, const PullDownFrame& f);
+uint8_t side_click_position(const Core& p, const PullDownFrame& f);
 
 }  // namespace qv

@@ -1,9 +1,9 @@
 // Clearing, scrolling and recolouring rectangles and cells of the screen.
 #include <algorithm>
 
+#include "console/core.h"
 #include "console/input.h"
 #include "console/screen.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -13,7 +13,7 @@ struct Rect {
   int top, left, bottom, right;
 };
 
-uint8_t* cell(Program& p, int row, int col) { return p.machine.video() + (row * 80 + col) * 2; }
+uint8_t* cell(Core& p, int row, int col) { return p.machine.video() + (row * 80 + col) * 2; }
 
 Rect clip(Rect r) {
   r.top = std::max(r.top, 0);
@@ -23,14 +23,14 @@ Rect clip(Rect r) {
   return r;
 }
 
-void blank_row(Program& p, int row, int left, int right, uint8_t attr) {
+void blank_row(Core& p, int row, int left, int right, uint8_t attr) {
   for (int c = left; c <= right; ++c) {
     cell(p, row, c)[0] = ' ';
     cell(p, row, c)[1] = attr;
   }
 }
 
-void copy_row(Program& p, int to, int from, int left, int right) {
+void copy_row(Core& p, int to, int from, int left, int right) {
   for (int c = left; c <= right; ++c) {
     cell(p, to, c)[0] = cell(p, from, c)[0];
     cell(p, to, c)[1] = cell(p, from, c)[1];
@@ -39,7 +39,7 @@ void copy_row(Program& p, int to, int from, int left, int right) {
 
 // The adapter's scroll service: lines 0 blanks the rectangle; otherwise one line moves
 // up (or down) and the freed line is blank in attr.
-void scroll(Program& p, Rect r, int lines, bool up, uint8_t attr) {
+void scroll(Core& p, Rect r, int lines, bool up, uint8_t attr) {
   r = clip(r);
   if (r.top > r.bottom || r.left > r.right) return;
   if (lines == 0) {
@@ -55,21 +55,21 @@ void scroll(Program& p, Rect r, int lines, bool up, uint8_t attr) {
   }
 }
 
-Rect window_rect(const Program& p) {
+Rect window_rect(const Core& p) {
   return {p.con.win_top, p.con.win_left, p.con.win_bottom, p.con.win_right};
 }
 
 }  // namespace
 
-void clear_window(Program& p) {
+void clear_window(Core& p) {
   mouse_hide(p);
   scroll(p, window_rect(p), 0, true, p.con.cur_attr);
   mouse_show(p);
 }
 
-void clear_screen(Program& p) { scroll(p, {0, 0, 24, 79}, 0, true, 0x07); }
+void clear_screen(Core& p) { scroll(p, {0, 0, 24, 79}, 0, true, 0x07); }
 
-void scroll_window_up(Program& p) {
+void scroll_window_up(Core& p) {
   mouse_hide(p);
   Rect r = window_rect(p);
   r.right -= 1;  // the window's last column stays where it is
@@ -77,7 +77,7 @@ void scroll_window_up(Program& p) {
   mouse_show(p);
 }
 
-void scroll_window_down(Program& p) {
+void scroll_window_down(Core& p) {
   mouse_hide(p);
   Rect r = window_rect(p);
   r.right -= 1;
@@ -85,21 +85,21 @@ void scroll_window_down(Program& p) {
   mouse_show(p);
 }
 
-void clear_text_area(Program& p) { scroll(p, {0, 0, 23, 79}, 0, true, p.con.cur_attr); }
+void clear_text_area(Core& p) { scroll(p, {0, 0, 23, 79}, 0, true, p.con.cur_attr); }
 
-void scroll_text_up(Program& p, bool& scrolled) {
+void scroll_text_up(Core& p, bool& scrolled) {
   if (scrolled) return;
   scroll(p, {0, 0, 23, 79}, 1, true, p.con.cur_attr);
   scrolled = true;
 }
 
-void scroll_text_down(Program& p, bool& scrolled) {
+void scroll_text_down(Core& p, bool& scrolled) {
   if (scrolled) return;
   scroll(p, {0, 0, 23, 79}, 1, false, p.con.cur_attr);
   scrolled = true;
 }
 
-void paint_row(Program& p, uint8_t attr) {
+void paint_row(Core& p, uint8_t attr) {
   ConsoleState& c = p.con;
   if (c.cur_row < 4) return;
   mouse_hide(p);
@@ -111,7 +111,7 @@ void paint_row(Program& p, uint8_t attr) {
   mouse_show(p);
 }
 
-void recolour_cells(Program& p) {
+void recolour_cells(Core& p) {
   ConsoleState& c = p.con;
   int first = c.cur_col;
   for (int i = 0; i < 12; ++i, ++c.cur_col) {
@@ -122,7 +122,7 @@ void recolour_cells(Program& p) {
   c.cur_col = first;
 }
 
-void mark_cell(Program& p) {
+void mark_cell(Core& p) {
   set_cursor(p);
   int at = p.con.cur_row * 80 + p.con.cur_col;
   if (at >= 0 && at < kScreenRows * kScreenCols) p.machine.video()[at * 2] = 0x08;

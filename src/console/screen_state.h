@@ -5,28 +5,28 @@
 
 namespace qv {
 
-struct Program;
+struct Core;
 
 struct ScreenState {
   int row, col;
   uint8_t attr, left, top, right, bottom;
 };
 
-ScreenState save_screen_state(const Program& p);
+ScreenState save_screen_state(const Core& p);
 // Puts the cursor, colour and window back (the video position is the caller's).
-void restore_screen_state(Program& p, const ScreenState& s);
+void restore_screen_state(Core& p, const ScreenState& s);
 
 // Puts the cursor and colour back when it goes out of scope, for drawing elsewhere on
 // the screen in the middle of someone else's.
 class CursorKeeper {
  public:
-  explicit CursorKeeper(Program& p);
+  explicit CursorKeeper(Core& p);
   ~CursorKeeper();
   CursorKeeper(const CursorKeeper&) = delete;
   CursorKeeper& operator=(const CursorKeeper&) = delete;
 
  private:
-  Program& p_;
+  Core& p_;
   int row_, col_;
   uint8_t attr_;
 };

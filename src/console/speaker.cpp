@@ -1,6 +1,6 @@
 // Chimes, tones and timed pauses by the time of day.
+#include "console/core.h"
 #include "console/input.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -14,7 +14,7 @@ struct Clock {
   int hour, minute, second, hundredths;
 };
 
-Clock read_clock(Program& p) {
+Clock read_clock(Core& p) {
   DateTime t = p.machine.now();
   return {t.hour, t.minute, t.second, t.hundredths};
 }
@@ -30,7 +30,7 @@ Clock later_by(Clock c, uint16_t hundredths) {
 
 }  // namespace
 
-void time_of_day(Program& p, uint8_t& hour, uint8_t& minute, uint8_t& second, uint8_t& hundredths) {
+void time_of_day(Core& p, uint8_t& hour, uint8_t& minute, uint8_t& second, uint8_t& hundredths) {
   DateTime t = p.machine.now();
   hour = t.hour;
   minute = t.minute;
@@ -38,7 +38,7 @@ void time_of_day(Program& p, uint8_t& hour, uint8_t& minute, uint8_t& second, ui
   hundredths = t.hundredths;
 }
 
-void delay(Program& p, uint16_t hundredths) {
+void delay(Core& p, uint16_t hundredths) {
   // What is on the screen stays visible through the pause.
   p.machine.present();
   Clock target = later_by(read_clock(p), hundredths);
@@ -54,7 +54,7 @@ void delay(Program& p, uint16_t hundredths) {
   }
 }
 
-void tone(Program& p, uint16_t value) {
+void tone(Core& p, uint16_t value) {
   if (value == 0) return;
   // The timer takes a 16-bit divisor; a larger quotient loses its top bits as it would there.
   p.machine.speaker(true, static_cast<uint16_t>(kToneConstant / value));
@@ -62,7 +62,7 @@ void tone(Program& p, uint16_t value) {
   p.machine.speaker(false, 0);
 }
 
-void beep(Program& p, uint8_t kind) {
+void beep(Core& p, uint8_t kind) {
   if (p.settings.sound_off) return;
   p.speaker.chime_kind = kind;
   p.speaker.pause_length = 10;

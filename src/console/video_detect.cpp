@@ -1,10 +1,10 @@
 // Start-up detection of the display adapter the screen stands on.
+#include "console/core.h"
 #include "console/screen.h"
-#include "frame/program.h"
 
 namespace qv {
 
-void detect_video(Program& p) {
+void detect_video(Core& p) {
   ConsoleState& c = p.con;
   switch (p.machine.display_kind()) {
     case DisplayKind::vga:

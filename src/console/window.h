@@ -6,17 +6,17 @@
 
 namespace qv {
 
-struct Program;
+struct Core;
 
-bool open_window(Program& p);   // false: no room, nothing saved
-bool close_window(Program& p);  // false: stack empty
-void draw_frame(Program& p);
+bool open_window(Core& p);   // false: no room, nothing saved
+bool close_window(Core& p);  // false: stack empty
+void draw_frame(Core& p);
 // Line buffer: capacity, count (FFh cancelled), characters, 0Dh, 00h.
-void read_line(Program& p, uint8_t* buffer);
+void read_line(Core& p, uint8_t* buffer);
 // After read_line into the number line: false (low chime) on bad input.
-bool read_number(Program& p, uint16_t& value);
+bool read_number(Core& p, uint16_t& value);
 // The same on any line buffer.
-bool read_number(Program& p, const uint8_t* buffer, uint16_t& value);
+bool read_number(Core& p, const uint8_t* buffer, uint16_t& value);
 // True when the line buffer was cancelled or is empty (the old value stays).
 bool line_cancelled_or_empty(const uint8_t* buffer);
 

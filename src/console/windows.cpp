@@ -4,10 +4,10 @@
 // bottom, then the link word, the offset just past the record's cells) and the saved
 // cells row by row. The stack ends at the first header whose link is 0; everything after
 // it is zero.
+#include "console/core.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
 
 namespace qv {
 
@@ -38,7 +38,7 @@ bool window_on_screen(const ConsoleState& c) {
 
 }  // namespace
 
-bool open_window(Program& p) {
+bool open_window(Core& p) {
   ConsoleState& c = p.con;
   mouse_hide(p);
   int width = c.win_right - c.win_left + 1;
@@ -74,7 +74,7 @@ bool open_window(Program& p) {
   return true;
 }
 
-bool close_window(Program& p) {
+bool close_window(Core& p) {
   ConsoleState& c = p.con;
   mouse_hide(p);
   int prev = -1;
@@ -100,7 +100,7 @@ bool close_window(Program& p) {
   return true;
 }
 
-void draw_frame(Program& p) {
+void draw_frame(Core& p) {
   ConsoleState& c = p.con;
   auto at = [&](int row, int col, uint8_t ch) {
     c.cur_row = row;

@@ -1,7 +1,7 @@
 // What the entry under the cursor is: a directory, a file, or nothing DOS can find.
 #include "browser/browser.h"
 #include "files/file_screens.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 
 namespace qv {
 
@@ -9,7 +9,7 @@ namespace {
 constexpr uint8_t kDirectory = 0, kFile = 1, kNoEntry = 2;
 }  // namespace
 
-void classify_entry(Program& p) {
+void classify_entry(PrintCore& p) {
   uint8_t name[13] = {};
   read_cursor_name(p, name);
   uint16_t attr = 0;

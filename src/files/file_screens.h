@@ -5,17 +5,17 @@
 
 namespace qv {
 
-struct Program;
+struct PrintCore;
 
-void file_menu(Program& p);
-void drive_dialog(Program& p);
-void copy_files(Program& p);
-void disk_full_notice(Program& p);
-void delete_tagged(Program& p);
-void show_info_line(Program& p);
-void clear_info_line(Program& p);
-bool info_line_on(const Program& p);
+void file_menu(PrintCore& p);
+void drive_dialog(PrintCore& p);
+void copy_files(PrintCore& p);
+void disk_full_notice(PrintCore& p);
+void delete_tagged(PrintCore& p);
+void show_info_line(PrintCore& p);
+void clear_info_line(PrintCore& p);
+bool info_line_on(const PrintCore& p);
 // entry_kind for the entry under the cursor: 0 directory, 1 file, 2 no such entry.
-void classify_entry(Program& p);
+void classify_entry(PrintCore& p);
 
 }  // namespace qv

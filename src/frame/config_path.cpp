@@ -33,15 +33,18 @@ std::string config_directory(Machine& m) {
   // A relative XDG_CONFIG_HOME is invalid by its own rules and is ignored.
   std::string xdg = m.env("XDG_CONFIG_HOME");
   if (!xdg.empty() && xdg[0] == '/') return with_slash(xdg) + "quorvanix/";
+  // A HOME that is empty or relative names no home: the user database does. Never the
+  // start directory, which may be anyone's.
   std::string home = m.env("HOME");
-  if (!home.empty()) return with_slash(home) + ".config/quorvanix/";
-  // No home at all: the file goes where the program was started.
-  return "./";
+  if (home.empty() || home[0] != '/') home = m.user_home();
+  if (!home.empty() && home[0] == '/') return with_slash(home) + ".config/quorvanix/";
+  return {};
 }
 
 void build_config_path(Program& p) {
   const char* name = p.con.video_segment == kMonoSegment ? "quor6m.cfg" : "quor6.cfg";
-  p.flags.config_path = config_directory(p.machine) + name;
+  std::string dir = config_directory(p.machine);
+  p.flags.config_path = dir.empty() ? std::string() : dir + name;
 }
 
 }  // namespace qv

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "console/input.h"
+#include "console/kept_cursor.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/kept_cursor.h"
+#include "frame/program.h"
 #include "frame/settings_io.h"
 #include "host/cp437.h"
 

@@ -6,10 +6,10 @@
 #include "browser/browser.h"
 #include "console/pulldown.h"
 #include "files/file_screens.h"
-#include "frame/messages.h"
 #include "frame/print_path.h"
 #include "frame/program.h"
 #include "frame/quit_prompt.h"
+#include "print/messages.h"
 #include "print/print_engine.h"
 #include "setup/setup_screens.h"
 #include "viewer/viewer.h"
@@ -135,73 +135,67 @@ RowResult after_drive_dialog(Program& p) {
   return sideways(p, menu_pos::dir, menu_pos::dir);
 }
 
+// The rows of the main loop: a command, the screen it opens and the tests made after it.
+struct CommandRow {
+  uint8_t command;
+  void (*open)(Program&);
+  RowResult (*follow)(Program&);
+};
+
+RowResult after_set_menu(Program& p) {
+  return p.flags.refresh_request ? restart() : sideways(p, menu_pos::dir, menu_pos::help);
+}
+
+RowResult after_quit_prompt(Program& p) {
+  if (p.flags.quit_answer == 'Y') return {LoopStep::exit, 0};
+  return sideways(p, menu_pos::view, menu_pos::help);
+}
+
+RowResult after_dir_menu(Program& p) {
+  return p.flags.dir_changed ? restart() : sideways(p, menu_pos::drive, menu_pos::set);
+}
+
+RowResult after_entry(Program& p) { return chain(p.flags.entry_kind == kIsFile ? 'V' : 'D'); }
+
+RowResult after_help_menu(Program& p) {
+  return sideways(p, menu_pos::set, menu_pos::quit, p.flags.rescan_request ? restart() : turn());
+}
+
+void open_print_menu(Program& p) { p.flags.print_menu_result = print_menu(p); }
+
+void open_redirect(Program& p) {
+  p.flags.menu_position = menu_pos::print;
+  classify_entry(p);
+}
+
+constexpr CommandRow kRows[] = {
+    {'S', [](Program& p) { set_menu(p); }, after_set_menu},
+    {kEsc, quit_prompt, after_quit_prompt},
+    {'F', open_file_menu, after_file_menu},
+    {'D', open_dir_menu, after_dir_menu},
+    {kEnter, look_at_entry, after_entry},
+    {'P', open_print_menu, after_print_menu},
+    {'H', [](Program& p) { help_menu(p); }, after_help_menu},
+    {'V', [](Program& p) { view_menu(p); }, after_view_menu},
+    {'R', open_redirect, after_redirect},
+    {'X', open_drive_dialog, after_drive_dialog},
+};
+
+const CommandRow* row_of(uint8_t command) {
+  for (const CommandRow& r : kRows)
+    if (r.command == command) return &r;
+  return nullptr;
+}
+
 }  // namespace
 
 void open_command_screen(Program& p, uint8_t command) {
-  switch (command) {
-    case 'S':
-      set_menu(p);
-      break;
-    case kEsc:
-      quit_prompt(p);
-      break;
-    case 'F':
-      open_file_menu(p);
-      break;
-    case 'D':
-      open_dir_menu(p);
-      break;
-    case kEnter:
-      look_at_entry(p);
-      break;
-    case 'P':
-      p.flags.print_menu_result = print_menu(p);
-      break;
-    case 'H':
-      help_menu(p);
-      break;
-    case 'V':
-      view_menu(p);
-      break;
-    case 'R':
-      p.flags.menu_position = menu_pos::print;
-      classify_entry(p);
-      break;
-    case 'X':
-      open_drive_dialog(p);
-      break;
-    default:
-      break;
-  }
+  if (const CommandRow* r = row_of(command)) r->open(p);
 }
 
 RowResult follow_up(Program& p, uint8_t command) {
-  MainFlags& f = p.flags;
-  switch (command) {
-    case 'S':
-      return f.refresh_request ? restart() : sideways(p, menu_pos::dir, menu_pos::help);
-    case kEsc:
-      if (f.quit_answer == 'Y') return {LoopStep::exit, 0};
-      return sideways(p, menu_pos::view, menu_pos::help);
-    case 'F':
-      return after_file_menu(p);
-    case 'D':
-      return f.dir_changed ? restart() : sideways(p, menu_pos::drive, menu_pos::set);
-    case kEnter:
-      return chain(f.entry_kind == kIsFile ? 'V' : 'D');
-    case 'P':
-      return after_print_menu(p);
-    case 'H':
-      return sideways(p, menu_pos::set, menu_pos::quit, f.rescan_request ? restart() : turn());
-    case 'V':
-      return after_view_menu(p);
-    case 'R':
-      return after_redirect(p);
-    case 'X':
-      return after_drive_dialog(p);
-    default:
-      return turn();
-  }
+  const CommandRow* r = row_of(command);
+  return r ? r->follow(p) : turn();
 }
 
 LoopStep dispatch(Program& p, uint8_t command) {

@@ -3,8 +3,9 @@
 #include "frame/print_path.h"
 
 #include "console/input.h"
-#include "frame/kept_cursor.h"
-#include "frame/messages.h"
+#include "console/kept_cursor.h"
+#include "frame/program.h"
+#include "print/messages.h"
 #include "print/print_engine.h"
 
 namespace qv {

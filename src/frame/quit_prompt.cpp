@@ -2,10 +2,11 @@
 #include "frame/quit_prompt.h"
 
 #include "console/input.h"
+#include "console/kept_cursor.h"
 #include "console/pulldown.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/kept_cursor.h"
+#include "frame/program.h"
 
 namespace qv {
 

@@ -8,11 +8,14 @@ namespace {
 CellLook colour_look(uint8_t attr, bool sixteen, bool blink) {
   CellLook l;
   uint8_t fg = attr & 0x0F, bg = attr >> 4;
-  if (blink) {
+  if (!sixteen) {
+    // Eight colours have no bright background to show. The colours were chosen as bright
+    // backgrounds (on a sixteen-colour terminal, or the defaults): the dim one is the
+    // nearest, and blinking text would turn half the screen into a flashing mess.
+    bg &= 7;
+  } else if (blink) {
     l.blink = (bg & 8) != 0;
     bg &= 7;
-  } else if (!sixteen) {
-    bg &= 7;  // eight colours have no bright background to show
   }
   if (sixteen) {
     l.fg = pc_to_ansi(fg);

@@ -25,7 +25,8 @@ constexpr uint8_t pc_to_ansi(uint8_t pc) {
   return static_cast<uint8_t>((pc & 0x0A) | ((pc & 1) << 2) | ((pc & 4) >> 2));
 }
 
-// blink: attribute bit 7 blinks (true) or selects a bright background (false).
+// blink: attribute bit 7 blinks (true) or selects a bright background (false). On eight
+// colours bit 7 never blinks: the background shows in its dim colour.
 CellLook look_for(uint8_t attr, DisplayKind kind, bool blink);
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 
 #include "host/config_file.h"
 #include "host/dos_time.h"
+#include "host/source_date.h"
 
 namespace qv {
 
@@ -109,8 +110,10 @@ int BatchDos::open(const char* name, uint8_t mode, uint16_t& handle) {
     return dos_code_for(e);
   }
   // The open must not wait for a pipe's writer, but the reads wait for its data as any
-  // command reading a pipe does (a file named /dev/stdin, a process substitution).
-  if (int fl = fcntl(fd, F_GETFL); fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  // command reading a pipe does (a file named /dev/stdin, a process substitution). A
+  // plain file is read without blocking: one with no data now is at its end.
+  if (!S_ISREG(st.st_mode))
+    if (int fl = fcntl(fd, F_GETFL); fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
   handle = next_handle();
   own_[handle].fd = fd;
   own_[handle].buffer = std::make_unique<uint8_t[]>(kBufferSize);
@@ -144,8 +147,8 @@ int BatchDos::read(uint16_t handle, uint8_t* buf, uint32_t count, uint32_t& got)
     own.start = own.end = 0;
     for (;;) {
       ssize_t n = ::read(own.fd, own.buffer.get(), kBufferSize);
-      if (n >= 0) {
-        own.end = static_cast<size_t>(n);
+      if (n >= 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
+        own.end = n > 0 ? static_cast<size_t>(n) : 0;
         break;
       }
       if (errno != EINTR) {
@@ -225,6 +228,12 @@ bool BatchDos::is_device(uint16_t handle) {
   return it->second.device != nullptr;
 }
 
+void BatchDos::set_job_title(uint16_t handle, const std::string& title) {
+  auto it = own_.find(handle);
+  if (it == own_.end()) return inner_->set_job_title(handle, title);
+  if (it->second.device) it->second.device->set_title(title);
+}
+
 BatchMachine::BatchMachine(const HostDosConfig& config)
     : dos_(std::make_unique<BatchDos>(make_host_dos(config))) {
   for (int i = 0; i < kVideoBytes; i += 2) {
@@ -240,11 +249,9 @@ DateTime BatchMachine::now() {
   timeval tv{};
   gettimeofday(&tv, nullptr);
   long long ms = static_cast<long long>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
-  if (const char* sde = std::getenv("SOURCE_DATE_EPOCH"); sde && *sde) {
-    char* end = nullptr;
-    long long v = std::strtoll(sde, &end, 10);
-    if (end && *end == '\0' && v >= 0) ms = v * 1000;
-  }
+  long long fixed = 0;
+  std::string why;
+  if (source_date_epoch(fixed, why) == FixedTime::fixed) ms = fixed * 1000;
   ms += slept_ms_;
   time_t t = static_cast<time_t>(ms / 1000);
   int hundredths = static_cast<int>(ms % 1000 / 10);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "host/config_file.h"
 #include "host/device_backends.h"
 #include "host/host_dos.h"
 #include "host/machine.h"
@@ -61,6 +62,7 @@ class BatchDos : public Dos {
     return owns(h) ? dos_error::invalid_handle : inner_->set_file_time(h, t, d);
   }
   bool is_device(uint16_t handle) override;
+  void set_job_title(uint16_t handle, const std::string& title) override;
   void version(uint8_t& major, uint8_t& minor) override { inner_->version(major, minor); }
 
  private:
@@ -121,6 +123,7 @@ class BatchMachine : public Machine {
   void sleep_ms(int ms) override { slept_ms_ += ms > 0 ? ms : 0; }
   Dos& dos() override { return *dos_; }
   std::string env(const std::string& name) override;
+  std::string user_home() override { return host_user_home(); }
   int load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got) override;
   // The command line never writes the configuration.
   int save_config(const std::string&, const uint8_t*, size_t) override {

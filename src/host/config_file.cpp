@@ -2,6 +2,7 @@
 #include "host/config_file.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,7 +51,51 @@ int write_all(int fd, const uint8_t* data, size_t count) {
   return 0;
 }
 
+constexpr int kMaxLinks = 40;  // the kernel's own limit on a chain of links
+
+std::string directory_of(const std::string& path) {
+  size_t cut = path.find_last_of('/');
+  return cut == std::string::npos ? "." : (cut == 0 ? "/" : path.substr(0, cut));
+}
+
+// Follows the links at the end of PATH into TARGET, but only links of the user the
+// program runs as: a link someone else planted in a shared directory could point the
+// save at any file of ours. 0 or a DOS error code.
+int own_link_target(const std::string& path, std::string& target) {
+  target = path;
+  for (int step = 0; step < kMaxLinks; ++step) {
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return dos_error::ok;
+    if (st.st_uid != geteuid()) return dos_error::access_denied;
+    std::string to(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    ssize_t n = readlink(target.c_str(), to.data(), to.size());
+    if (n < 0 || static_cast<size_t>(n) >= to.size()) return dos_error::access_denied;
+    to.resize(static_cast<size_t>(n));
+    target = to[0] == '/' ? to : directory_of(target) + "/" + to;
+  }
+  return dos_error::access_denied;
+}
+
+// A file that is there must be a plain file the user may write: one made read-only
+// stays as it is.
+int check_replaceable(const std::string& target, mode_t& mode) {
+  struct stat st;
+  if (stat(target.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+  if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0) return EACCES;
+  if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  mode = st.st_mode & 07777;  // keep the old file's mode
+  return 0;
+}
+
 }  // namespace
+
+std::string host_user_home() {
+  struct passwd pw;
+  struct passwd* found = nullptr;
+  std::string buf(16384, '\0');
+  if (getpwuid_r(geteuid(), &pw, buf.data(), buf.size(), &found) != 0 || !found) return {};
+  return found->pw_dir ? std::string(found->pw_dir) : std::string();
+}
 
 int host_load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got) {
   got = 0;
@@ -74,19 +119,17 @@ int host_load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& 
 }
 
 int host_save_config(const std::string& path, const uint8_t* data, size_t count) {
+  if (path.empty()) return dos_error::path_not_found;
   // Write beside the real file, so a configuration kept behind a link stays a link.
-  std::string target = path;
-  struct stat st;
-  bool existed = lstat(path.c_str(), &st) == 0;
-  if (existed && S_ISLNK(st.st_mode)) target = posix::real_path(path);
-  size_t cut = target.find_last_of('/');
-  std::string dir = cut == std::string::npos ? "." : (cut == 0 ? "/" : target.substr(0, cut));
+  std::string target;
+  if (int err = own_link_target(path, target)) return err;
+  std::string dir = directory_of(target);
   if (int err = make_parents(dir)) return save_error(err);
+  mode_t mode = 0644;
+  if (int err = check_replaceable(target, mode)) return save_error(err);
   std::string tmp = target + ".XXXXXX";
   int fd = mkstemp(tmp.data());
   if (fd < 0) return save_error(errno);
-  mode_t mode = 0644;
-  if (stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;  // keep the old file's mode
   int err = write_all(fd, data, count);
   if (!err && fchmod(fd, mode) != 0) err = errno;
   if (!err && fsync(fd) != 0) err = errno;

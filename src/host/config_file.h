@@ -11,7 +11,11 @@ namespace qv {
 // 0 when the file opened (got = bytes read, at most cap); else a DOS error code.
 int host_load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got);
 // Writes beside the file and renames over it; creates the directory when missing.
-// 0 on success, else a DOS error code (3 path not found, 5 access denied, ...).
+// Follows a link only when it is the user's own, and replaces no file the user has made
+// read-only. 0 on success, else a DOS error code (3 path not found, 5 access denied, ...).
 int host_save_config(const std::string& path, const uint8_t* data, size_t count);
+
+// The home directory the user database gives for the user the program runs as, or empty.
+std::string host_user_home();
 
 }  // namespace qv

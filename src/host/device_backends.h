@@ -13,6 +13,8 @@ namespace qv {
 class HostDevice : public Device {
  public:
   const std::string& error_text() const { return error_; }
+  // What the device is, when it has more to say than its spec (a CUPS queue's format).
+  virtual std::string describe() const { return {}; }
 
  protected:
   int fail(int code, std::string why) {
@@ -33,7 +35,8 @@ std::unique_ptr<HostDevice> open_mapped_device(const std::string& canonical, con
                                                int& err, std::string& why);
 
 // The individual back ends.
-std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, bool text, int& err,
+enum class CupsFormat : uint8_t;
+std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, CupsFormat format, int& err,
                                              std::string& why);
 std::unique_ptr<HostDevice> open_node_device(const std::string& path, int& err, std::string& why);
 std::unique_ptr<HostDevice> open_append_file(const std::string& path, int& err, std::string& why);

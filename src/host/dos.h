@@ -55,6 +55,13 @@ struct FindRecord {
   uint8_t name[13] = {};  // ASCIIZ 8.3 name (or alias), upper case
 };
 
+// Who a directory entry is on the host: the same pair means the same file, whatever
+// name, link, alias or drive letter reaches it.
+struct FileIdentity {
+  uint64_t device = 0, inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 // A printer, serial port or other device opened by name. Opening starts no job; the
 // first write does; closing finishes it. A write that fails returns an error code.
 class Device {
@@ -63,6 +70,8 @@ class Device {
   // Writes all of count bytes or fails; written says how many went out.
   virtual int write(const uint8_t* data, uint32_t count, uint32_t& written) = 0;
   virtual int close() = 0;  // finishes the job; an error when the job was refused
+  // The name a printer job shows in the queue; printers take it before the first write.
+  virtual void set_title(const std::string& title) { (void)title; }
 };
 
 class Dos {
@@ -100,8 +109,38 @@ class Dos {
   virtual int set_file_time(uint16_t handle, uint16_t time, uint16_t date) = 0;
   // True when the handle is a character device rather than a disk file.
   virtual bool is_device(uint16_t handle) = 0;
+  // Names the job a printer device's next write starts; nothing for other handles.
+  virtual void set_job_title(uint16_t handle, const std::string& title) {
+    (void)handle;
+    (void)title;
+  }
 
   virtual void version(uint8_t& major, uint8_t& minor) = 0;
+
+  // --- Beyond DOS: what copying and moving need to lose nothing. The defaults refuse.
+  // The host identity of a name (links followed). Remembers the name as open does, so a
+  // destination named by this file's short name means its real name.
+  virtual int identity(const char*, FileIdentity&) { return dos_error::invalid_function; }
+  // Free bytes of the file system that holds the directory (not of its drive's root).
+  virtual int free_space_in(const char*, uint64_t&) { return dos_error::invalid_function; }
+  // Creates an empty, hidden file of a unique name in a directory (DOS 5Ah); name gets
+  // its DOS path, for rename_over and remove.
+  virtual int create_temporary(const char*, std::string&, uint16_t&) {
+    return dos_error::invalid_function;
+  }
+  // Copies up to count bytes from one handle to another, each at its position, with the
+  // kernel's help where it can. copied is what reached the destination; full says its
+  // disk had no room for the rest. copied < count without full: the source ended. A
+  // failed read is read_fault; any other error is the destination's.
+  virtual int transfer(uint16_t, uint16_t, uint32_t, uint32_t&, bool&) {
+    return dos_error::invalid_function;
+  }
+  // Gives the file of handle `to` the permission bits of `from` (plus the owner's write
+  // bit) and, with keep_time, its modification time to the nanosecond.
+  virtual int copy_stamp(uint16_t, uint16_t, bool) { return dos_error::invalid_function; }
+  // Renames a file, replacing an existing file of the new name in one step. Like rename,
+  // it never copies: another host file system is not_same_device.
+  virtual int rename_over(const char*, const char*) { return dos_error::invalid_function; }
 };
 
 }  // namespace qv

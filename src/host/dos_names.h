@@ -16,8 +16,9 @@ bool is_device_base(const std::string& name);
 // The upper-case 8.3 form of a host name when it is a valid short name, else empty.
 std::string short_form(const std::string& host);
 // DOS names for the host names of one directory, given in sorted order: valid short
-// names keep their upper-case form, the rest get unique NAME~N.EXT aliases. The result
-// depends only on the set of names, so aliases stay stable while the directory does.
+// names keep their upper-case form, the rest get unique NAHHHH~1.EXT aliases (two
+// letters, four hex digits of a hash of the long name). An alias depends on its own long
+// name only, so it stays while the entry exists; only a full clash counts on to ~2.
 std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts);
 // DOS wildcard matching the way find first does it: both are split into an 8-byte name
 // and a 3-byte extension; "*" fills the rest of its part with "?"; "?" matches any byte,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,10 @@ class HeadlessMachine : public Machine {
   uint64_t clock_ms() const { return clock_ms_; }
   std::map<std::string, std::vector<uint8_t>> saved_configs;  // path -> bytes (when not on disk)
   bool config_on_disk = true;  // false: keep configuration files in memory only
+  std::string user_home_dir;   // what the user database says the home directory is
+  // Called at every sleep with its length: a terminal shows the screen through a sleep,
+  // so a test can see what the user is given time to read.
+  std::function<void(int ms)> on_sleep;
 
   // --- Machine ------------------------------------------------------------------
   uint8_t* video() override { return video_; }
@@ -70,9 +75,13 @@ class HeadlessMachine : public Machine {
   MouseDriver& mouse() override { return mouse_; }
   void speaker(bool on, uint16_t divisor) override;
   DateTime now() override;
-  void sleep_ms(int ms) override { clock_ms_ += ms > 0 ? ms : 0; }
+  void sleep_ms(int ms) override {
+    if (on_sleep) on_sleep(ms);
+    clock_ms_ += ms > 0 ? ms : 0;
+  }
   Dos& dos() override { return *dos_; }
   std::string env(const std::string& name) override;
+  std::string user_home() override { return user_home_dir; }
   int load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got) override;
   int save_config(const std::string& path, const uint8_t* data, size_t count) override;
 

@@ -1,7 +1,8 @@
 // The DOS file layer over host directories: its state and the helpers its parts share.
 // The members are defined in host_dos.cpp (drives), dos_resolve.cpp (names to host
 // paths), dos_directories.cpp, dos_find.cpp (find first / next), dos_handles.cpp
-// (handles) and dos_entries.cpp (delete, rename, attributes).
+// (handles), dos_entries.cpp (delete, rename, attributes) and dos_copy.cpp (identity,
+// temporary files, transfers and replacing renames for copy and move).
 #pragma once
 
 #include <array>
@@ -49,7 +50,14 @@ class HostDos : public Dos {
   int get_file_time(uint16_t handle, uint16_t& time, uint16_t& date) override;
   int set_file_time(uint16_t handle, uint16_t time, uint16_t date) override;
   bool is_device(uint16_t handle) override;
+  void set_job_title(uint16_t handle, const std::string& title) override;
   void version(uint8_t& major, uint8_t& minor) override;
+  int identity(const char* name, FileIdentity& id) override;
+  int free_space_in(const char* dir, uint64_t& bytes) override;
+  int create_temporary(const char* dir, std::string& name, uint16_t& handle) override;
+  int transfer(uint16_t from, uint16_t to, uint32_t count, uint32_t& copied, bool& full) override;
+  int copy_stamp(uint16_t from, uint16_t to, bool keep_time) override;
+  int rename_over(const char* from, const char* to) override;
 
  private:
   static constexpr int kDriveCount = 26;
@@ -112,6 +120,8 @@ class HostDos : public Dos {
   void start_in(const std::string& dir);
   Handle* handle_at(uint16_t handle);
   int take_handle(uint16_t& handle);
+  // The host directory a DOS directory name means; path_not_found when it is none.
+  int resolve_directory(const char* dir, std::string& host);
 
   std::array<Drive, kDriveCount> drives_;
   int current_ = 2;

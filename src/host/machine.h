@@ -73,6 +73,9 @@ class Machine {
   virtual Dos& dos() = 0;
   // An environment variable, or empty when unset.
   virtual std::string env(const std::string& name) = 0;
+  // The user's home directory as the user database has it (for when HOME is unusable),
+  // or empty.
+  virtual std::string user_home() = 0;
 
   // --- configuration file ------------------------------------------------------
   // The configuration lives outside the DOS drives' view (a host path). load_config

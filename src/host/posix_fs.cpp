@@ -94,51 +94,18 @@ EntryInfo info_from(const std::string& path, const struct stat& st) {
   return info;
 }
 
-// Opened files stay blocking for reads and writes but never block on the open itself.
-int finish_open(int fd, int& out) {
+// No open blocks. A file opened to read only never blocks a read either: a file with no
+// data now (a kernel message queue, say) is at its end (see read_fd). Files opened to
+// write block as usual.
+int finish_open(int fd, int& out, bool reads_only) {
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return dos_error::access_denied;
   }
   int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  if (flags >= 0 && !reads_only) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   out = fd;
-  return dos_error::ok;
-}
-
-int copy_across(const std::string& from, const std::string& to) {
-  int in = -1, out = -1;
-  int err = open_file(from, 0, in);
-  if (err) return err;
-  struct stat st;
-  fstat(in, &st);
-  out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
-  if (out < 0) {
-    ::close(in);
-    return dos_error(errno, true);
-  }
-  uint8_t buf[65536];
-  uint32_t got = 0, put = 0;
-  while ((err = read_fd(in, buf, sizeof buf, got)) == 0 && got > 0) {
-    err = write_fd(out, buf, got, put);
-    if (!err && put < got) err = dos_error::access_denied;  // the target disk is full
-    if (err) break;
-  }
-  if (!err && fsync(out) != 0) err = dos_error::write_fault;
-  struct timespec times[2] = {st.st_atim, st.st_mtim};
-  futimens(out, times);
-  ::close(in);
-  if (::close(out) != 0 && !err) err = dos_error::write_fault;
-  if (err) {
-    unlink(to.c_str());
-    return err;
-  }
-  if (unlink(from.c_str()) != 0) {
-    // Keep one copy: the source could not go, so the copy goes again.
-    unlink(to.c_str());
-    return dos_error(errno, false);
-  }
   return dos_error::ok;
 }
 
@@ -202,7 +169,7 @@ int open_file(const std::string& path, int mode, int& fd) {
   if (mode != 0 && (st.st_mode & 0222) == 0) return dos_error::access_denied;
   int f = ::open(path.c_str(), kFlags[mode] | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (f < 0) return dos_error(errno, false);
-  return finish_open(f, fd);
+  return finish_open(f, fd, mode == 0);
 }
 
 int create_file(const std::string& path, bool read_only, int& fd) {
@@ -213,7 +180,7 @@ int create_file(const std::string& path, bool read_only, int& fd) {
   int f =
       ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (f < 0) return dos_error(errno, true);
-  int err = finish_open(f, fd);
+  int err = finish_open(f, fd, false);
   if (!err && read_only && fstat(fd, &st) == 0) fchmod(fd, st.st_mode & ~0222);
   return err;
 }
@@ -223,6 +190,7 @@ int read_fd(int fd, uint8_t* buf, uint32_t count, uint32_t& got) {
   while (got < count) {
     ssize_t n = ::read(fd, buf + got, count - got);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;  // no data now: the end
     if (n < 0) return errno == EIO ? dos_error::read_fault : dos_error(errno, false);
     if (n == 0) break;
     got += static_cast<uint32_t>(n);
@@ -272,7 +240,8 @@ int remove_file(const std::string& path) {
   struct stat st;
   if (lstat(path.c_str(), &st) != 0) return dos_error(errno, false);
   if (S_ISDIR(st.st_mode)) return dos_error::access_denied;
-  if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return dos_error::access_denied;
+  // Read-only by the same rule as the attribute shows; a link goes as a link.
+  if (S_ISREG(st.st_mode) && !writable(path, st)) return dos_error::access_denied;
   return unlink(path.c_str()) == 0 ? dos_error::ok : dos_error(errno, false);
 }
 
@@ -285,10 +254,8 @@ int rename_entry(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) == 0) return dos_error::ok;
     err = errno;
   }
-  if (err == EXDEV) {
-    struct stat st;
-    if (stat(from.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return copy_across(from, to);
-  }
+  // Another file system is not_same_device: moving there is a copy, with the copy's
+  // room check, notices and care, never a silent one here.
   return dos_error(err, true);
 }
 
@@ -297,6 +264,10 @@ int make_dir(const std::string& path) {
 }
 
 int remove_dir(const std::string& path) {
+  // A link to a directory goes as a link; its target and what it holds stay.
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+    return unlink(path.c_str()) == 0 ? dos_error::ok : dos_error(errno, true);
   return rmdir(path.c_str()) == 0 ? dos_error::ok : dos_error(errno, true);
 }
 

@@ -38,11 +38,13 @@ bool exists(const std::string& path);   // lstat succeeds
 bool can_list(const std::string& dir);  // readable and searchable
 
 // Files. Opening never blocks: only regular files are opened, a directory or special
-// entry is access denied. mode 0 read, 1 write, 2 both.
+// entry is access denied. mode 0 read, 1 write, 2 both; reads of a file opened with mode
+// 0 never block either.
 int open_file(const std::string& path, int mode, int& fd);
 // Creates or truncates a regular file for reading and writing.
 int create_file(const std::string& path, bool read_only, int& fd);
-// Reads up to count bytes; got < count only at the end of the file.
+// Reads up to count bytes; got < count only at the end of the file, or where a file read
+// without blocking has no data now (which is its end as well).
 int read_fd(int fd, uint8_t* buf, uint32_t count, uint32_t& got);
 // A full disk is a short write with no error.
 int write_fd(int fd, const uint8_t* buf, uint32_t count, uint32_t& written);
@@ -53,10 +55,10 @@ int set_file_mtime(int fd, time_t t);
 
 // Entries.
 int remove_file(const std::string& path);
-// rename(2); across file systems a regular file is copied and the source removed.
+// rename(2) that never replaces; another file system is not_same_device (nothing copied).
 int rename_entry(const std::string& from, const std::string& to);
 int make_dir(const std::string& path);
-int remove_dir(const std::string& path);
+int remove_dir(const std::string& path);  // only when empty; a link to one as a link
 // Sets or clears every write permission bit.
 int set_read_only(const std::string& path, bool read_only);
 int free_bytes(const std::string& dir, uint64_t& bytes);

@@ -14,6 +14,7 @@
 #include <deque>
 
 #include "host/config_file.h"
+#include "host/source_date.h"
 #include "host/key_table.h"
 #include "host/terminal_presenter.h"
 #include "host/terminal_session.h"
@@ -56,13 +57,11 @@ class TerminalMachine : public Machine {
       video_[i + 1] = 0x07;
     }
     start_ms_ = monotonic_ms();
-    if (const char* e = std::getenv("SOURCE_DATE_EPOCH")) {
-      char* end = nullptr;
-      long long v = std::strtoll(e, &end, 10);
-      if (end != e && *end == '\0' && v >= 0) {
-        epoch_ = v;
-        fixed_epoch_ = true;
-      }
+    long long fixed = 0;
+    std::string why;
+    if (source_date_epoch(fixed, why) == FixedTime::fixed) {
+      epoch_ = fixed;
+      fixed_epoch_ = true;
     }
   }
 
@@ -186,6 +185,7 @@ class TerminalMachine : public Machine {
     const char* v = std::getenv(name.c_str());
     return v ? std::string(v) : std::string();
   }
+  std::string user_home() override { return host_user_home(); }
   int load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got) override {
     return host_load_config(path, buf, cap, got);
   }

@@ -13,6 +13,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "host/colour_choice.h"
 
 namespace qv {
 
@@ -125,6 +128,15 @@ bool has_cap(const char* cap) {
   return s != nullptr && s != reinterpret_cast<char*>(-1) && *s;
 }
 
+// The colour count of a terminal description; -1 when it is not known here.
+int description_colours(const std::string& name, int fd) {
+  int status = 0;
+  if (setupterm(name.c_str(), fd, &status) != OK) return -1;
+  int n = tigetnum(const_cast<char*>("colors"));
+  del_curterm(cur_term);
+  return n;
+}
+
 }  // namespace
 
 TerminalSession::~TerminalSession() {
@@ -158,6 +170,10 @@ bool TerminalSession::open(std::string& error) {
     ::close(fd);
     return false;
   }
+  const char* setting = std::getenv("QUORVANIX_COLORS");
+  ColourChoice choice = choose_colours(term, setting ? setting : "",
+                                       [fd](const std::string& n) { return description_colours(n, fd); });
+  eight_ = choice.eight;
   g.fd = fd;
   g.have_original = tcgetattr(fd, &g.original) == 0;
   int p[2];
@@ -169,7 +185,7 @@ bool TerminalSession::open(std::string& error) {
   install_handlers();
   FILE* out = fdopen(dup(fd), "w");
   FILE* in = fdopen(dup(fd), "r");
-  SCREEN* s = out && in ? newterm(term, out, in) : nullptr;
+  SCREEN* s = out && in ? newterm(choice.term.c_str(), out, in) : nullptr;
   if (s == nullptr) {
     error = std::string("curses cannot start on the terminal type '") + term + "'";
     return false;
@@ -210,7 +226,7 @@ void TerminalSession::start_modes() {
   const char* no_color = std::getenv("NO_COLOR");
   bool colour_wanted = no_color == nullptr || *no_color == '\0';
   if (colour_wanted && has_colors() && start_color() == OK) {
-    colours_ = COLORS;
+    colours_ = eight_ && COLORS > 8 ? 8 : COLORS;
     // Every cell names its colours; the terminal's own stay for what lies outside the
     // screen, and updates need not end by setting white on black.
     use_default_colors();

@@ -43,6 +43,7 @@ class TerminalSession {
   bool open_ = false;
   bool utf8_ = false;
   int colours_ = 0;
+  bool eight_ = false;  // eight colours asked for, whatever the description has
   bool mouse_ = false;
   void* screen_ = nullptr;  // the curses SCREEN
 };

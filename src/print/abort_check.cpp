@@ -4,7 +4,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 
 namespace qv {
 
@@ -14,7 +14,7 @@ bool is_esc(uint16_t k) { return key::scan(k) == 1 || key::chr(k) == 0x1B; }
 
 }  // namespace
 
-void check_abort_key(Program& p) {
+void check_abort_key(PrintCore& p) {
   PrintJob& j = p.job;
   j.abort_code = 0;
   if (!p.machine.key_waiting()) return;
@@ -28,7 +28,7 @@ void check_abort_key(Program& p) {
   abort_prompt(p);
 }
 
-void abort_prompt(Program& p) {
+void abort_prompt(PrintCore& p) {
   ConsoleState& c = p.con;
   int row = c.cur_row, col = c.cur_col;
   uint8_t attr = c.cur_attr;

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "frame/program.h"
+#include "print/print_core.h"
 
 namespace qv {
 
@@ -36,7 +36,7 @@ uint8_t box_translate(const uint8_t* box_table, uint8_t c) {
   return e < 0 ? c : box_table[e];
 }
 
-uint8_t box_translate(const Program& p, uint8_t c) {
+uint8_t box_translate(const PrintCore& p, uint8_t c) {
   return box_translate(p.settings.box_table, c);
 }
 

@@ -6,9 +6,9 @@
 
 #include "console/input.h"
 #include "console/screen.h"
-#include "console/window.h"
 #include "console/screen_state.h"
-#include "frame/program.h"
+#include "console/window.h"
+#include "print/print_core.h"
 #include "print/print_engine.h"
 
 namespace qv {
@@ -17,8 +17,7 @@ namespace {
 
 constexpr int kRedirectNameMax = 65;
 
-
-void open_framed(Program& p, int top, int left, int bottom, int right, uint8_t attr) {
+void open_framed(PrintCore& p, int top, int left, int bottom, int right, uint8_t attr) {
   p.con.cur_attr = attr;
   set_window(p, top, left, bottom, right);
   open_window(p);
@@ -35,12 +34,12 @@ void line_text(const uint8_t* line, uint8_t* name, int max) {
   name[n] = 0;
 }
 
-void close_handles(Program& p) {
+void close_handles(PrintCore& p) {
   for (uint16_t h = 4; h <= 18; ++h) p.dos().close(h);
 }
 
 // Y creates the file anew; N or Esc answers no; other keys are ignored.
-bool ask_overwrite(Program& p) {
+bool ask_overwrite(PrintCore& p) {
   put_string_at(p, 3, 9, " File Exist!  Overwrite? (y/n)");
   for (;;) {
     uint8_t ch = to_upper(key::chr(read_key(p)));
@@ -49,7 +48,7 @@ bool ask_overwrite(Program& p) {
   }
 }
 
-void creation_failed(Program& p, int err) {
+void creation_failed(PrintCore& p, int err) {
   p.con.cur_attr = 0x4E;
   put_string_at(p, 2, 8,
                 err == dos_error::access_denied ? "WRITE PROTECT ON / Too many Files"
@@ -59,7 +58,7 @@ void creation_failed(Program& p, int err) {
 }
 
 // Asks for the redirect file and creates it; false when nothing is to be printed.
-bool open_redirect_file(Program& p, uint16_t& handle) {
+bool open_redirect_file(PrintCore& p, uint16_t& handle) {
   uint8_t line[kRedirectNameMax + 4] = {kRedirectNameMax};
   open_framed(p, 0, 0, 4, 79, p.settings.today_attr);
   put_string_at(p, 0, 2, " Enter Filename to Redirect: > to:");
@@ -91,7 +90,7 @@ bool open_redirect_file(Program& p, uint16_t& handle) {
 
 }  // namespace
 
-void current_device_text(const Program& p, uint8_t* name) {
+void current_device_text(const PrintCore& p, uint8_t* name) {
   const SettingsRecord& s = p.settings;
   if (s.output_device == 0 || s.output_device == 1) {
     std::memcpy(name, s.output_device == 0 ? "Lpt1" : "Lpt2", 5);
@@ -106,7 +105,7 @@ void current_device_text(const Program& p, uint8_t* name) {
   name[n] = 0;
 }
 
-void select_output_device(Program& p) {
+void select_output_device(PrintCore& p) {
   SettingsRecord& s = p.settings;
   s.output_device = static_cast<uint8_t>((s.output_device + 1) % 3);
   s.current_device = s.output_device;
@@ -119,7 +118,7 @@ void select_output_device(Program& p) {
   }
 }
 
-bool open_output_device(Program& p) {
+bool open_output_device(PrintCore& p) {
   uint8_t name[kDeviceNameMax + 1];
   current_device_text(p, name);
   const char* n = reinterpret_cast<const char*>(name);
@@ -137,7 +136,7 @@ bool open_output_device(Program& p) {
   return true;
 }
 
-void enter_device_name(Program& p) {
+void enter_device_name(PrintCore& p) {
   ScreenState saved = save_screen_state(p);
   open_framed(p, 12, 20, 19, 62, p.settings.normal_attr);
   p.con.win_left = 21;  // continuation lines start at column 21
@@ -169,7 +168,7 @@ void enter_device_name(Program& p) {
   restore_screen_state(p, saved);
 }
 
-void redirect_to_file(Program& p) {
+void redirect_to_file(PrintCore& p) {
   PrintJob& j = p.job;
   SettingsRecord& s = p.settings;
   ScreenState saved = save_screen_state(p);

@@ -5,12 +5,12 @@
 
 namespace qv {
 
-struct Program;
+struct PrintCore;
 
 constexpr int kDeviceNameMax = 40;
 
 // "Lpt1", "Lpt2" or the text of device_name, by output_device; ASCIIZ into name (at
 // least kDeviceNameMax + 1 bytes).
-void current_device_text(const Program& p, uint8_t* name);
+void current_device_text(const PrintCore& p, uint8_t* name);
 
 }  // namespace qv

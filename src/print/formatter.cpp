@@ -9,11 +9,11 @@
 
 #include <cstring>
 
-#include "frame/program.h"
 #include "print/abort_check.h"
 #include "print/box_table.h"
 #include "print/output.h"
 #include "print/page_layout.h"
+#include "print/print_core.h"
 #include "print/text_run.h"
 
 namespace qv {
@@ -51,7 +51,7 @@ bool is_blank_byte(uint8_t b) { return b == kSpace || b == kTab; }
 
 // Formatted bytes go to the output area, except while pages before the range are
 // skipped: those are formatted but never written.
-void emit(Program& p, uint8_t b) {
+void emit(PrintCore& p, uint8_t b) {
   if (!p.job.skipping) out_byte(p, b);
 }
 
@@ -64,7 +64,7 @@ struct Blanks {
 constexpr Blanks kBlanks;
 
 // Margins and held blanks: n spaces.
-void emit_blanks(Program& p, uint32_t n) {
+void emit_blanks(PrintCore& p, uint32_t n) {
   if (n == 0 || p.job.skipping) return;
   while (n > 0) {
     uint32_t k = n < sizeof kBlanks.b ? n : sizeof kBlanks.b;
@@ -75,11 +75,11 @@ void emit_blanks(Program& p, uint32_t n) {
 
 constexpr uint8_t kLineEnd[2] = {kCr, kLf};
 
-void emit_line_end(Program& p) {
+void emit_line_end(PrintCore& p) {
   if (!p.job.skipping) out_bytes(p, kLineEnd, 2);
 }
 
-void emit_line_head(Program& p) {
+void emit_line_head(PrintCore& p) {
   PrintJob& j = p.job;
   if (j.number_space) {
     emit(p, kSpace);
@@ -92,7 +92,7 @@ void emit_line_head(Program& p) {
 }
 
 // Writes the kept line out and empties it.
-void emit_line(Program& p) {
+void emit_line(PrintCore& p) {
   PrintJob& j = p.job;
   emit_line_head(p);
   if (j.line_len && !j.skipping) out_bytes(p, j.line_text, j.line_len);
@@ -110,7 +110,7 @@ void discard_line(PrintJob& j) {
 // The kept line is full (a line wider than kLineKeep, or no right margin): write out
 // its front. Trailing blanks stay, as a trim may still take them; a line of nothing
 // but blanks is held as a count.
-void spill(Program& p) {
+void spill(PrintCore& p) {
   PrintJob& j = p.job;
   int r = j.line_len;
   while (r > 0 && is_blank_byte(j.line_text[r - 1])) --r;
@@ -130,7 +130,7 @@ void spill(Program& p) {
   j.line_spilled = true;
 }
 
-inline void place(Program& p, uint8_t b, uint8_t cls) {
+inline void place(PrintCore& p, uint8_t b, uint8_t cls) {
   PrintJob& j = p.job;
   if (j.line_len == kLineKeep) spill(p);
   j.line_text[j.line_len] = b;
@@ -140,7 +140,7 @@ inline void place(Program& p, uint8_t b, uint8_t cls) {
 }
 
 // The leading-blank skip of an input line; once per input line.
-void arm_skip(Program& p) {
+void arm_skip(PrintCore& p) {
   PrintJob& j = p.job;
   const SettingsRecord& s = p.settings;
   if (j.skip_used) return;
@@ -157,7 +157,7 @@ void arm_skip(Program& p) {
 
 // Ends the output line: counts it (page break when due), then the line end, the left
 // margin and the line number of the next one.
-void new_output_line(Program& p, bool input_line_start) {
+void new_output_line(PrintCore& p, bool input_line_start) {
   PrintJob& j = p.job;
   const SettingsRecord& s = p.settings;
   // After the range's last page nothing more is counted (the line-feed strip's empty
@@ -168,7 +168,7 @@ void new_output_line(Program& p, bool input_line_start) {
   // In print mode 0 a break without a form feed leaves the paper to the printer, so
   // the line end that follows it is the last line's own, part of the page ending.
   bool ends_page_line = s.print_mode == 0 && !j.file_form_feed;
-  uint16_t page = j.page_number;
+  uint32_t page = j.page_number;
   bool was_skipping = j.skipping;
   count_line(p);
   bool own_line_end = ends_page_line && j.page_number != page;
@@ -194,7 +194,7 @@ void new_output_line(Program& p, bool input_line_start) {
   }
 }
 
-void trim_trailing_blanks(Program& p) {
+void trim_trailing_blanks(PrintCore& p) {
   PrintJob& j = p.job;
   if (j.eff_left != 0) return;
   uint32_t limit = j.eff_right ? j.eff_right : kNoLimit;
@@ -213,7 +213,7 @@ void trim_trailing_blanks(Program& p) {
 
 // A character does not fit: break the line at the last blank or after the last break
 // character within reach, or at the margin when there is none.
-void wrap_line(Program& p, uint8_t out, uint8_t cls) {
+void wrap_line(PrintCore& p, uint8_t out, uint8_t cls) {
   PrintJob& j = p.job;
   if (cls == brk::blank || cls == brk::tab) {  // the blank ends the line and is dropped
     new_output_line(p, false);
@@ -258,7 +258,7 @@ void wrap_line(Program& p, uint8_t out, uint8_t cls) {
   place(p, out, cls);
 }
 
-void output_char(Program& p, uint8_t c, uint8_t cls) {
+void output_char(PrintCore& p, uint8_t c, uint8_t cls) {
   PrintJob& j = p.job;
   uint8_t out = p.settings.box_mode ? box_translate(p, c) : c;
   if (j.eff_right != 0 && j.column > j.eff_right) {
@@ -268,7 +268,7 @@ void output_char(Program& p, uint8_t c, uint8_t cls) {
   place(p, out, cls);
 }
 
-void expand_tab(Program& p) {
+void expand_tab(PrintCore& p) {
   PrintJob& j = p.job;
   uint32_t pos = j.column - 1u;
   uint32_t n = 8 - ((pos - p.settings.left_margin) & 7u);
@@ -281,7 +281,7 @@ void expand_tab(Program& p) {
   for (uint32_t i = 1; i < n; ++i) place(p, kSpace, brk::tab_more);
 }
 
-void blank_line_rule(Program& p) {
+void blank_line_rule(PrintCore& p) {
   PrintJob& j = p.job;
   uint8_t mode = p.settings.print_mode;
   // A dropped line feed still starts an input line whose leading blanks are skipped.
@@ -294,13 +294,13 @@ void blank_line_rule(Program& p) {
 }
 
 // The line feed becomes a space: the next input line continues this output line.
-void join(Program& p) {
+void join(PrintCore& p) {
   p.job.after_break = true;
   arm_skip(p);
   output_char(p, kSpace, brk::blank);
 }
 
-void line_feed(Program& p) {
+void line_feed(PrintCore& p) {
   PrintJob& j = p.job;
   const SettingsRecord& s = p.settings;
   j.skip_used = false;  // a new input line
@@ -324,7 +324,7 @@ void line_feed(Program& p) {
   blank_line_rule(p);
 }
 
-void form_feed(Program& p) {
+void form_feed(PrintCore& p) {
   PrintJob& j = p.job;
   // Form feeds from the file only break pages in print mode 0.
   if (p.settings.print_mode != 0) return;
@@ -342,7 +342,7 @@ void form_feed(Program& p) {
   j.last_char = kFf;
 }
 
-void start_file(Program& p) {
+void start_file(PrintCore& p) {
   PrintJob& j = p.job;
   j.file_start = false;
   // A line left over from an earlier file that was never finished goes out first.
@@ -359,7 +359,7 @@ void start_file(Program& p) {
 }
 
 // The Esc test after a byte taken; false when the chunk ends here.
-inline bool next_byte(Program& p) {
+inline bool next_byte(PrintCore& p) {
   PrintJob& j = p.job;
   if (j.key_countdown == 0) {
     j.key_countdown = kKeyInterval;
@@ -371,7 +371,7 @@ inline bool next_byte(Program& p) {
 }
 
 // One byte of the file; false when the chunk ends here.
-inline bool take_byte(Program& p, uint8_t c) {
+inline bool take_byte(PrintCore& p, uint8_t c) {
   PrintJob& j = p.job;
   if (j.skip_left) {
     if (c == kSpace || c == kTab) {
@@ -422,7 +422,7 @@ inline bool take_byte(Program& p, uint8_t c) {
 
 }  // namespace
 
-void set_effective_margins(Program& p) {
+void set_effective_margins(PrintCore& p) {
   const SettingsRecord& s = p.settings;
   PrintJob& j = p.job;
   uint16_t left = s.compress_on == 1 ? s.compress_left_margin : s.left_margin;
@@ -439,7 +439,7 @@ namespace {
 static_assert(kLineSlack >= static_cast<int>(kRunSlack), "the kept line has room for a vector");
 
 // The box table as a translation of every byte; built again only when the table changed.
-const uint8_t* box_translation(Program& p) {
+const uint8_t* box_translation(PrintCore& p) {
   PrintJob& j = p.job;
   const uint8_t* table = p.settings.box_table;
   if (j.box_out_built && std::memcmp(j.box_out_for, table, sizeof j.box_out_for) == 0)
@@ -452,7 +452,7 @@ const uint8_t* box_translation(Program& p) {
 
 // The common run of bytes that simply join the kept line: taken here without the
 // per-byte dispatch. Returns the position of the first byte it leaves to take_byte.
-uint32_t take_text_run(Program& p, const uint8_t* data, uint32_t i, uint32_t count,
+uint32_t take_text_run(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t count,
                        const uint8_t* out_of) {
   PrintJob& j = p.job;
   // As many bytes as fit before the margin and the end of the kept line. A run is short
@@ -481,7 +481,7 @@ uint32_t take_text_run(Program& p, const uint8_t* data, uint32_t i, uint32_t cou
 
 }  // namespace
 
-void format_chunk(Program& p, const uint8_t* data, uint32_t count) {
+void format_chunk(PrintCore& p, const uint8_t* data, uint32_t count) {
   PrintJob& j = p.job;
   set_effective_margins(p);
   const uint8_t* out_of = p.settings.box_mode ? box_translation(p) : nullptr;
@@ -509,7 +509,7 @@ void format_chunk(Program& p, const uint8_t* data, uint32_t count) {
   j.out_formatting = false;
 }
 
-void format_file_end(Program& p) {
+void format_file_end(PrintCore& p) {
   PrintJob& j = p.job;
   j.out_formatting = true;
   if (j.range_done)

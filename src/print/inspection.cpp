@@ -5,10 +5,10 @@
 #include "browser/browser.h"
 #include "console/input.h"
 #include "console/screen.h"
-#include "console/window.h"
 #include "console/screen_state.h"
-#include "frame/program.h"
+#include "console/window.h"
 #include "print/page_layout.h"
+#include "print/print_core.h"
 #include "print/print_engine.h"
 
 namespace qv {
@@ -52,9 +52,11 @@ uint16_t leading_blanks(const uint8_t* data, uint32_t start, uint32_t count) {
   return 0;
 }
 
-void show_answer(Program& p, int row, bool yes) { put_string_at(p, row, 43, yes ? "Yes" : " No"); }
+void show_answer(PrintCore& p, int row, bool yes) {
+  put_string_at(p, row, 43, yes ? "Yes" : " No");
+}
 
-void show_count(Program& p, int row, uint16_t value) {
+void show_count(PrintCore& p, int row, uint16_t value) {
   p.con.cur_row = row;
   p.con.cur_col = 42;
   locate(p);
@@ -63,7 +65,7 @@ void show_count(Program& p, int row, uint16_t value) {
 
 }  // namespace
 
-void inspect_data(Program& p, const uint8_t* data, uint32_t count) {
+void inspect_data(PrintCore& p, const uint8_t* data, uint32_t count) {
   PrintJob& j = p.job;
   reset_results(j);
   uint32_t line_feeds = 0;
@@ -86,7 +88,7 @@ void inspect_data(Program& p, const uint8_t* data, uint32_t count) {
   }
 }
 
-bool inspect_job_file(Program& p) {
+bool inspect_job_file(PrintCore& p) {
   reset_results(p.job);
   uint16_t handle = 0;
   const char* name = reinterpret_cast<const char*>(p.job.job_file_name);
@@ -101,7 +103,7 @@ bool inspect_job_file(Program& p) {
 
 bool margin_to_show(const PrintJob& j) { return j.margin_known && j.common_margin != 999; }
 
-void show_inspection_report(Program& p, bool wait) {
+void show_inspection_report(PrintCore& p, bool wait) {
   const SettingsRecord& s = p.settings;
   const PrintJob& j = p.job;
   ConsoleState& c = p.con;
@@ -139,7 +141,7 @@ void show_inspection_report(Program& p, bool wait) {
   locate(p);
 }
 
-void inspect_file(Program& p, bool silent) {
+void inspect_file(PrintCore& p, bool silent) {
   flush_keys(p);
   if (!silent) {
     uint8_t name[13] = {};

@@ -6,21 +6,21 @@
 
 namespace qv {
 
-struct Program;
+struct PrintCore;
 struct PrintJob;
 
 constexpr int kInspectSize = 10240;
 
 // Sets has_form_feed, has_tab, common_margin, margin_known, longest_line from data.
-void inspect_data(Program& p, const uint8_t* data, uint32_t count);
+void inspect_data(PrintCore& p, const uint8_t* data, uint32_t count);
 // Opens job_file_name, reads its first 10240 bytes into the work buffer and inspects
 // them; false when the file cannot be opened or read (results as reset).
-bool inspect_job_file(Program& p);
-void show_inspection_report(Program& p, bool wait);
+bool inspect_job_file(PrintCore& p);
+void show_inspection_report(PrintCore& p, bool wait);
 // Whether the report has a left margin to show: a margin common to the lines examined
 // was found. Files of one or two lines, whose first line never counts, have none and
 // answer "No" rather than the unset 999.
 bool margin_to_show(const PrintJob& j);
-// inspect_file(Program&, bool silent) is declared in print/print_engine.h.
+// inspect_file(PrintCore&, bool silent) is declared in print/print_engine.h.
 
 }  // namespace qv

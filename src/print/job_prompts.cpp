@@ -5,10 +5,10 @@
 #include "browser/list_cells.h"
 #include "console/input.h"
 #include "console/screen.h"
-#include "console/window.h"
 #include "console/screen_state.h"
-#include "frame/program.h"
+#include "console/window.h"
 #include "print/page_layout.h"
+#include "print/print_core.h"
 #include "print/print_engine.h"
 #include "print/print_job_driver.h"
 
@@ -19,29 +19,28 @@ namespace {
 constexpr int kPathMax = 65;
 constexpr uint8_t kMaxCopies = 99;
 
-
-void open_framed(Program& p, int top, int left, int bottom, int right, uint8_t attr) {
+void open_framed(PrintCore& p, int top, int left, int bottom, int right, uint8_t attr) {
   p.con.cur_attr = attr;
   set_window(p, top, left, bottom, right);
   open_window(p);
   draw_frame(p);
 }
 
-void place(Program& p, int row, int col) {
+void place(PrintCore& p, int row, int col) {
   p.con.cur_row = row;
   p.con.cur_col = col;
   locate(p);
   set_cursor(p);
 }
 
-void blank_cells(Program& p, int row, int col, int count) {
+void blank_cells(PrintCore& p, int row, int col, int count) {
   place(p, row, col);
   for (int i = 0; i < count; ++i) put_char(p, ' ');
   locate(p);
 }
 
 // A number entry at row, col; false on Esc. Bad input beeps (read_number) and asks again.
-bool ask_number(Program& p, int row, int col, int blank_width, bool& empty, uint16_t& value) {
+bool ask_number(PrintCore& p, int row, int col, int blank_width, bool& empty, uint16_t& value) {
   for (;;) {
     blank_cells(p, row, col, blank_width);
     show_cursor(p);
@@ -56,7 +55,7 @@ bool ask_number(Program& p, int row, int col, int blank_width, bool& empty, uint
 enum class Answer { print, cancel, other_key };
 
 // Enter or a left click prints, Esc or a right click cancels; any other key is kept.
-Answer wait_confirmation(Program& p, uint16_t& other) {
+Answer wait_confirmation(PrintCore& p, uint16_t& other) {
   for (;;) {
     if (p.mouse.mouse_present) {
       mouse_poll(p);
@@ -82,7 +81,7 @@ Answer wait_confirmation(Program& p, uint16_t& other) {
 }
 
 // The line entry that the first key of another path starts; false on Esc.
-bool type_other_path(Program& p, int row, uint16_t first_key) {
+bool type_other_path(PrintCore& p, int row, uint16_t first_key) {
   open_framed(p, row - 1, 1, row + 1, 69, p.settings.highlite_attr);
   uint8_t line[kPathMax + 4] = {kPathMax};
   p.con.pushed_key = key::chr(first_key);
@@ -103,17 +102,7 @@ bool type_other_path(Program& p, int row, uint16_t first_key) {
 
 }  // namespace
 
-void show_copies(Program& p, uint8_t count) {
-  ScreenState s = save_screen_state(p);
-  p.con.cur_attr = p.settings.mark_attr;
-  blank_cells(p, 0, 0, 17);
-  put_string_at(p, 0, 1, "Copies:");
-  place(p, 0, 9);
-  show_number(p, count, 5);
-  restore_screen_state(p, s);
-}
-
-void ask_copies(Program& p) {
+void ask_copies(PrintCore& p) {
   ScreenState s = save_screen_state(p);
   int slot = (s.row - kFirstListRow) * 6 + cell_index(s.col);
   open_framed(p, 1, 5, 3, 27, p.settings.mark_attr);
@@ -134,7 +123,7 @@ void ask_copies(Program& p) {
   restore_screen_state(p, s);
 }
 
-bool confirm_cursor_file(Program& p) {
+bool confirm_cursor_file(PrintCore& p) {
   ScreenState s = save_screen_state(p);
   int row = s.row, col = s.col;
   open_framed(p, row - 1, col - 1, row + 1, col + 12, p.settings.highlite_attr);
@@ -148,7 +137,7 @@ bool confirm_cursor_file(Program& p) {
   return go;
 }
 
-bool ask_page_range(Program& p) {
+bool ask_page_range(PrintCore& p) {
   PrintJob& j = p.job;
   ScreenState s = save_screen_state(p);
   open_framed(p, 10, 25, 15, 55, p.settings.highlite_attr);

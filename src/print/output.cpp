@@ -17,7 +17,7 @@ namespace {
 
 // A full buffer is written out before the next byte goes in: as formatted text while
 // a chunk is formatted, so the usual error prompt applies, else as a flush.
-void write_out_full(Program& p) {
+void write_out_full(PrintCore& p) {
   if (p.job.out_formatting)
     out_write_formatted(p);
   else
@@ -25,14 +25,14 @@ void write_out_full(Program& p) {
 }
 
 // One block write; a short write counts as a failure. written reports how far it got.
-bool write_block(Program& p, const uint8_t* data, uint32_t count, uint32_t& written) {
+bool write_block(PrintCore& p, const uint8_t* data, uint32_t count, uint32_t& written) {
   written = 0;
   int rc = p.dos().write(p.job.output_handle, data, count, written);
   if (written > count) written = count;
   return rc == dos_error::ok && written == count;
 }
 
-void write_byte_by_byte(Program& p, const uint8_t* data, uint32_t count) {
+void write_byte_by_byte(PrintCore& p, const uint8_t* data, uint32_t count) {
   PrintJob& j = p.job;
   j.first_sheet = false;
   for (uint32_t i = 0; i < count; ++i) {
@@ -54,12 +54,12 @@ void write_byte_by_byte(Program& p, const uint8_t* data, uint32_t count) {
 
 }  // namespace
 
-void out_byte_full(Program& p, uint8_t b) {
+void out_byte_full(PrintCore& p, uint8_t b) {
   write_out_full(p);
   output_base(p)[p.job.out_count++] = b;
 }
 
-void out_bytes_spilling(Program& p, const uint8_t* data, uint32_t count) {
+void out_bytes_spilling(PrintCore& p, const uint8_t* data, uint32_t count) {
   while (count > 0) {
     if (p.job.out_count >= kOutputCapacity) write_out_full(p);
     uint32_t room = kOutputCapacity - p.job.out_count;
@@ -71,7 +71,7 @@ void out_bytes_spilling(Program& p, const uint8_t* data, uint32_t count) {
   }
 }
 
-void out_flush(Program& p) {
+void out_flush(PrintCore& p) {
   PrintJob& j = p.job;
   if (!j.count_only) {
     j.print_status = 0;
@@ -82,15 +82,15 @@ void out_flush(Program& p) {
   j.out_count = 0;
 }
 
-void reset_output_buffer(Program& p) { p.job.out_count = 0; }
+void reset_output_buffer(PrintCore& p) { p.job.out_count = 0; }
 
-void send_printer_code(Program& p, int entry) {
+void send_printer_code(PrintCore& p, int entry) {
   if (entry < 0 || entry >= kPrinterCodeEntries) return;
   const uint8_t* code = p.settings.printer_codes[entry];
   for (int i = 0; i < 9 && code[i] != 0xFF; ++i) out_byte(p, code[i]);
 }
 
-void send_start_codes(Program& p) {
+void send_start_codes(PrintCore& p) {
   const SettingsRecord& s = p.settings;
   p.job.out_count = 0;
   send_printer_code(p, code_initialize);
@@ -101,12 +101,12 @@ void send_start_codes(Program& p) {
   out_flush(p);
 }
 
-void send_end_code(Program& p) {
+void send_end_code(PrintCore& p) {
   send_printer_code(p, code_end);
   out_flush(p);
 }
 
-void send_form_feed(Program& p) {
+void send_form_feed(PrintCore& p) {
   if (p.job.count_only) return;
   send_printer_code(p, code_form_feed);
   // The sheet is out: nothing is on the new page yet, so a following file that prints
@@ -114,14 +114,14 @@ void send_form_feed(Program& p) {
   p.job.page_empty = true;
 }
 
-void send_line_end(Program& p) {
+void send_line_end(PrintCore& p) {
   out_byte(p, 0x0D);
   out_byte(p, 0x0A);
 }
 
-void send_cr(Program& p) { out_byte(p, 0x0D); }
+void send_cr(PrintCore& p) { out_byte(p, 0x0D); }
 
-void form_feed_now(Program& p) {
+void form_feed_now(PrintCore& p) {
   uint8_t name[kDeviceNameMax + 1] = {};
   current_device_text(p, name);
   uint16_t handle = 0;
@@ -142,7 +142,7 @@ void form_feed_now(Program& p) {
   p.dos().close(handle);
 }
 
-void write_formatted(Program& p, const uint8_t* data, uint32_t count) {
+void write_formatted(PrintCore& p, const uint8_t* data, uint32_t count) {
   PrintJob& j = p.job;
   if (j.skipping || j.abort_code == 4 || j.count_only || count == 0) return;
   if (p.settings.single_sheet) {
@@ -168,13 +168,13 @@ void write_formatted(Program& p, const uint8_t* data, uint32_t count) {
   }
 }
 
-void out_write_formatted(Program& p) {
+void out_write_formatted(PrintCore& p) {
   uint16_t n = p.job.out_count;
   p.job.out_count = 0;
   write_formatted(p, output_base(p), n);
 }
 
-void write_error_prompt(Program& p) {
+void write_error_prompt(PrintCore& p) {
   ConsoleState& c = p.con;
   int row = c.cur_row, col = c.cur_col;
   uint8_t wl = c.win_left, wt = c.win_top, wr = c.win_right, wb = c.win_bottom;

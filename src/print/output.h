@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "frame/program.h"
+#include "print/print_core.h"
 
 namespace qv {
 
@@ -17,19 +17,19 @@ constexpr int kOutputBase = kChunkSize;
 constexpr int kOutputCapacity = kWorkBufferSize - kChunkSize;  // 7680
 
 // Where the driver reads each chunk.
-inline uint8_t* chunk_buffer(Program& p) { return p.work_buffer; }
-inline uint8_t* output_base(Program& p) { return p.work_buffer + kOutputBase; }
+inline uint8_t* chunk_buffer(PrintCore& p) { return p.work_buffer; }
+inline uint8_t* output_base(PrintCore& p) { return p.work_buffer + kOutputBase; }
 
 // Appends one byte; a full buffer is written out first (as formatted text while a
 // chunk is formatted, else as a flush).
-void out_byte_full(Program& p, uint8_t b);
-void out_bytes_spilling(Program& p, const uint8_t* data, uint32_t count);
+void out_byte_full(PrintCore& p, uint8_t b);
+void out_bytes_spilling(PrintCore& p, const uint8_t* data, uint32_t count);
 // Inline: the formatter appends a few bytes at a time, millions of times a job.
-inline void out_byte(Program& p, uint8_t b) {
+inline void out_byte(PrintCore& p, uint8_t b) {
   if (p.job.out_count >= kOutputCapacity) return out_byte_full(p, b);
   output_base(p)[p.job.out_count++] = b;
 }
-inline void out_bytes(Program& p, const uint8_t* data, uint32_t count) {
+inline void out_bytes(PrintCore& p, const uint8_t* data, uint32_t count) {
   if (p.job.out_count + count > kOutputCapacity) return out_bytes_spilling(p, data, count);
   uint8_t* to = output_base(p) + p.job.out_count;
   if (count <= 8) {
@@ -40,22 +40,22 @@ inline void out_bytes(Program& p, const uint8_t* data, uint32_t count) {
   p.job.out_count = static_cast<uint16_t>(p.job.out_count + count);
 }
 // Writes the gathered bytes (not while count_only); print_status 1 on failure.
-void out_flush(Program& p);
-void send_printer_code(Program& p, int entry);  // PrinterCode entry, to the buffer
-void send_start_codes(Program& p);              // Initialize, Compress, Pica, NLQ, Special; flush
-void send_end_code(Program& p);                 // End; flush
-void send_form_feed(Program& p);                // FormFeed entry, nothing while count_only
-void send_line_end(Program& p);                 // CR LF
-void send_cr(Program& p);
-void form_feed_now(Program& p);  // the print menu's Formfeed item
-void reset_output_buffer(Program& p);
+void out_flush(PrintCore& p);
+void send_printer_code(PrintCore& p, int entry);  // PrinterCode entry, to the buffer
+void send_start_codes(PrintCore& p);              // Initialize, Compress, Pica, NLQ, Special; flush
+void send_end_code(PrintCore& p);                 // End; flush
+void send_form_feed(PrintCore& p);                // FormFeed entry, nothing while count_only
+void send_line_end(PrintCore& p);                 // CR LF
+void send_cr(PrintCore& p);
+void form_feed_now(PrintCore& p);  // the print menu's Formfeed item
+void reset_output_buffer(PrintCore& p);
 // Writes formatted text: nothing while skipping, count_only or abort_code 4; one
 // write with the retry prompt, or byte by byte with sheet pauses while single-sheet
 // feeding.
-void write_formatted(Program& p, const uint8_t* data, uint32_t count);
+void write_formatted(PrintCore& p, const uint8_t* data, uint32_t count);
 // Writes what the output buffer holds as formatted text and empties it.
-void out_write_formatted(Program& p);
+void out_write_formatted(PrintCore& p);
 // "Print Error!" prompt: abort_code 0 on C, 1 on Esc.
-void write_error_prompt(Program& p);
+void write_error_prompt(PrintCore& p);
 
 }  // namespace qv

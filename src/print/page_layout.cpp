@@ -4,11 +4,11 @@
 
 #include "console/input.h"
 #include "console/screen.h"
-#include "console/window.h"
 #include "console/screen_state.h"
-#include "frame/program.h"
+#include "console/window.h"
 #include "print/box_table.h"
 #include "print/output.h"
+#include "print/print_core.h"
 
 namespace qv {
 
@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kMonths[13] = {"    ", "Jan.", "Feb.", "Mar.", "Apr.", "May ", "June",
                                      "July", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
 
-void show_page_number(Program& p) {
+void show_page_number(PrintCore& p) {
   PrintJob& j = p.job;
   ConsoleState& c = p.con;
   int row = c.cur_row, col = c.cur_col;
@@ -38,19 +38,19 @@ void show_page_number(Program& p) {
 }
 
 // Frame and fixed texts of the header go through the box table when box mode is on.
-void header_byte(Program& p, uint8_t b) {
+void header_byte(PrintCore& p, uint8_t b) {
   out_byte(p, p.settings.box_mode ? box_translate(p, b) : b);
 }
 
-void header_text(Program& p, const char* text) {
+void header_text(PrintCore& p, const char* text) {
   while (*text) header_byte(p, static_cast<uint8_t>(*text++));
 }
 
-void header_run(Program& p, uint8_t b, int n) {
+void header_run(PrintCore& p, uint8_t b, int n) {
   for (int i = 0; i < n; ++i) header_byte(p, b);
 }
 
-void header_rule(Program& p, uint8_t left, uint8_t cross1, uint8_t cross2, uint8_t right) {
+void header_rule(PrintCore& p, uint8_t left, uint8_t cross1, uint8_t cross2, uint8_t right) {
   header_byte(p, left);
   header_run(p, 0xC4, 15);
   header_byte(p, cross1);
@@ -63,7 +63,7 @@ void header_rule(Program& p, uint8_t left, uint8_t cross1, uint8_t cross2, uint8
   send_line_end(p);
 }
 
-void header_file_name(Program& p) {
+void header_file_name(PrintCore& p) {
   const uint8_t* name = p.job.job_file_name;
   int shown = 0;
   for (int i = 0; i < 66 && name[i] != 0 && shown < 55; ++i) {
@@ -77,7 +77,8 @@ void header_file_name(Program& p) {
 }
 
 // put_number's digits, leading zeros as blanks or zeros; the last digit always shows.
-void number_digits(uint16_t value, int digits, bool zeros, uint8_t* out) {
+// The last DIGITS digits of VALUE: a wider number keeps the field's width.
+void number_digits(uint32_t value, int digits, bool zeros, uint8_t* out) {
   uint32_t v = value;
   for (int i = digits - 1; i >= 0; --i) {
     out[i] = static_cast<uint8_t>('0' + v % 10);
@@ -87,7 +88,7 @@ void number_digits(uint16_t value, int digits, bool zeros, uint8_t* out) {
   for (int i = 0; i < digits - 1 && out[i] == '0'; ++i) out[i] = ' ';
 }
 
-void put_number_zero(Program& p, uint16_t value, int digits) {
+void put_number_zero(PrintCore& p, uint32_t value, int digits) {
   uint8_t d[5];
   number_digits(value, digits, true, d);
   for (int i = 0; i < digits; ++i) out_byte(p, d[i]);
@@ -95,7 +96,7 @@ void put_number_zero(Program& p, uint16_t value, int digits) {
 
 }  // namespace
 
-void count_line(Program& p) {
+void count_line(PrintCore& p) {
   PrintJob& j = p.job;
   const SettingsRecord& s = p.settings;
   uint16_t printable = s.printable_lines;
@@ -113,10 +114,10 @@ void count_line(Program& p) {
   page_break(p, form_feed);
 }
 
-void page_break(Program& p, bool form_feed) {
+void page_break(PrintCore& p, bool form_feed) {
   PrintJob& j = p.job;
   bool was_skipping = j.skipping;
-  if (static_cast<uint32_t>(j.page_number) + 1 >= j.start_page) j.skipping = false;
+  if (static_cast<uint64_t>(j.page_number) + 1 >= j.start_page) j.skipping = false;
   if (j.page_range_print && j.last_page <= j.page_number) j.range_done = true;
   ++j.page_number;
   show_page_number(p);
@@ -126,21 +127,21 @@ void page_break(Program& p, bool form_feed) {
   j.last_char = 0x0C;
 }
 
-void put_number(Program& p, uint16_t value, int digits) {
+void put_number(PrintCore& p, uint32_t value, int digits) {
   if (digits != 1 && digits != 2 && digits != 4) digits = 5;
   uint8_t d[5];
   number_digits(value, digits, false, d);
   out_bytes(p, d, static_cast<uint32_t>(digits));
 }
 
-void show_number(Program& p, uint16_t value, int width) {
+void show_number(PrintCore& p, uint32_t value, int width) {
   if (width < 1 || width > 5) width = 5;
   uint8_t d[5];
   number_digits(value, width, false, d);
   for (int i = 0; i < width; ++i) put_char(p, d[i]);
 }
 
-void print_date(Program& p, uint8_t month, uint8_t day, uint16_t year) {
+void print_date(PrintCore& p, uint8_t month, uint8_t day, uint16_t year) {
   if (month > 12) {
     header_text(p, "BOGUS DATE   ");
     return;
@@ -153,7 +154,7 @@ void print_date(Program& p, uint8_t month, uint8_t day, uint16_t year) {
   header_byte(p, ' ');
 }
 
-void print_time(Program& p, uint8_t hour, uint8_t minute) {
+void print_time(PrintCore& p, uint8_t hour, uint8_t minute) {
   uint8_t h12 = hour == 0 ? 12 : (hour > 12 ? static_cast<uint8_t>(hour - 12) : hour);
   header_byte(p, ' ');
   put_number(p, h12, 2);
@@ -163,7 +164,7 @@ void print_time(Program& p, uint8_t hour, uint8_t minute) {
   header_text(p, hour < 12 ? "AM" : "PM");
 }
 
-void print_header_at(Program& p, const DateTime& now, uint16_t file_time, uint16_t file_date) {
+void print_header_at(PrintCore& p, const DateTime& now, uint16_t file_time, uint16_t file_date) {
   // The header is on the page: its sheet is ejected at the end of the file.
   p.job.page_empty = false;
   // Line 1: the top of the box.
@@ -205,14 +206,14 @@ void print_header_at(Program& p, const DateTime& now, uint16_t file_time, uint16
   send_line_end(p);
 }
 
-void print_header(Program& p) {
+void print_header(PrintCore& p) {
   DateTime now = p.machine.now();
   uint16_t time = 0, date = 0;
   p.dos().get_file_time(p.job.input_handle, time, date);
   print_header_at(p, now, time, date);
 }
 
-void single_sheet_pause(Program& p) {
+void single_sheet_pause(PrintCore& p) {
   if (!p.settings.single_sheet) return;
   PrintJob& j = p.job;
   ConsoleState& c = p.con;
@@ -257,7 +258,7 @@ namespace {
 
 // One number prompt of the page length entry; false on Esc. empty is set for an
 // empty entry; value changes only for a number, 255 at most.
-bool page_length_prompt(Program& p, const char* text, LeWord& value, bool& empty) {
+bool page_length_prompt(PrintCore& p, const char* text, LeWord& value, bool& empty) {
   ConsoleState& c = p.con;
   c.cur_attr = p.settings.normal_attr;
   clear_window(p);
@@ -291,7 +292,7 @@ bool page_length_prompt(Program& p, const char* text, LeWord& value, bool& empty
 
 }  // namespace
 
-void ask_page_length(Program& p) {
+void ask_page_length(PrintCore& p) {
   SettingsRecord& s = p.settings;
   ConsoleState& c = p.con;
   ScreenState kept = save_screen_state(p);
@@ -316,7 +317,7 @@ void ask_page_length(Program& p) {
   restore_screen_state(p, kept);
 }
 
-bool final_form_feed_due(const Program& p) {
+bool final_form_feed_due(const PrintCore& p) {
   const PrintJob& j = p.job;
   if (j.last_char == 0x0C || j.page_empty || j.abort_code == 4) return false;
   if (j.redirect_active && p.settings.redirect_codes_off) return false;

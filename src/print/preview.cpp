@@ -6,9 +6,9 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/messages.h"
-#include "frame/program.h"
+#include "print/messages.h"
 #include "print/page_layout.h"
+#include "print/print_core.h"
 #include "print/print_engine.h"
 
 namespace qv {
@@ -43,7 +43,7 @@ void table_text(uint8_t* out) {
   out[n] = 0;
 }
 
-void show_count(Program& p, int mode) {
+void show_count(PrintCore& p, int mode) {
   p.con.cur_attr = p.settings.today_attr;
   p.con.cur_row = kTableRow + mode;
   p.con.cur_col = kCountCol;
@@ -52,7 +52,7 @@ void show_count(Program& p, int mode) {
 }
 
 // A key or a right click.
-void wait_key_or_right_click(Program& p) {
+void wait_key_or_right_click(PrintCore& p) {
   for (;;) {
     if (p.mouse.mouse_present) {
       mouse_poll(p);
@@ -70,7 +70,7 @@ void wait_key_or_right_click(Program& p) {
 }
 
 // A directory, an empty cell or a file that cannot be read has no pages to count.
-bool job_file_readable(Program& p) {
+bool job_file_readable(PrintCore& p) {
   uint16_t h = 0;
   if (p.dos().open(reinterpret_cast<const char*>(p.job.job_file_name), 0, h) != 0) return false;
   p.dos().close(h);
@@ -79,7 +79,7 @@ bool job_file_readable(Program& p) {
 
 }  // namespace
 
-uint16_t count_pages(Program& p, uint8_t mode) {
+uint32_t count_pages(PrintCore& p, uint8_t mode) {
   PrintJob& j = p.job;
   p.settings.print_mode = mode;
   j.page_number = 1;
@@ -90,16 +90,18 @@ uint16_t count_pages(Program& p, uint8_t mode) {
   return j.page_number;
 }
 
-void preview_pages(Program& p) {
+void preview_pages(PrintCore& p, const uint8_t* name) {
   PrintJob& j = p.job;
   ConsoleState& c = p.con;
   int row = c.cur_row, col = c.cur_col;
   uint8_t attr = c.cur_attr, left = c.win_left, top = c.win_top, right = c.win_right,
           bottom = c.win_bottom;
   uint8_t mode = p.settings.print_mode;
-  uint8_t name[13] = {};
-  read_cursor_name(p, name);
-  for (int i = 0; i < 66; ++i) j.job_file_name[i] = i < 13 ? name[i] : 0;
+  bool ended = false;
+  for (int i = 0; i < 66; ++i) {
+    ended = ended || i >= 12 || name[i] == 0;
+    j.job_file_name[i] = ended ? 0 : name[i];
+  }
   if (!job_file_readable(p)) {
     not_a_text_file_message(p);
     set_window(p, top, left, bottom, right);

@@ -5,10 +5,10 @@
 
 namespace qv {
 
-struct Program;
+struct PrintCore;
 
 // Runs the job for job_file_name in counting mode with the given print mode (count_only
 // must be set); the pages, a last page with nothing on it not counted.
-uint16_t count_pages(Program& p, uint8_t mode);
+uint32_t count_pages(PrintCore& p, uint8_t mode);
 
 }  // namespace qv

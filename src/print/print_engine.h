@@ -5,25 +5,27 @@
 
 namespace qv {
 
-struct Program;
+struct PrintCore;
 
 // Job driver.
-void print_job(Program& p);
-void clear_page_range(Program& p);   // the page-range state of the job
-void reset_job_flags(Program& p);    // per-job flags; page number 1
-void ask_copies(Program& p);         // the browser's copies key on a tagged file
+void print_job(PrintCore& p);
+void clear_page_range(PrintCore& p);  // the page-range state of the job
+void reset_job_flags(PrintCore& p);   // per-job flags; page number 1
+void ask_copies(PrintCore& p);        // the browser's copies key on a tagged file
 // Output.
-void reset_output_buffer(Program& p);
-void send_end_code(Program& p);
-void form_feed_now(Program& p);
+void reset_output_buffer(PrintCore& p);
+void send_end_code(PrintCore& p);
+void form_feed_now(PrintCore& p);
 // Destinations.
-void select_output_device(Program& p);
-bool open_output_device(Program& p);  // false: print_status 7 and the low chime
-void redirect_to_file(Program& p);
-void enter_device_name(Program& p);
+void select_output_device(PrintCore& p);
+bool open_output_device(PrintCore& p);  // false: print_status 7 and the low chime
+void redirect_to_file(PrintCore& p);
+void enter_device_name(PrintCore& p);
 // The page-count preview and the inspection report.
-void preview_pages(Program& p);
-void inspect_file(Program& p, bool silent);
-void ask_page_length(Program& p);
+// The page counts of the file name (up to 12 characters and 00h), as the browser's cursor
+// showed it when the command was given.
+void preview_pages(PrintCore& p, const uint8_t* name);
+void inspect_file(PrintCore& p, bool silent);
+void ask_page_length(PrintCore& p);
 
 }  // namespace qv

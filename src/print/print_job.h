@@ -21,6 +21,11 @@ constexpr uint8_t tab = 3;       // first space of an expanded tab
 constexpr uint8_t tab_more = 4;  // further spaces of that tab
 }  // namespace brk
 
+// The last page of a range that runs to the end of the file.
+constexpr uint32_t kToTheEnd = 0xFFFFFFFFu;
+
+// Page, line and sheet counters hold any file's count; where a number is printed or
+// shown in a fixed field it keeps that field's width.
 struct PrintJob {
   uint8_t job_file_name[66] = {};
   uint16_t input_handle = 0;
@@ -31,13 +36,14 @@ struct PrintJob {
   uint8_t abort_code = 0;  // 0 go on, 1 stop this file, 2 stop the job, 4 sheet prompt
   uint8_t write_failed = 0;
   uint8_t print_status = 0;  // 0 ready, 1 flush failed, 7 device failed
-  uint16_t page_number = 1;
-  uint16_t start_page = 1, last_page = 0xFFFF;
+  uint32_t page_number = 1;
+  uint32_t start_page = 1, last_page = kToTheEnd;
   bool page_range_print = false;
   uint8_t print_now = 0;  // 1 range accepted, FFh range prompt cancelled
   bool range_done = false, skipping = false;
-  uint16_t line_count = 0, line_number = 0;
-  uint16_t sheet_number = 0;
+  uint16_t line_count = 0;
+  uint32_t line_number = 0;
+  uint32_t sheet_number = 0;
   bool first_sheet = false;
   bool file_start = false;
   uint8_t last_char = 0;

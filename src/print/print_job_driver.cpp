@@ -9,10 +9,10 @@
 #include "browser/list_cells.h"
 #include "console/input.h"
 #include "console/screen.h"
-#include "frame/program.h"
 #include "print/formatter.h"
 #include "print/output.h"
 #include "print/page_layout.h"
+#include "print/print_core.h"
 #include "print/print_engine.h"
 
 namespace qv {
@@ -24,17 +24,17 @@ constexpr int kBarCells = 74;
 // How one copy ended.
 enum class CopyEnd : uint8_t { file_done, job_over };
 
-void set_job_file_name(Program& p, const uint8_t* name) {
+void set_job_file_name(PrintCore& p, const uint8_t* name) {
   std::memset(p.job.job_file_name, 0, sizeof p.job.job_file_name);
   for (int i = 0; i < 65 && name[i]; ++i) p.job.job_file_name[i] = name[i];
 }
 
-const char* job_name(const Program& p) {
+const char* job_name(const PrintCore& p) {
   return reinterpret_cast<const char*>(p.job.job_file_name);
 }
 
 // The size decides how many bytes make one bar cell.
-void reset_progress(Program& p) {
+void reset_progress(PrintCore& p) {
   PrintJob& j = p.job;
   uint32_t per_cell = 1;
   uint16_t h = 0;
@@ -60,7 +60,7 @@ void reset_progress(Program& p) {
 // What ends the read loop: false to read on.
 enum class ChunkEnd : uint8_t { more, end_of_file, job_over };
 
-ChunkEnd after_chunk(Program& p) {
+ChunkEnd after_chunk(PrintCore& p) {
   PrintJob& j = p.job;
   if (j.write_failed) {
     beep(p, 2);  // the main loop then reports the printer not ready
@@ -84,7 +84,7 @@ ChunkEnd after_chunk(Program& p) {
 // Reads and formats the open input file to its end (or to what stops it). A file of a
 // known size ends there: printed into itself, it would otherwise never end. A size of 0
 // may be a file that only says so (a pipe, a kernel file): it is read to its end.
-ChunkEnd read_loop(Program& p) {
+ChunkEnd read_loop(PrintCore& p) {
   PrintJob& j = p.job;
   uint64_t& left = p.job_progress.bytes_left;
   bool bounded = left > 0;
@@ -104,7 +104,7 @@ ChunkEnd read_loop(Program& p) {
 
 // The end of a file: the kept line, then a carriage return (not for redirects) and the
 // form feed that ejects the last page when anything is on it.
-void end_of_file(Program& p) {
+void end_of_file(PrintCore& p) {
   format_file_end(p);
   if (!p.job.redirect_active) {
     send_cr(p);
@@ -116,7 +116,7 @@ void end_of_file(Program& p) {
   }
 }
 
-CopyEnd print_copy(Program& p) {
+CopyEnd print_copy(PrintCore& p) {
   PrintJob& j = p.job;
   const SettingsRecord& s = p.settings;
   reset_progress(p);
@@ -163,7 +163,7 @@ CopyEnd print_copy(Program& p) {
 }
 
 // The cursor file's copies: while nothing stopped it.
-void print_cursor_file(Program& p) {
+void print_cursor_file(PrintCore& p) {
   PrintJob& j = p.job;
   for (;;) {
     if (print_copy(p) == CopyEnd::job_over || j.abort_code != 0) return;
@@ -173,7 +173,7 @@ void print_cursor_file(Program& p) {
 }
 
 // The next tagged cell from (row, col) on: its copies shown, its tag and count reset.
-bool take_next_tagged(Program& p, int& row, int& col) {
+bool take_next_tagged(PrintCore& p, int& row, int& col) {
   uint8_t name[13] = {};
   if (!next_tagged_entry(p, row, col, name)) return false;
   int slot = (row - kFirstListRow) * 6 + cell_index(col);
@@ -186,7 +186,28 @@ bool take_next_tagged(Program& p, int& row, int& col) {
   return true;
 }
 
-void run_tagged_and_cursor_files(Program& p, int saved_row, int saved_col) {
+// The printer's name for the job about to start: the tagged files, else the cursor's.
+void name_printer_job(PrintCore& p, int saved_row, int saved_col) {
+  uint8_t kept[sizeof p.browser.cursor_name];
+  std::memcpy(kept, p.browser.cursor_name, sizeof kept);
+  std::vector<std::string> files;
+  uint8_t name[13] = {};
+  for (int row = -1, col = 0; next_tagged_entry(p, row, col, name);)
+    files.emplace_back(reinterpret_cast<const char*>(name));
+  std::memcpy(p.browser.cursor_name, kept, sizeof kept);
+  if (files.empty()) {
+    int row = p.con.cur_row, col = p.con.cur_col;
+    p.con.cur_row = saved_row;
+    p.con.cur_col = saved_col;
+    read_cursor_name(p, name);
+    p.con.cur_row = row;
+    p.con.cur_col = col;
+    files.emplace_back(reinterpret_cast<const char*>(name));
+  }
+  p.dos().set_job_title(p.job.output_handle, printer_job_title(files));
+}
+
+void run_tagged_and_cursor_files(PrintCore& p, int saved_row, int saved_col) {
   PrintJob& j = p.job;
   bool printed_tagged = false;
   int row = -1, col = 0;
@@ -206,6 +227,8 @@ void run_tagged_and_cursor_files(Program& p, int saved_row, int saved_col) {
   set_job_file_name(p, name);
   if (!j.redirect_active) {
     if (!confirm_cursor_file(p)) return;
+    // Another path may have been typed; the job takes its name if it has not started.
+    p.dos().set_job_title(j.output_handle, printer_job_title({job_name(p)}));
     if (j.page_range_print && !ask_page_range(p)) return;
   }
   print_cursor_file(p);
@@ -213,7 +236,16 @@ void run_tagged_and_cursor_files(Program& p, int saved_row, int saved_col) {
 
 }  // namespace
 
-void start_job(Program& p) {
+std::string printer_job_title(const std::vector<std::string>& files) {
+  if (files.size() != 1) return std::to_string(files.size()) + " files";
+  const std::string& f = files[0];
+  if (f == "-") return "standard input";
+  size_t cut = f.find_last_of("/\\:");
+  std::string base = cut == std::string::npos ? f : f.substr(cut + 1);
+  return base.empty() ? f : base;
+}
+
+void start_job(PrintCore& p) {
   if (p.job.redirect_active) {
     p.job.copies_left = 1;
     if (!p.settings.redirect_codes_off) send_start_codes(p);
@@ -222,7 +254,7 @@ void start_job(Program& p) {
   }
 }
 
-FileEnd print_tagged_file(Program& p) {
+FileEnd print_tagged_file(PrintCore& p) {
   PrintJob& j = p.job;
   for (;;) {
     if (print_copy(p) == CopyEnd::job_over) return FileEnd::job_over;
@@ -231,11 +263,12 @@ FileEnd print_tagged_file(Program& p) {
   }
 }
 
-void print_job(Program& p) {
+void print_job(PrintCore& p) {
   PrintJob& j = p.job;
   int saved_row = p.con.cur_row, saved_col = p.con.cur_col;
   p.con.cur_row = kFirstListRow;
   p.con.cur_col = kFirstCellCol;
+  if (!j.count_only) name_printer_job(p, saved_row, saved_col);
   start_job(p);
   if (j.count_only) {
     j.copies_left = 1;
@@ -250,7 +283,7 @@ void print_job(Program& p) {
   p.con.cur_col = saved_col;
 }
 
-void clear_page_range(Program& p) {
+void clear_page_range(PrintCore& p) {
   PrintJob& j = p.job;
   j.page_range_print = false;
   j.print_now = 0;
@@ -259,7 +292,7 @@ void clear_page_range(Program& p) {
   j.skipping = false;
 }
 
-void reset_job_flags(Program& p) {
+void reset_job_flags(PrintCore& p) {
   PrintJob& j = p.job;
   j.abort_code = 0;
   j.write_failed = 0;

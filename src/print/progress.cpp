@@ -4,8 +4,8 @@
 
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
 #include "print/page_layout.h"
+#include "print/print_core.h"
 #include "print/print_job_driver.h"
 
 namespace qv {
@@ -16,14 +16,14 @@ constexpr int kBarCells = 74;
 constexpr uint8_t kProgressAttr = 0x07;
 constexpr int kNameCols = 17;  // columns 3 to 19, before the page field
 
-void put_at(Program& p, int row, int col, uint8_t ch, uint8_t attr) {
+void put_at(PrintCore& p, int row, int col, uint8_t ch, uint8_t attr) {
   p.con.cur_row = row;
   p.con.cur_col = col;
   locate(p);
   put_char_synced(p, ch, attr);
 }
 
-void draw_bar(Program& p) {
+void draw_bar(PrintCore& p) {
   PrintJob& j = p.job;
   if (!j.bar_drawn) {
     j.bar_drawn = true;
@@ -41,7 +41,7 @@ void draw_bar(Program& p) {
 
 }  // namespace
 
-void open_progress_window(Program& p) {
+void open_progress_window(PrintCore& p) {
   PrintJob& j = p.job;
   ConsoleState& c = p.con;
   c.cur_attr = kProgressAttr;
@@ -62,9 +62,9 @@ void open_progress_window(Program& p) {
   show_number(p, j.page_number, 5);
 }
 
-void close_progress_window(Program& p) { close_window(p); }
+void close_progress_window(PrintCore& p) { close_window(p); }
 
-void advance_progress(Program& p, uint32_t chunk_length) {
+void advance_progress(PrintCore& p, uint32_t chunk_length) {
   PrintJob& j = p.job;
   uint16_t cells_before = j.bar_cells;
   // The driver keeps the wide counters: files past 4.8 MB overflow 16-bit cells.

@@ -8,7 +8,7 @@
 
 #include "browser/browser.h"
 #include "console/input.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "setup/screen_fields.h"
 
 namespace qv {
@@ -36,7 +36,7 @@ void keep_rectangle(bool* keep, int left, int top, int right, int bottom) {
 }
 
 // Marks the cells of every window on the save stack.
-void keep_windows(const Program& p, bool* keep) {
+void keep_windows(const PrintCore& p, bool* keep) {
   const uint8_t* area = p.con.window_save;
   for (int pos = 0; pos + kWindowHeader <= kWindowSaveArea && link_at(area, pos) > pos;
        pos = link_at(area, pos)) {
@@ -49,7 +49,7 @@ void keep_windows(const Program& p, bool* keep) {
 
 }  // namespace
 
-void refresh_browser_bar(Program& p) {
+void refresh_browser_bar(PrintCore& p) {
   const ViewState saved = save_view(p);
   const uint8_t transparent = p.con.transparent_spaces;
   uint8_t before[kVideoBytes];

@@ -2,7 +2,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "setup/printer_codes.h"
 #include "setup/screen_fields.h"
 
@@ -14,7 +14,7 @@ constexpr int kLeft = 3, kRight = 69, kTextCol = 5;
 constexpr int kMaxValues = 9;  // the tenth byte is the terminator
 constexpr uint8_t kTerminator = 0xFF;
 
-void draw_dialog(Program& p, const uint8_t* entry, const char* label, int top) {
+void draw_dialog(PrintCore& p, const uint8_t* entry, const char* label, int top) {
   set_window(p, top, kLeft, top + 6, kRight);
   p.con.cur_attr = p.settings.highlite_attr;
   open_window(p);
@@ -27,7 +27,7 @@ void draw_dialog(Program& p, const uint8_t* entry, const char* label, int top) {
 }
 
 // Reads one line into the number line; the cursor shows while it is typed.
-void read_value_line(Program& p, int top) {
+void read_value_line(PrintCore& p, int top) {
   put_string_at(p, top + 3, kTextCol, "          ");
   p.con.cur_row = top + 3;
   p.con.cur_col = kTextCol;
@@ -40,7 +40,7 @@ void read_value_line(Program& p, int top) {
 
 }  // namespace
 
-void edit_printer_code(Program& p, int entry, const char* label, int top) {
+void edit_printer_code(PrintCore& p, int entry, const char* label, int top) {
   uint8_t* code = p.settings.printer_codes[entry];
   draw_dialog(p, code, label, top);
   int stored = 0;

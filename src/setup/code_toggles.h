@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "frame/settings_record.h"
+#include "console/settings_record.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "setup/print_options.h"
 #include "setup/screen_fields.h"
 
@@ -18,7 +18,7 @@ constexpr int kValueRow = 14, kValueCol = 33;
 constexpr int kEntryRow = 13, kEntryCol = 34;
 constexpr uint8_t kLeftDigits = 3, kRightDigits = 5;
 
-void open_dialog(Program& p) {
+void open_dialog(PrintCore& p) {
   set_window(p, 11, 21, 16, 61);
   p.con.cur_attr = p.settings.mark_attr;  // the shadow
   open_window(p);
@@ -28,7 +28,7 @@ void open_dialog(Program& p) {
   draw_frame(p);
 }
 
-void show_question(Program& p, const char* prompt, uint16_t value) {
+void show_question(PrintCore& p, const char* prompt, uint16_t value) {
   p.con.cur_attr = p.settings.normal_attr;
   put_number_field(p, kValueRow, kValueCol, value, 3, false);
   p.con.win_left = kTextCol;
@@ -37,7 +37,7 @@ void show_question(Program& p, const char* prompt, uint16_t value) {
 }
 
 // Reads up to capacity characters at the entry position into line (capacity + 4 bytes).
-void read_entry(Program& p, uint8_t* line, uint8_t capacity) {
+void read_entry(PrintCore& p, uint8_t* line, uint8_t capacity) {
   line[0] = capacity;
   p.con.cur_row = kEntryRow;
   p.con.cur_col = kEntryCol;
@@ -48,7 +48,7 @@ void read_entry(Program& p, uint8_t* line, uint8_t capacity) {
   hide_cursor(p);
 }
 
-void ask_left(Program& p) {
+void ask_left(PrintCore& p) {
   show_question(p, kLeftPrompt, p.settings.left_margin);
   uint8_t line[kLeftDigits + 4] = {};
   read_entry(p, line, kLeftDigits);
@@ -56,7 +56,7 @@ void ask_left(Program& p) {
   if (!line_cancelled_or_empty(line) && read_number(p, line, value)) p.settings.left_margin = value;
 }
 
-void ask_right(Program& p) {
+void ask_right(PrintCore& p) {
   for (;;) {
     p.con.cur_attr = p.settings.normal_attr;
     clear_window(p);
@@ -74,7 +74,7 @@ void ask_right(Program& p) {
 
 }  // namespace
 
-void margins_dialog(Program& p) {
+void margins_dialog(PrintCore& p) {
   open_dialog(p);
   ask_left(p);
   ask_right(p);
@@ -84,7 +84,7 @@ void margins_dialog(Program& p) {
   close_window(p);
 }
 
-void compress_margins_dialog(Program& p) {
+void compress_margins_dialog(PrintCore& p) {
   SettingsRecord& s = p.settings;
   uint16_t left = s.left_margin, right = s.right_margin;
   s.left_margin = s.compress_left_margin;

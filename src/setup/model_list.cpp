@@ -2,7 +2,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "setup/printer_models.h"
 #include "setup/screen_fields.h"
 #include "setup/setup_screens.h"
@@ -11,7 +11,7 @@ namespace qv {
 
 namespace {
 
-void draw_model_list(Program& p) {
+void draw_model_list(PrintCore& p) {
   ConsoleState& c = p.con;
   set_window(p, 0, 0, 24, 79);
   c.cur_attr = p.settings.normal_attr;
@@ -27,7 +27,7 @@ void draw_model_list(Program& p) {
 }
 
 // The chosen model, or nullptr for Esc (or the right button).
-const PrinterModel* choose_model(Program& p) {
+const PrinterModel* choose_model(PrintCore& p) {
   mouse_wait_release(p);
   for (;;) {
     uint16_t k = get_key(p);
@@ -46,7 +46,7 @@ const PrinterModel* choose_model(Program& p) {
 
 }  // namespace
 
-void install_printer_model(Program& p) {
+void install_printer_model(PrintCore& p) {
   const ViewState saved = save_view(p);
   draw_model_list(p);
   if (const PrinterModel* model = choose_model(p)) apply_printer_model(p.settings, *model);

@@ -1,17 +1,16 @@
 // Screens that are not in the program yet. Each is deleted here when its real version
 // lands. A pull-down that is not there yet still takes its place on the menu bar, as an
 // opened and at once closed one would, so the main loop's chain ends with it.
-#include "setup/setup_screens.h"
-
 #include "console/pulldown.h"
-#include "frame/program.h"
+#include "print/print_core.h"
+#include "setup/setup_screens.h"
 
 namespace qv {
 
-void set_menu(Program& p) { p.flags.menu_position = menu_pos::set; }
-void dir_menu(Program& p) { p.flags.menu_position = menu_pos::dir; }
-void help_menu(Program& p) { p.flags.menu_position = menu_pos::help; }
-bool info_screen(Program&, bool) { return false; }
-void key_summary(Program&) {}
+void set_menu(PrintCore& p) { p.flags.menu_position = menu_pos::set; }
+void dir_menu(PrintCore& p) { p.flags.menu_position = menu_pos::dir; }
+void help_menu(PrintCore& p) { p.flags.menu_position = menu_pos::help; }
+bool info_screen(PrintCore&, bool) { return false; }
+void key_summary(PrintCore&) {}
 
 }  // namespace qv

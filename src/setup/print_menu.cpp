@@ -4,7 +4,7 @@
 #include "browser/browser.h"
 #include "console/input.h"
 #include "console/screen.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "print/print_engine.h"
 #include "setup/setup_screens.h"
 
@@ -13,10 +13,10 @@ namespace qv {
 namespace {
 
 void take_cursor_file(PrintMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   uint8_t name[13] = {};
   read_cursor_name(p, name);
-  for (int i = 0; i < 13; ++i) p.job.job_file_name[i] = name[i];
+  for (int i = 0; i < 13; ++i) p.job.job_file_name[i] = m.cursor_file[i] = name[i];
   p.job.job_file_name[12] = 0;
   m.browser_row = p.con.cur_row;
   m.browser_col = p.con.cur_col;
@@ -24,7 +24,7 @@ void take_cursor_file(PrintMenu& m) {
 
 // True when a button click was handled.
 bool poll_mouse(PrintMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   mouse_poll(p);
   if (p.mouse.mouse_right == 1) {
     mouse_wait_release(p);
@@ -41,7 +41,7 @@ bool poll_mouse(PrintMenu& m) {
 
 // Waits for one key or click and acts on it.
 void next_input(PrintMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   for (;;) {
     if (p.mouse.mouse_present && poll_mouse(m)) return;
     if (key_waiting(p)) {
@@ -54,7 +54,7 @@ void next_input(PrintMenu& m) {
 
 }  // namespace
 
-uint8_t print_menu(Program& p) {
+uint8_t print_menu(PrintCore& p) {
   // Three steps round the destinations leave the choice as it was and refresh its name.
   for (int i = 0; i < 3; ++i) select_output_device(p);
   PrintMenu m{p};

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-struct Program;
+struct PrintCore;
 
 constexpr int kPrintMenuItems = 9;  // Redirect, Print, Header, Pmode, Preview, Formfeed, Box,
                                     // Margins, Abort
@@ -25,23 +25,24 @@ constexpr PullDownFrame kPrintMenuFrame{
     menu_pos::print, 4, 23, 23, 64, menu_field::print_left, menu_field::print_right, 5, 22};
 
 struct PrintMenu {
-  Program& p;
+  PrintCore& p;
   int item = print_item::print;
   uint8_t result = print_result::nothing;
   bool done = false;
   int browser_row = 0, browser_col = 0;  // the file cursor when the menu opened
+  uint8_t cursor_file[13] = {};          // and the name it was on: the menu covers it
 };
 
 constexpr int item_row(int item) { return 6 + 2 * item; }
 
 // Drawing (print_menu_draw.cpp).
 void draw_print_menu(PrintMenu& m);
-void draw_code_indicators(Program& p);
+void draw_code_indicators(PrintCore& p);
 void draw_header_indicator(PrintMenu& m);
 void draw_box_indicator(PrintMenu& m, uint8_t attr);
 void paint_mode_digits(PrintMenu& m);
 // The window bounds and colour the menu draws with, after a dialog changed them.
-void restore_menu_window(Program& p);
+void restore_menu_window(PrintCore& p);
 // Moves the selection bar to item.
 void select_item(PrintMenu& m, int item);
 

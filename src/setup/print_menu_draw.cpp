@@ -1,7 +1,7 @@
 // Drawing the Print pull-down: its items, the device label in the tab, the indicators and
 // the print-mode digits.
 #include "console/screen.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "setup/print_menu.h"
 #include "setup/screen_fields.h"
 
@@ -47,7 +47,7 @@ constexpr Indicator kIndicators[] = {
 constexpr int kIndicatorRow = 5;
 
 // The device label: Lpt1, Lpt2 or the named device, as current_device refers to it.
-void draw_device_label(Program& p) {
+void draw_device_label(PrintCore& p) {
   const SettingsRecord& s = p.settings;
   int len = 0;
   while (len < 40 && s.device_name[2 + len] != 0 && s.device_name[2 + len] != 0x0D) ++len;
@@ -68,20 +68,20 @@ void draw_device_label(Program& p) {
   for (int i = 0; i < len; ++i) put_char(p, s.device_name[2 + i]);
 }
 
-void draw_filter_indicator(Program& p) {
+void draw_filter_indicator(PrintCore& p) {
   put_text_in(p, kFilterRow, kFilterCol, p.settings.filter_on ? "Filter ON " : "Filter OFF",
               p.flags.menu_attr);
 }
 
 }  // namespace
 
-void restore_menu_window(Program& p) {
+void restore_menu_window(PrintCore& p) {
   const PullDownFrame& f = kPrintMenuFrame;
   set_window(p, f.top, f.left, f.bottom, f.right);
   p.con.cur_attr = p.flags.menu_attr;
 }
 
-void draw_code_indicators(Program& p) {
+void draw_code_indicators(PrintCore& p) {
   for (const Indicator& i : kIndicators) {
     uint8_t attr = p.settings.*i.field == 1 ? p.settings.highlite_attr : p.settings.normal_attr;
     put_text_in(p, kIndicatorRow, i.col, i.text, attr);
@@ -90,7 +90,7 @@ void draw_code_indicators(Program& p) {
 }
 
 void draw_header_indicator(PrintMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   uint8_t attr = m.item == print_item::header ? p.settings.highlite_attr : p.flags.menu_attr;
   put_text_in(p, item_row(print_item::header), kHeaderCol,
               p.settings.header_off == 0 ? " ON  " : " OFF ", attr);
@@ -98,7 +98,7 @@ void draw_header_indicator(PrintMenu& m) {
 }
 
 void draw_box_indicator(PrintMenu& m, uint8_t attr) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   put_text_in(p, item_row(print_item::box), kBoxCol,
               p.settings.box_mode == 1 ? "User Defined Box Graphics" : "IBM Box Graphics         ",
               attr);
@@ -106,7 +106,7 @@ void draw_box_indicator(PrintMenu& m, uint8_t attr) {
 }
 
 void draw_print_menu(PrintMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   p.con.cur_attr = p.flags.menu_attr;
   p.con.win_left = kTextLeft;
   put_string_at(p, kIndicatorRow, kTextLeft, kMenuText);
@@ -121,7 +121,7 @@ void draw_print_menu(PrintMenu& m) {
 }
 
 void paint_mode_digits(PrintMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   constexpr int kRow = item_row(print_item::pmode);
   uint8_t row_attr = m.item == print_item::pmode ? p.settings.highlite_attr : p.flags.menu_attr;
   for (int mode = 0; mode < 4; ++mode) recolour_run(p, kRow, 28 + 5 * mode, 2, row_attr);

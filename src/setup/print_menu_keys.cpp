@@ -2,7 +2,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "print/print_engine.h"
 #include "setup/bar_refresh.h"
 #include "setup/print_menu.h"
@@ -21,7 +21,7 @@ constexpr uint16_t kMessagePause = 90;  // hundredths
 bool extended(uint16_t k) { return key::chr(k) == 0 || key::chr(k) == 0xE0; }
 
 void toggle_header(PrintMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   p.settings.header_off = p.settings.header_off == 0 ? 1 : 0;
   draw_header_indicator(m);
   refresh_browser_bar(p);
@@ -33,14 +33,14 @@ void set_print_mode(PrintMenu& m, uint8_t mode) {
 }
 
 void toggle_box(PrintMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   p.settings.box_mode = p.settings.box_mode == 1 ? 0 : 1;
   refresh_browser_bar(p);
   draw_box_indicator(m, m.item == print_item::box ? p.settings.highlite_attr : p.flags.menu_attr);
 }
 
 void form_feed(PrintMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   form_feed_now(p);
   set_window(p, 17, 22, 19, 40);
   p.con.cur_attr = p.settings.normal_attr;
@@ -54,15 +54,16 @@ void form_feed(PrintMenu& m) {
 }
 
 void preview(PrintMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   int item = m.item;
   uint8_t attr = p.con.cur_attr;
   uint8_t mode = p.settings.print_mode;
-  // The preview counts the file under the browser's cursor.
+  // The preview counts the file that was under the browser's cursor when the menu opened;
+  // the menu's window now covers part of that cell.
   p.con.cur_row = m.browser_row;
   p.con.cur_col = m.browser_col;
   locate(p);
-  preview_pages(p);
+  preview_pages(p, m.cursor_file);
   p.settings.print_mode = mode;
   restore_menu_window(p);
   p.con.cur_attr = attr;
@@ -71,7 +72,7 @@ void preview(PrintMenu& m) {
 }
 
 void options(PrintMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   print_options(p);
   restore_menu_window(p);
   mouse_set_range(p, kMenuRangeX0, kMenuRangeX1, kMenuRangeY0, kMenuRangeY1);
@@ -90,7 +91,7 @@ void close_menu(PrintMenu& m, uint8_t result) {
 }
 
 void toggle_code(PrintMenu& m, CodeSwitch which) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   bool compress_changed = toggle_code_switch(p.settings, which);
   draw_code_indicators(p);
   if (compress_changed) refresh_browser_bar(p);
@@ -131,7 +132,7 @@ void activate_item(PrintMenu& m, int item) {
 }
 
 void print_menu_key(PrintMenu& m, uint16_t k) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   if (extended(k)) {
     switch (k & 0xFF00) {
       case key::f2:

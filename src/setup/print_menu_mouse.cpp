@@ -1,6 +1,6 @@
 // Left clicks in the Print pull-down: the side frames move along the menu bar, the item
 // rows select and run their item, and row 5 toggles the printer code under the pointer.
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "setup/print_menu.h"
 
 namespace qv {
@@ -29,7 +29,7 @@ int item_at_row(int row) {
 }  // namespace
 
 void print_menu_click(PrintMenu& m) {
-  Program& p = m.p;
+  PrintCore& p = m.p;
   uint8_t side = side_click_position(p, kPrintMenuFrame);
   if (side != 0) {
     p.flags.menu_position = side;

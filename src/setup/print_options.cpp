@@ -6,7 +6,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "print/print_engine.h"
 #include "setup/bar_refresh.h"
 #include "setup/setup_screens.h"
@@ -23,7 +23,7 @@ struct SavedState {
   uint16_t mouse_x, mouse_y;
 };
 
-SavedState save_state(Program& p) {
+SavedState save_state(PrintCore& p) {
   mouse_poll(p);
   const ConsoleState& c = p.con;
   const MouseState& m = p.mouse;
@@ -32,7 +32,7 @@ SavedState save_state(Program& p) {
           m.range_y_max, m.mouse_x,    m.mouse_y};
 }
 
-void restore_state(Program& p, const SavedState& s) {
+void restore_state(PrintCore& p, const SavedState& s) {
   ConsoleState& c = p.con;
   c.cur_row = s.row;
   c.cur_col = s.col;
@@ -45,7 +45,7 @@ void restore_state(Program& p, const SavedState& s) {
   mouse_set_position(p);
 }
 
-void open_screen(Program& p) {
+void open_screen(PrintCore& p) {
   set_window(p, 7, 14, 24, 52);
   p.con.cur_attr = p.settings.mark_attr;
   open_window(p);
@@ -112,7 +112,7 @@ Action action_for_click(int row, int col) {
 }
 
 // Waits for a key or a button; the click's position is read after its release.
-Action next_action(Program& p) {
+Action next_action(PrintCore& p) {
   for (;;) {
     if (p.mouse.mouse_present) {
       mouse_poll(p);
@@ -131,7 +131,7 @@ Action next_action(Program& p) {
 }
 
 // Runs one action; false when the screen closes.
-bool run_action(Program& p, Action a) {
+bool run_action(PrintCore& p, Action a) {
   SettingsRecord& s = p.settings;
   switch (a) {
     case Action::close:
@@ -175,9 +175,9 @@ bool run_action(Program& p, Action a) {
 
 }  // namespace
 
-void print_options(Program& p) { print_options(p, false); }
+void print_options(PrintCore& p) { print_options(p, false); }
 
-void print_options(Program& p, bool from_key_list) {
+void print_options(PrintCore& p, bool from_key_list) {
   SavedState saved = save_state(p);
   open_screen(p);
   draw_print_options(p);

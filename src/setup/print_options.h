@@ -3,16 +3,16 @@
 
 #include <cstdint>
 
-#include "frame/settings_record.h"
+#include "console/settings_record.h"
 
 namespace qv {
 
-struct Program;
+struct PrintCore;
 
 // The margins dialog on the normal pair (left_margin, right_margin).
-void margins_dialog(Program& p);
+void margins_dialog(PrintCore& p);
 // The same dialog on the compress pair, run through the normal fields.
-void compress_margins_dialog(Program& p);
+void compress_margins_dialog(PrintCore& p);
 
 // Field rules, kept apart from the screens.
 constexpr uint16_t kRightMarginCap = 32768;
@@ -28,7 +28,7 @@ void toggle_trim_leading(SettingsRecord& s);
 void toggle_delete_left_margin(SettingsRecord& s);
 
 // Drawing the screen (print_options_draw.cpp).
-void draw_print_options(Program& p);
-void draw_option_switches(Program& p);
+void draw_print_options(PrintCore& p);
+void draw_option_switches(PrintCore& p);
 
 }  // namespace qv

@@ -1,7 +1,7 @@
 // Drawing the print options screen: the inner window, its lines, switches and numbers.
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "setup/print_options.h"
 #include "setup/screen_fields.h"
 
@@ -20,11 +20,11 @@ constexpr char kLines[] =
 constexpr int kTextRow = 10, kTextCol = 17;
 constexpr int kSwitchCol = 41;
 
-void draw_switch(Program& p, int row, uint8_t on) {
+void draw_switch(PrintCore& p, int row, uint8_t on) {
   put_text_in(p, row, kSwitchCol, on == 1 ? " ON  " : " OFF ", p.settings.normal_attr);
 }
 
-void draw_numbers(Program& p) {
+void draw_numbers(PrintCore& p) {
   const SettingsRecord& s = p.settings;
   p.con.cur_attr = s.normal_attr;
   put_number_field(p, 10, 35, s.compress_left_margin, 3, true);
@@ -37,7 +37,7 @@ void draw_numbers(Program& p) {
 
 }  // namespace
 
-void draw_option_switches(Program& p) {
+void draw_option_switches(PrintCore& p) {
   const SettingsRecord& s = p.settings;
   draw_switch(p, 16, s.smart_mode);
   draw_switch(p, 18, s.lf_strip);
@@ -45,7 +45,7 @@ void draw_option_switches(Program& p) {
   draw_switch(p, 22, s.delete_left_margin);
 }
 
-void draw_print_options(Program& p) {
+void draw_print_options(PrintCore& p) {
   set_window(p, 8, 15, 23, 51);
   p.con.cur_attr = p.settings.highlite_attr;
   clear_window(p);

@@ -5,7 +5,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "setup/screen_fields.h"
 #include "setup/setup_screens.h"
 
@@ -64,7 +64,7 @@ const CodeLine* line_for_key(uint8_t ch) {
 
 }  // namespace
 
-void put_code_bytes(Program& p, int row, int col, const uint8_t* entry, int max_bytes,
+void put_code_bytes(PrintCore& p, int row, int col, const uint8_t* entry, int max_bytes,
                     int stop_col) {
   for (int i = 0; i < max_bytes && entry[i] != 0xFF; ++i) {
     int at = col + 4 * i;
@@ -74,7 +74,7 @@ void put_code_bytes(Program& p, int row, int col, const uint8_t* entry, int max_
   }
 }
 
-void show_printer_codes(Program& p) {
+void show_printer_codes(PrintCore& p) {
   ConsoleState& c = p.con;
   c.cur_attr = p.settings.normal_attr;
   for (int i = 0; i < 7; ++i) {
@@ -88,7 +88,7 @@ void show_printer_codes(Program& p) {
   }
 }
 
-void edit_printer_codes(Program& p) {
+void edit_printer_codes(PrintCore& p) {
   ConsoleState& c = p.con;
   const ViewState saved = save_view(p);
   set_window(p, 6, 0, 19, 79);
@@ -125,6 +125,6 @@ void edit_printer_codes(Program& p) {
   restore_view(p, saved);
 }
 
-void printer_code_screen(Program& p) { edit_printer_codes(p); }
+void printer_code_screen(PrintCore& p) { edit_printer_codes(p); }
 
 }  // namespace qv

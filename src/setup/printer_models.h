@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "frame/settings_record.h"
+#include "console/settings_record.h"
 
 namespace qv {
 

@@ -3,16 +3,16 @@
 
 #include "console/input.h"
 #include "console/screen.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 
 namespace qv {
 
-void put_text_in(Program& p, int row, int col, const char* text, uint8_t attr) {
+void put_text_in(PrintCore& p, int row, int col, const char* text, uint8_t attr) {
   p.con.cur_attr = attr;
   put_string_at(p, row, col, text);
 }
 
-void put_number_field(Program& p, int row, int col, uint16_t value, int width, bool zero_blank) {
+void put_number_field(PrintCore& p, int row, int col, uint16_t value, int width, bool zero_blank) {
   char digits[6];
   int n = 0;
   uint16_t v = value;
@@ -29,7 +29,7 @@ void put_number_field(Program& p, int row, int col, uint16_t value, int width, b
   put_string_at(p, row, col, text);
 }
 
-void recolour_run(Program& p, int row, int col, int count, uint8_t attr) {
+void recolour_run(PrintCore& p, int row, int col, int count, uint8_t attr) {
   mouse_hide(p);
   uint8_t* video = p.machine.video();
   for (int c = col; c < col + count && c < kScreenCols; ++c)
@@ -37,12 +37,12 @@ void recolour_run(Program& p, int row, int col, int count, uint8_t attr) {
   mouse_show(p);
 }
 
-ViewState save_view(const Program& p) {
+ViewState save_view(const PrintCore& p) {
   const ConsoleState& c = p.con;
   return {c.cur_row, c.cur_col, c.cur_attr, c.win_left, c.win_top, c.win_right, c.win_bottom};
 }
 
-void restore_view(Program& p, const ViewState& v) {
+void restore_view(PrintCore& p, const ViewState& v) {
   p.con.cur_row = v.row;
   p.con.cur_col = v.col;
   p.con.cur_attr = v.attr;

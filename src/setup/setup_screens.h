@@ -5,23 +5,23 @@
 
 namespace qv {
 
-struct Program;
+struct PrintCore;
 
 // The Print pull-down: 0 nothing (or a sideways move), 1 print, 3 redirect.
-uint8_t print_menu(Program& p);
-void print_options(Program& p);       // F2, the margin figures, M in the print menu
+uint8_t print_menu(PrintCore& p);
+void print_options(PrintCore& p);  // F2, the margin figures, M in the print menu
 // from_key_list: opened from the help screen's function key list, which redraws the
 // screen itself, so the menu bar's margin figures are left alone.
-void print_options(Program& p, bool from_key_list);
-void install_printer_model(Program& p);  // F4
-void printer_code_screen(Program& p);
+void print_options(PrintCore& p, bool from_key_list);
+void install_printer_model(PrintCore& p);  // F4
+void printer_code_screen(PrintCore& p);
 // Set and Dir pull-downs, Help pull-down and the info screen.
-void set_menu(Program& p);
-void dir_menu(Program& p);
-void help_menu(Program& p);
+void set_menu(PrintCore& p);
+void dir_menu(PrintCore& p);
+void help_menu(PrintCore& p);
 // wait false: draw, detect and close at once; returns true when a VGA adapter with a
 // colour display was found.
-bool info_screen(Program& p, bool wait);
-void key_summary(Program& p);         // F1-style summaries shown from the browser
+bool info_screen(PrintCore& p, bool wait);
+void key_summary(PrintCore& p);  // F1-style summaries shown from the browser
 
 }  // namespace qv

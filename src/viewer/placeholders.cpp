@@ -1,14 +1,13 @@
 // Screens that are not in the program yet. Each is deleted here when its real version
 // lands. A pull-down that is not there yet still takes its place on the menu bar, as an
 // opened and at once closed one would, so the main loop's chain ends with it.
-#include "viewer/viewer.h"
-
 #include "console/pulldown.h"
-#include "frame/program.h"
+#include "print/print_core.h"
+#include "viewer/viewer.h"
 
 namespace qv {
 
-void view_menu(Program& p) { p.flags.menu_position = menu_pos::view; }
-void view_file(Program&) {}
+void view_menu(PrintCore& p) { p.flags.menu_position = menu_pos::view; }
+void view_file(PrintCore&) {}
 
 }  // namespace qv

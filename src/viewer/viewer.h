@@ -3,9 +3,9 @@
 
 namespace qv {
 
-struct Program;
+struct PrintCore;
 
-void view_menu(Program& p);
-void view_file(Program& p);
+void view_menu(PrintCore& p);
+void view_file(PrintCore& p);
 
 }  // namespace qv

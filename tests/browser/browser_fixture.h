@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "browser/browser.h"
+#include "browser/browser_core.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
-#include "frame/program.h"
 #include "host/headless_machine.h"
 
 namespace qv {
@@ -36,8 +36,11 @@ inline std::string numbered(int i) {
   return buf;
 }
 
-struct BrowserTest : ::testing::Test {
-  BrowserTest() { mouse_reset(p); }
+// P is the browser's own core (no screens behind its key table) or, in the frame's
+// tests, the whole Program with the frame's keys installed.
+template <class P>
+struct BrowserTestOf : ::testing::Test {
+  BrowserTestOf() { mouse_reset(p); }
 
   void set_list(const std::vector<std::string>& names) {
     p.files.entry_count = static_cast<uint16_t>(names.size());
@@ -78,7 +81,9 @@ struct BrowserTest : ::testing::Test {
   bool cursor_at(int row, int col) const { return p.con.cur_row == row && p.con.cur_col == col; }
 
   HeadlessMachine m;
-  Program p{m};
+  P p{m};
 };
+
+using BrowserTest = BrowserTestOf<BrowserCore>;
 
 }  // namespace qv

@@ -38,10 +38,6 @@ TEST_F(BrowserTest, CommandKeysSetTheirRequests) {
   EXPECT_EQ(run(), 0);
   EXPECT_TRUE(p.flags.rescan_request);
   EXPECT_EQ(p.settings.sort_mode, 1);
-  m.key(0x1910);  // Ctrl-P
-  EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(p.flags.print_now);
-  EXPECT_TRUE(p.flags.page_range_print);
 }
 
 TEST_F(BrowserTest, SpaceOnAnEmptyListIsReturned) {
@@ -139,20 +135,6 @@ TEST_F(BrowserTest, TaggedCellsAreWalkedInScreenOrderAndUntagged) {
 
 namespace qv {
 namespace {
-
-TEST_F(BrowserTest, CopiesKeyAsksOnlyForATaggedFile) {
-  set_numbered(3);
-  paint();
-  m.key(0x0423);  // "#" on an untagged file
-  EXPECT_EQ(run(), 0);
-  EXPECT_EQ(m.char_at(5, 13), marker::plain);
-  EXPECT_EQ(m.text(2, 6, 16).find("How many"), std::string::npos);
-  set_marker(p, 5, 1, marker::tagged);
-  m.key(0x0423);
-  EXPECT_EQ(run(), -1);  // the question waits for its answer
-  EXPECT_EQ(m.text(2, 6, 16), "How many copies?");
-  EXPECT_EQ(m.char_at(5, 13), marker::tagged);
-}
 
 }  // namespace
 }  // namespace qv

@@ -48,13 +48,13 @@ struct DosBrowserTest : ::testing::Test {
   void build() {
     p.reset();
     m = std::make_unique<HeadlessMachine>(dos_in(tree, start_dir));
-    p = std::make_unique<Program>(*m);
+    p = std::make_unique<BrowserCore>(*m);
     mouse_reset(*p);
     p->flags.start_drive = static_cast<uint8_t>(p->dos().current_drive());
   }
   // A restart: scan, sort the files, paint.
   void restart() {
-    Program& q = *p;
+    BrowserCore& q = *p;
     scan_directory(q);
     q.files.write_position = q.files.directories_end;
     sort_group(q);
@@ -79,7 +79,7 @@ struct DosBrowserTest : ::testing::Test {
   std::string start_dir;
   TempTree tree;
   std::unique_ptr<HeadlessMachine> m;
-  std::unique_ptr<Program> p;
+  std::unique_ptr<BrowserCore> p;
 };
 
 }  // namespace qv

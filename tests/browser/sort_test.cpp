@@ -86,7 +86,12 @@ TEST_F(BrowserTest, SortsOnlyTheGroupAtTheWritePosition) {
 
 TEST_F(BrowserTest, CtrlXCyclesTheSortModes) {
   EXPECT_EQ(p.settings.sort_key_length, 8);
+  // The label stays on the screen long enough to be read before the rescan clears it.
+  int shown_ms = 0;
+  m.on_sleep = [&](int ms) { shown_ms += m.text(2, 31, 17) == "Extension sort on" ? ms : 0; };
   toggle_sort_mode(p);
+  m.on_sleep = nullptr;
+  EXPECT_GE(shown_ms, 500);
   EXPECT_EQ(p.settings.sort_mode, 1);
   EXPECT_STREQ(p.browser.sort_label, "Extension sort on");
   EXPECT_EQ(p.settings.sort_key_length, 3);

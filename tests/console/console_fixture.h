@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "console/core.h"
 #include "console/input.h"
-#include "frame/program.h"
 #include "host/headless_machine.h"
 
 namespace qv {
@@ -25,7 +25,7 @@ struct ConsoleTest : ::testing::Test {
   std::vector<uint8_t> snapshot() { return std::vector<uint8_t>(m.video(), m.video() + 4000); }
 
   HeadlessMachine m;
-  Program p{m};
+  Core p{m};
 };
 
 }  // namespace qv

@@ -32,7 +32,7 @@ TEST_F(InputTest, GetKeyReturnsAKeyOrNothingWhileAnyButtonIsDown) {
 
 TEST(InputNoMouse, GetKeyIsAPlainKeyWaitAndMouseCallsDoNothing) {
   HeadlessMachine m({}, DisplayKind::vga, false);
-  Program p(m);
+  Core p(m);
   mouse_reset(p);
   EXPECT_EQ(p.mouse.mouse_present, 0);
   m.mouse_button(0, true);

@@ -238,7 +238,7 @@ TEST(VideoDetect, AdapterKindSegmentPortAndBlink) {
                {DisplayKind::mda, video_kind::mda, 0xB000, 0x3BA, true}};
   for (const Case& c : cases) {
     HeadlessMachine m({}, c.kind);
-    Program p(m);
+    Core p(m);
     detect_video(p);
     EXPECT_EQ(p.con.video_kind, c.video_kind);
     EXPECT_EQ(p.con.video_segment, c.segment);

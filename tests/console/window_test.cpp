@@ -9,7 +9,7 @@ namespace {
 
 using WindowTest = ConsoleTest;
 
-uint16_t link_of(const Program& p, int pos) {
+uint16_t link_of(const Core& p, int pos) {
   return static_cast<uint16_t>(p.con.window_save[pos + 4] | p.con.window_save[pos + 5] << 8);
 }
 

@@ -38,11 +38,12 @@ fail() {
 }
 
 # --- the screen as cells ----------------------------------------------------------------
-# CH, FG, BG [row*80+col]: the character and the SGR colour numbers tmux reports.
+# CH, FG, BG, BL [row*80+col]: the character, the SGR colour numbers tmux reports and
+# whether the cell blinks (1).
 parse_screen() {
-  local text=$1 row=0 col=0 fg=39 bg=49 i n ch params p k
+  local text=$1 row=0 col=0 fg=39 bg=49 bl=0 i n ch params p k
   local -a parts
-  CH=() FG=() BG=()
+  CH=() FG=() BG=() BL=()
   n=${#text}
   for ((i = 0; i < n; i++)); do
     ch=${text:i:1}
@@ -57,7 +58,9 @@ parse_screen() {
       for ((k = 0; k < ${#parts[@]}; k++)); do
         p=${parts[k]}
         case $p in
-          0 | '') fg=39 bg=49 ;;
+          0 | '') fg=39 bg=49 bl=0 ;;
+          5) bl=1 ;;
+          25) bl=0 ;;
           3[0-7] | 9[0-7] | 39) fg=$p ;;
           4[0-7] | 10[0-7] | 49) bg=$p ;;
           38) fg="38;5;${parts[k + 2]:-}"; ((k += 2)) ;;
@@ -74,6 +77,7 @@ parse_screen() {
     CH[row * 80 + col]=$ch
     FG[row * 80 + col]=$fg
     BG[row * 80 + col]=$bg
+    BL[row * 80 + col]=$bl
     ((col++))
   done
 }
@@ -137,10 +141,11 @@ dump_on_failure() {
 }
 
 # --- run -------------------------------------------------------------------------------
-# Starts the program in a fresh tmux session "qv" with the configuration directory given.
+# Starts the program in a fresh tmux session "qv" with the configuration directory given,
+# and the terminal type (xterm-256color unless given) and more variables after it.
 start_program() {
   qv_tmux_start qv \
-    "cd '$fix' && env TERM=xterm-256color LANG=C.UTF-8 VOVIDADE='$1' \
+    "cd '$fix' && env TERM=${2:-xterm-256color} ${3:-} LANG=C.UTF-8 VOVIDADE='$1' \
      QUORVANIX_DRIVE_D='$fix' QUORVANIX_LPT1=null QUORVANIX_LPT2=null '$bin'; \
      echo QV-EXIT \$?; exec sleep 600" || { echo "FAIL: $QV_TMUX_ERROR"; exit 1; }
 }
@@ -262,8 +267,24 @@ expect_ended
 [[ -e $work/blocker/config ]] && fail "a configuration directory appeared under a file"
 dump_on_failure
 
+# The colours saved above on a 256-colour terminal, shown where terminfo describes eight
+# colours (tmux's default TERM=screen, plain xterm): bright backgrounds stay bright
+# through the family's richer description, never blinking text; QUORVANIX_COLORS=8 shows
+# the dim background, still not blinking.
+for run in "screen::106" "xterm::106" "screen:QUORVANIX_COLORS=8:46"; do
+  IFS=: read -r term extra bg <<<"$run"
+  start_program "$cfg" "$term" "$extra"
+  if ! wait_for "Press a key"; then
+    fail "no title screen with TERM=$term $extra"
+  else
+    expect_cell 0 0 "▒" 34 "$bg"
+    ((${BL[0]:-0} == 0)) || fail "TERM=$term $extra: the bright background blinks"
+  fi
+  dump_on_failure
+done
+
 if ((failures)); then
   echo "$failures check(s) failed"
   exit 1
 fi
-echo "PASS: title, list, tagging, sort cycle, quit, configuration file, terminal restored, data-path screen"
+echo "PASS: title, list, tagging, sort cycle, quit, configuration file, terminal restored, data-path screen, colours on eight-colour terminals"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/input.h"
+#include "frame/program_on_headless.h"
 #include "frame_test_util.h"
-#include "support/program_fixture.h"
 
 namespace qv {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "console/input.h"
 #include "frame/exit_sequence.h"
+#include "frame/program_on_headless.h"
 #include "frame_test_util.h"
-#include "support/program_fixture.h"
 
 namespace qv {
 namespace {

@@ -87,7 +87,7 @@ TEST(PrintPath, AJobRefusedAtItsEndGivesTheRedNotice) {
   c.devices.targets["LPT1"] = "file:" + disk.at("lpt1.prn");
   RefusingMachine m(c);
   m.set_env("VOVIDADE", config.path());
-  SettingsRecord r = default_settings();
+  SettingsRecord r = default_record();
   r.show_title = 0;
   config.write("quor6.cfg", std::string(reinterpret_cast<const char*>(r.bytes()), kSettingsSize));
   auto p = std::make_unique<Program>(m);

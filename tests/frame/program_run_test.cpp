@@ -10,9 +10,9 @@
 
 #include "console/input.h"
 #include "frame/print_path.h"
+#include "frame/program_on_headless.h"
 #include "frame_test_util.h"
 #include "print/print_engine.h"
-#include "support/program_fixture.h"
 
 namespace qv {
 namespace {
@@ -25,7 +25,7 @@ std::string record_file(const SettingsRecord& r) {
 }
 
 SettingsRecord quiet_record() {
-  SettingsRecord r = default_settings();
+  SettingsRecord r = default_record();
   r.show_title = 0;
   return r;
 }

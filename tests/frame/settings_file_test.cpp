@@ -6,8 +6,8 @@
 #include <random>
 
 #include "frame/config_path.h"
+#include "frame/program_on_headless.h"
 #include "frame/settings_io.h"
-#include "support/program_fixture.h"
 
 namespace qv {
 namespace {
@@ -22,7 +22,7 @@ std::string random_bytes(size_t n, unsigned seed) {
 }
 
 std::string defaults_bytes() {
-  SettingsRecord d = default_settings();
+  SettingsRecord d = default_record();
   return std::string(reinterpret_cast<const char*>(d.bytes()), kSettingsSize);
 }
 
@@ -102,6 +102,7 @@ TEST(ConfigPath, DirectoryAndNameFollowTheEnvironmentAndTheDisplay) {
     const char* home;
     uint16_t segment;
     std::string want;
+    const char* user_db_home = "/db";
   } cases[] = {
       {"/etc/qv", "/x", "/h", 0xB800, "/etc/qv/quor6.cfg"},
       {"/etc/qv/", "", "/h", 0xB800, "/etc/qv/quor6.cfg"},
@@ -112,16 +113,22 @@ TEST(ConfigPath, DirectoryAndNameFollowTheEnvironmentAndTheDisplay) {
       {"\r", "/xdg/", "/h", 0xB000, "/xdg/quorvanix/quor6m.cfg"},
       {"", "relative", "/home/u", 0xB800, "/home/u/.config/quorvanix/quor6.cfg"},
       {"", "", "/home/u", 0xB000, "/home/u/.config/quorvanix/quor6m.cfg"},
-      {"", "", "", 0xB800, "./quor6.cfg"},
+      // No usable HOME: the user database's home, never the start directory.
+      {"", "", "", 0xB800, "/db/.config/quorvanix/quor6.cfg"},
+      {"", "", "relative", 0xB800, "/db/.config/quorvanix/quor6.cfg"},
+      {"", "", "", 0xB800, "", ""},
+      {"", "", "", 0xB800, "", "db-relative"},
   };
   for (const auto& c : cases) {
     ProgramOnHeadless t;
     t.m.set_env("VOVIDADE", c.vovidade);
     t.m.set_env("XDG_CONFIG_HOME", c.xdg);
     t.m.set_env("HOME", c.home);
+    t.m.user_home_dir = c.user_db_home;
     t.p.con.video_segment = c.segment;
     build_config_path(t.p);
-    EXPECT_EQ(t.p.flags.config_path, c.want) << "VOVIDADE=" << c.vovidade;
+    EXPECT_EQ(t.p.flags.config_path, c.want)
+        << "VOVIDADE=" << c.vovidade << " HOME=" << c.home << " user database " << c.user_db_home;
   }
 }
 

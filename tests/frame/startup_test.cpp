@@ -7,9 +7,9 @@
 
 #include "console/input.h"
 #include "frame/exit_sequence.h"
+#include "frame/program_on_headless.h"
 #include "frame/title_screen.h"
 #include "frame_test_util.h"
-#include "support/program_fixture.h"
 
 namespace qv {
 namespace {
@@ -29,7 +29,7 @@ Colours colours_of(const Program& p) {
 }
 
 std::string with_show_title(uint8_t value) {
-  SettingsRecord r = default_settings();
+  SettingsRecord r = default_record();
   r.show_title = value;
   return std::string(reinterpret_cast<const char*>(r.bytes()), kSettingsSize);
 }

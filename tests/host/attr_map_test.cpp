@@ -45,8 +45,9 @@ TEST(AttrMapTest, LooksByDisplay) {
       {0x9E, DisplayKind::vga, false, colour(11, 12)},             // bright blue background
       {0x9E, DisplayKind::vga, true, colour(11, 4, false, true)},  // or blinking on blue
       {0x4E, DisplayKind::cga, true, colour(3, 1, true)},          // bright by bold
-      {0xC7, DisplayKind::cga, true, colour(7, 1, false, true)},
-      {0xC7, DisplayKind::cga, false, colour(7, 1)},  // no bright background at 8
+      // No bright background at 8: the dim one, never blinking text.
+      {0xC7, DisplayKind::cga, true, colour(7, 1)},
+      {0xC7, DisplayKind::cga, false, colour(7, 1)},
       {0x07, DisplayKind::mda, true, mono(false, false, false)},
       {0x0F, DisplayKind::mda, true, mono(true, false, false)},
       {0x01, DisplayKind::mda, true, mono(false, true, false)},

@@ -59,6 +59,35 @@ TEST_F(ConfigFile, SaveThroughALinkKeepsTheLink) {
   EXPECT_EQ(slurp(real), "new");
 }
 
+TEST_F(ConfigFile, ALinkOfAnotherUserIsNotFollowed) {
+  // Only root can make a link that belongs to someone else.
+  if (geteuid() != 0) GTEST_SKIP() << "runs as root only: needs a link owned by another user";
+  std::string mine = dir_ + "/precious", link = dir_ + "/quor6.cfg";
+  ASSERT_EQ(save(mine, "my data"), 0);
+  std::string hop = dir_ + "/hop";  // my own link first, then the planted one
+  ASSERT_EQ(symlink(mine.c_str(), link.c_str()), 0);
+  ASSERT_EQ(lchown(link.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(symlink("quor6.cfg", hop.c_str()), 0);
+  EXPECT_EQ(save(link, "record"), 5);
+  EXPECT_EQ(save(hop, "record"), 5);
+  EXPECT_EQ(slurp(mine), "my data");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 3);  // no temporary
+}
+
+TEST_F(ConfigFile, AReadOnlyOrOddFileIsNotReplaced) {
+  std::string path = dir_ + "/quor6.cfg";
+  ASSERT_EQ(save(path, "kept"), 0);
+  chmod(path.c_str(), 0444);  // even root leaves a file the user made read-only alone
+  EXPECT_EQ(save(path, "new"), 5);
+  EXPECT_EQ(slurp(path), "kept");
+  std::string sub = dir_ + "/sub";
+  ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
+  EXPECT_EQ(save(sub, "new"), 5);
+  EXPECT_EQ(save("", "new"), 3);  // no path at all: nothing written anywhere
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
+}
+
 TEST_F(ConfigFile, FailedSaveLeavesTheOldFileWhole) {
   std::string path = dir_ + "/quor6.cfg";
   ASSERT_EQ(save(path, "the old record"), 0);

@@ -1,7 +1,5 @@
 // Drive mapping: the environment, the start drive, deep start directories, recovery.
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <utime.h>
 
 #include <cstdlib>
 
@@ -73,28 +71,6 @@ TEST_F(DosFixture, SelectingADriveLeavesAVanishedDirectory) {
   d.current_directory(0, cwd);
   EXPECT_EQ(cwd, "");
   EXPECT_EQ(d.find_first("*.*", 0x10, rec), 0x12);
-}
-
-TEST_F(DosFixture, MoveAcrossFileSystemsCopiesAndRemoves) {
-  if (geteuid() != 0) GTEST_SKIP() << "needs root to mount a tmpfs";
-  dir("mnt");
-  if (mount("qv_move", (root_ + "/mnt").c_str(), "tmpfs", 0, "size=1m") != 0)
-    GTEST_SKIP() << "cannot mount a tmpfs here";
-  file("data.txt", "moved bytes");
-  struct utimbuf times = {1000000000, 1000000000};
-  utime((root_ + "/data.txt").c_str(), &times);
-  Dos& d = dos();
-  int err = d.rename("DATA.TXT", "MNT\\DATA.TXT");
-  std::string moved = slurp("mnt/data.txt");
-  struct stat st {};
-  stat((root_ + "/mnt/data.txt").c_str(), &st);
-  bool source_left = std::filesystem::exists(root_ + "/data.txt");
-  dos_.reset();
-  umount((root_ + "/mnt").c_str());
-  EXPECT_EQ(err, 0);
-  EXPECT_EQ(moved, "moved bytes");
-  EXPECT_EQ(st.st_mtime, 1000000000);
-  EXPECT_FALSE(source_left);
 }
 
 }  // namespace

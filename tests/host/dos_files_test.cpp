@@ -1,4 +1,5 @@
 // The DOS file layer on a real directory: lookups, paths, drives, handles, entries.
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <utime.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "host/dos_fixture.h"
+#include "host/posix_fs.h"
 
 namespace qv {
 namespace {
@@ -36,23 +38,23 @@ TEST_F(DosFixture, LookupsByAliasAnyCaseAndRealName) {
     const char* name;
     const char* content;
   } cases[] = {
-      {"LONGNA~1.TXT", "long"},
-      {"longna~1.txt", "long"},
+      {"LOF35D~1.TXT", "long"},
+      {"lof35d~1.txt", "long"},
       {"Long Name.txt", "long"},
       {"long name.TXT", "long"},
       {"README.TXT", "upper"},
       {"readme.txt", "readme"},
-      {"README~1.TXT", "readme"},
+      {"RE5D2C~1.TXT", "readme"},
       {"ReadMe.Txt", "upper"},
       {"C:\\README.TXT", "upper"},
       {"c:/readme.txt", "readme"},
-      {"MYPROJ~1\\NOTES.MD", "notes"},
+      {"MYA644~1\\NOTES.MD", "notes"},
       {"my projects/Notes.MD", "notes"},
-      {"\\.\\MYPROJ~1\\..\\MYPROJ~1\\notes.md", "notes"},
+      {"\\.\\MYA644~1\\..\\MYA644~1\\notes.md", "notes"},
       {"NOSUCH.TXT", "<error 2>"},
       {"NOSUCH\\README.TXT", "<error 3>"},
       {"README.TXT\\X", "<error 3>"},
-      {"MYPROJ~1", "<error 5>"},
+      {"MYA644~1", "<error 5>"},
   };
   for (const auto& c : cases) EXPECT_EQ(read_all(d, c.name), c.content) << c.name;
 }
@@ -63,15 +65,15 @@ TEST_F(DosFixture, CurrentDirectoryInDosFormAndDotDotStopsAtTheRoot) {
   std::string cwd;
   EXPECT_EQ(d.current_drive(), 2);
   ASSERT_EQ(d.current_directory(0, cwd), 0);
-  EXPECT_EQ(cwd, "MYPROJ~1\\SRC");
+  EXPECT_EQ(cwd, "MYA644~1\\SRC");
   ASSERT_EQ(d.change_directory("deep"), 0);
   d.current_directory(3, cwd);
-  EXPECT_EQ(cwd, "MYPROJ~1\\SRC\\DEEP");
+  EXPECT_EQ(cwd, "MYA644~1\\SRC\\DEEP");
   ASSERT_EQ(d.change_directory("..\\..\\..\\..\\.."), 0);
   d.current_directory(0, cwd);
   EXPECT_EQ(cwd, "");
-  EXPECT_EQ(read_all(d, "..\\..\\MYPROJ~1\\SRC\\DEEP"), "<error 5>");  // still inside the drive
-  EXPECT_EQ(d.change_directory("\\MYPROJ~1\\SRC"), 0);
+  EXPECT_EQ(read_all(d, "..\\..\\MYA644~1\\SRC\\DEEP"), "<error 5>");  // still inside the drive
+  EXPECT_EQ(d.change_directory("\\MYA644~1\\SRC"), 0);
   EXPECT_EQ(d.change_directory("\\NOSUCH"), 3);
   EXPECT_EQ(d.change_directory("C:\\"), 0);
   d.current_directory(0, cwd);
@@ -173,7 +175,7 @@ TEST_F(DosFixture, DeviceNamesOpenDevices) {
 TEST_F(DosFixture, RemoveRenameAndAttributes) {
   file("keep.txt");
   file("victim.txt");
-  file("A Long Report.txt", "report");
+  file("report-67.txt", "report");
   dir("sub");
   Dos& d = dos();
   uint16_t attr;
@@ -197,15 +199,15 @@ TEST_F(DosFixture, RemoveRenameAndAttributes) {
   EXPECT_EQ(d.rename("KEEP.TXT", "SUB"), 5);  // the target exists
   EXPECT_EQ(d.rename("NOSUCH", "OTHER"), 2);
   // A move under the alias keeps the real name; a rename takes the typed one.
-  ASSERT_EQ(d.rename("ALONGR~1.TXT", "SUB\\ALONGR~1.TXT"), 0);
-  EXPECT_EQ(slurp("sub/A Long Report.txt"), "report");
+  ASSERT_EQ(d.rename("RE8F2D~1.TXT", "SUB\\RE8F2D~1.TXT"), 0);
+  EXPECT_EQ(slurp("sub/report-67.txt"), "report");
   ASSERT_EQ(d.rename("keep.txt", "Kept.TXT"), 0);
   EXPECT_TRUE(std::filesystem::exists(root_ + "/Kept.TXT"));
   ASSERT_EQ(d.rename("KEPT.TXT", "kept.txt"), 0);  // only the case changes
   EXPECT_TRUE(std::filesystem::exists(root_ + "/kept.txt"));
   EXPECT_FALSE(std::filesystem::exists(root_ + "/Kept.TXT"));
   ASSERT_EQ(d.rename("SUB", "Moved"), 0);
-  EXPECT_EQ(slurp("Moved/A Long Report.txt"), "report");
+  EXPECT_EQ(slurp("Moved/report-67.txt"), "report");
 }
 
 TEST_F(DosFixture, MakeAndRemoveDirectories) {
@@ -283,56 +285,56 @@ namespace {
 TEST_F(DosFixture, CopyUnderAnAliasKeepsTheLongName) {
   dir("src");
   dir("dest");
-  file("src/A Long Report.txt", "report");
-  file("dest/A Long Rabbit.txt", "rabbit");  // shown in dest under the same alias
+  file("src/report-67.txt", "report");
+  file("dest/report-142.txt", "rabbit");  // another name, whose alias clashes with it
   Dos& d = dos("src");
   uint16_t in, out, attr;
   uint32_t n;
   uint8_t buf[16];
   // The copy's steps: open the source, ask for the destination, create it, write.
-  ASSERT_EQ(d.open("ALONGR~1.TXT", 0, in), 0);
-  EXPECT_EQ(d.get_attributes("\\DEST\\ALONGR~1.TXT", attr), 2);  // not the rabbit
-  ASSERT_EQ(d.create("\\DEST\\ALONGR~1.TXT", 0, out), 0);
+  ASSERT_EQ(d.open("RE8F2D~1.TXT", 0, in), 0);
+  EXPECT_EQ(d.get_attributes("\\DEST\\RE8F2D~1.TXT", attr), 2);  // not the rabbit
+  ASSERT_EQ(d.create("\\DEST\\RE8F2D~1.TXT", 0, out), 0);
   ASSERT_EQ(d.read(in, buf, sizeof buf, n), 0);
   d.write(out, buf, n, n);
   d.close(in);
   d.close(out);
-  EXPECT_EQ(slurp("dest/A Long Report.txt"), "report");
-  EXPECT_EQ(slurp("dest/A Long Rabbit.txt"), "rabbit");
+  EXPECT_EQ(slurp("dest/report-67.txt"), "report");
+  EXPECT_EQ(slurp("dest/report-142.txt"), "rabbit");
   // Once the program searches again, the alias means what the directory shows.
   FindRecord rec;
   d.find_first("*.*", 0, rec);
-  EXPECT_EQ(read_all(d, "\\DEST\\ALONGR~1.TXT"), "rabbit");
+  EXPECT_EQ(read_all(d, "\\DEST\\RE8F2D~1.TXT"), "rabbit");
   // A move by rename keeps the long name the same way, and meets the real name.
-  EXPECT_EQ(d.rename("\\DEST\\ALONGR~2.TXT", "\\SRC\\ALONGR~2.TXT"), 5);
+  EXPECT_EQ(d.rename("\\DEST\\RE8F2D~2.TXT", "\\SRC\\RE8F2D~2.TXT"), 5);
   ASSERT_EQ(d.make_directory("\\other"), 0);
-  ASSERT_EQ(d.rename("\\DEST\\ALONGR~2.TXT", "\\OTHER\\ALONGR~2.TXT"), 0);
-  EXPECT_EQ(slurp("other/A Long Report.txt"), "report");
-  EXPECT_FALSE(std::filesystem::exists(root_ + "/dest/A Long Report.txt"));
-  EXPECT_EQ(slurp("src/A Long Report.txt"), "report");
+  ASSERT_EQ(d.rename("\\DEST\\RE8F2D~2.TXT", "\\OTHER\\RE8F2D~2.TXT"), 0);
+  EXPECT_EQ(slurp("other/report-67.txt"), "report");
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/dest/report-67.txt"));
+  EXPECT_EQ(slurp("src/report-67.txt"), "report");
 }
 
 TEST_F(DosFixture, CopyOverAnOlderCopyReplacesThatCopyOnly) {
   dir("src");
   dir("dest");
-  file("src/A Long Report.txt", "new report");
-  file("dest/A Long Report.txt", "old report");  // ALONGR~2.TXT there
-  file("dest/A Long Rabbit.txt", "rabbit");      // ALONGR~1.TXT there
+  file("src/report-67.txt", "new report");
+  file("dest/report-67.txt", "old report");  // RE8F2D~2.TXT there
+  file("dest/report-142.txt", "rabbit");      // RE8F2D~1.TXT there
   Dos& d = dos("src");
   uint16_t in, out, attr;
   uint64_t size;
-  ASSERT_EQ(d.open("ALONGR~1.TXT", 0, in), 0);
-  ASSERT_EQ(d.get_attributes("\\DEST\\ALONGR~1.TXT", attr), 0);
+  ASSERT_EQ(d.open("RE8F2D~1.TXT", 0, in), 0);
+  ASSERT_EQ(d.get_attributes("\\DEST\\RE8F2D~1.TXT", attr), 0);
   // The room check opens the destination too; that must not redirect the create.
-  ASSERT_EQ(d.open("\\DEST\\ALONGR~1.TXT", 0, out), 0);
+  ASSERT_EQ(d.open("\\DEST\\RE8F2D~1.TXT", 0, out), 0);
   d.seek(out, 2, 0, size);
   EXPECT_EQ(size, 10u);
   d.close(out);
-  ASSERT_EQ(d.create("\\DEST\\ALONGR~1.TXT", 0, out), 0);
+  ASSERT_EQ(d.create("\\DEST\\RE8F2D~1.TXT", 0, out), 0);
   d.close(out);
   d.close(in);
-  EXPECT_EQ(slurp("dest/A Long Report.txt"), "");
-  EXPECT_EQ(slurp("dest/A Long Rabbit.txt"), "rabbit");
+  EXPECT_EQ(slurp("dest/report-67.txt"), "");
+  EXPECT_EQ(slurp("dest/report-142.txt"), "rabbit");
 }
 
 TEST_F(DosFixture, CopyOfALowerCaseNameKeepsItsCase) {
@@ -366,9 +368,9 @@ TEST_F(DosFixture, TypedCodePage437AndBlankNames) {
   d.close(h);
   EXPECT_TRUE(std::filesystem::exists(root_ + "/caf\xc3\xa9.txt"));
   EXPECT_EQ(d.get_attributes("CAF\x82.TXT", attr), 0);
-  EXPECT_EQ(d.get_attributes("CAF_~1.TXT", attr), 0);
+  EXPECT_EQ(d.get_attributes("CA99E1~1.TXT", attr), 0);
   EXPECT_EQ(d.get_attributes("caf\xc3\xa9.txt", attr), 0);
-  EXPECT_EQ(d.get_attributes("CAF_~1.TXT   ", attr), 0);  // trailing blanks do not count
+  EXPECT_EQ(d.get_attributes("CA99E1~1.TXT   ", attr), 0);  // trailing blanks do not count
   // An empty list cell gives an empty name: nothing is there.
   EXPECT_EQ(d.get_attributes("", attr), 2);
   EXPECT_EQ(d.get_attributes("   ", attr), 2);
@@ -377,6 +379,57 @@ TEST_F(DosFixture, TypedCodePage437AndBlankNames) {
   EXPECT_EQ(d.remove(""), 2);
   EXPECT_EQ(d.change_directory(""), 3);
   EXPECT_EQ(d.make_directory(""), 3);
+}
+
+// A file read only never blocks a read: no data now is its end, so the print loop keeps
+// looking at the keyboard.
+TEST_F(DosFixture, AFileWithNoDataNowReadsAsEnded) {
+  file("plain.txt", "plain");
+  int fd = -1;
+  ASSERT_EQ(posix::open_file(root_ + "/plain.txt", 0, fd), 0);
+  EXPECT_TRUE(fcntl(fd, F_GETFL) & O_NONBLOCK);
+  ::close(fd);
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);  // a writer that has sent nothing yet
+  uint8_t buf[16];
+  uint32_t got = 99;
+  EXPECT_EQ(posix::read_fd(ends[0], buf, sizeof buf, got), 0);
+  EXPECT_EQ(got, 0u);
+  ASSERT_EQ(write(ends[1], "ab", 2), 2);
+  EXPECT_EQ(posix::read_fd(ends[0], buf, sizeof buf, got), 0);
+  EXPECT_EQ(got, 2u);
+  ::close(ends[0]);
+  ::close(ends[1]);
+}
+
+// The kernel's message queue is a plain file whose reads wait for new messages. Reading
+// it takes the messages waiting in it, so it is read only where the tests run as root
+// (on a test machine) and in a child that a stuck read cannot hang.
+TEST_F(DosFixture, TheKernelMessageQueueDoesNotHangARead) {
+  if (geteuid() != 0) GTEST_SKIP() << "runs as root only: reads the kernel's message queue";
+  if (access("/proc/kmsg", R_OK) != 0) GTEST_SKIP() << "no readable /proc/kmsg here";
+  pid_t pid = fork();
+  if (pid == 0) {
+    alarm(10);
+    HostDosConfig c;
+    c.drives = {{2, "/proc"}};
+    c.start_directory = "/proc";
+    auto d = make_host_dos(c);
+    uint16_t h;
+    if (d->open("KMSG", 0, h) != 0) _exit(3);
+    static uint8_t buf[1 << 16];
+    uint32_t got = 0;
+    for (int i = 0; i < 1000; ++i) {
+      if (d->read(h, buf, sizeof buf, got) != 0) _exit(4);
+      if (got < sizeof buf) _exit(0);
+    }
+    _exit(5);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the read hung (killed by signal " << WTERMSIG(status) << ")";
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "the file layer cannot open KMSG here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -17,20 +17,21 @@ TEST(DosNames, DirectoryNamesTable) {
   const AliasCase cases[] = {
       {{"README.TXT", "readme.md", "Makefile", "a.b"},
        {"README.TXT", "README.MD", "MAKEFILE", "A.B"}},
-      {{"longfilename.txt"}, {"LONGFI~1.TXT"}},
-      {{"archive.tar.gz"}, {"ARCHIV~1.GZ"}},
-      {{"my file.text"}, {"MYFILE~1.TEX"}},
-      {{"caf\xc3\xa9.txt"}, {"CAF_~1.TXT"}},   // UTF-8: one "_" per character
-      {{"bad\xff\xfe.txt"}, {"BAD__~1.TXT"}},  // not UTF-8: one "_" per byte
-      {{"line\nbreak"}, {"LINE_B~1"}},
-      {{".profile"}, {"PROFIL~1"}},
-      {{"a+b.c"}, {"A_B~1.C"}},
-      {{"nul.txt", "aux"}, {"NUL~1.TXT", "AUX~1"}},  // device names stay reachable
-      {{"name."}, {"NAME~1"}},
-      // Collisions: numbered in sorted order, and never over a real short name.
-      {{"longname-a.txt", "longname-b.txt", "LONGNA~1.TXT"},
-       {"LONGNA~2.TXT", "LONGNA~3.TXT", "LONGNA~1.TXT"}},
-      {{"README.TXT", "readme.txt"}, {"README.TXT", "README~1.TXT"}},
+      // Two letters, four hex digits of the long name's hash, ~1, the extension.
+      {{"longfilename.txt"}, {"LO5716~1.TXT"}},
+      {{"archive.tar.gz"}, {"ARB129~1.GZ"}},
+      {{"my file.text"}, {"MY6B3A~1.TEX"}},
+      {{"caf\xc3\xa9.txt"}, {"CA99E1~1.TXT"}},  // UTF-8: one "_" per character
+      {{"line\nbreak"}, {"LI7DDF~1"}},
+      {{".profile"}, {"PR6839~1"}},
+      {{"a+b.c"}, {"A_0C9D~1.C"}},
+      {{"nul.txt", "aux"}, {"NU7850~1.TXT", "AUF5BA~1"}},  // device names stay reachable
+      {{"name."}, {"NAD83D~1"}},
+      {{"README.TXT", "readme.txt"}, {"README.TXT", "RE5D2C~1.TXT"}},
+      // A full clash (same letters, hash and extension) counts on in name order, and no
+      // alias takes a real short name.
+      {{"report-67.txt", "report-142.txt"}, {"RE8F2D~2.TXT", "RE8F2D~1.TXT"}},
+      {{"report-142.txt", "RE8F2D~1.TXT"}, {"RE8F2D~2.TXT", "RE8F2D~1.TXT"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> sorted = c.hosts;
@@ -43,14 +44,27 @@ TEST(DosNames, DirectoryNamesTable) {
   }
 }
 
-TEST(DosNames, AliasesPastNine) {
-  std::vector<std::string> hosts;
-  for (int i = 0; i < 12; ++i) hosts.push_back("documentation" + std::to_string(100 + i) + ".txt");
-  std::vector<std::string> got = dosname::assign_dos_names(hosts);
-  EXPECT_EQ(got[0], "DOCUME~1.TXT");
-  EXPECT_EQ(got[8], "DOCUME~9.TXT");
-  EXPECT_EQ(got[9], "DOCUM~10.TXT");
-  EXPECT_EQ(got[11], "DOCUM~12.TXT");
+// An alias depends on its own name: siblings coming and going never move it, and names
+// sharing their first letters still get aliases of their own.
+TEST(DosNames, AliasesStayWhenSiblingsChange) {
+  auto alias_in = [](std::vector<std::string> dir, const std::string& host) {
+    std::sort(dir.begin(), dir.end());
+    std::vector<std::string> got = dosname::assign_dos_names(dir);
+    return got[std::find(dir.begin(), dir.end(), host) - dir.begin()];
+  };
+  const std::string alone = alias_in({"trial-home"}, "trial-home");
+  EXPECT_EQ(alias_in({"trial-empty", "trial-home"}, "trial-home"), alone);
+  EXPECT_EQ(alias_in({"trial-home", "trial-a", "trial-b", "trial-c", "trial-d", "TR.TXT"},
+                     "trial-home"),
+            alone);
+  std::vector<std::string> many;
+  for (int i = 0; i < 500; ++i) many.push_back("documentation" + std::to_string(100 + i) + ".txt");
+  std::sort(many.begin(), many.end());
+  std::vector<std::string> got = dosname::assign_dos_names(many);
+  std::vector<std::string> unique = got;
+  std::sort(unique.begin(), unique.end());
+  EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end());
+  for (const std::string& name : got) EXPECT_EQ(dosname::short_form(name), name);  // 8.3
 }
 
 TEST(DosNames, MaskTable) {

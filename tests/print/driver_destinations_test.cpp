@@ -13,14 +13,14 @@ namespace {
 
 constexpr uint16_t kEsc = 0x011B;
 
-void set_device_name(Program& p, const char* name) {
+void set_device_name(PrintCore& p, const char* name) {
   uint8_t* d = p.settings.device_name;
   d[1] = static_cast<uint8_t>(std::strlen(name));
   std::memcpy(d + 2, name, d[1]);
   d[2 + d[1]] = 0;
 }
 
-std::string current(const Program& p) {
+std::string current(const PrintCore& p) {
   uint8_t name[kDeviceNameMax + 1];
   current_device_text(p, name);
   return reinterpret_cast<const char*>(name);
@@ -210,7 +210,7 @@ TEST_F(RedirectTest, AFailedRedirectLeavesNoFailureBehind) {
 
   cursor(5);
   m.mouse_move(40, 12);
-  EXPECT_THROW(preview_pages(p), ScriptEnd);  // stopped while the table waits
+  EXPECT_THROW(preview(), ScriptEnd);  // stopped while the table waits
   EXPECT_EQ(m.text(19, 45, 5), std::string(4, ' ') + std::to_string(pages)) << m.dump();
 }
 

@@ -10,7 +10,7 @@
 #include "browser/browser.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
-#include "frame/program.h"
+#include "print/print_core.h"
 #include "print/print_engine.h"
 #include "support/program_fixture.h"
 
@@ -20,8 +20,8 @@ namespace qv::test {
 inline int cell_col(int c) { return 1 + 13 * c; }
 
 struct DriverTest : ::testing::Test {
-  ProgramOnHeadless env;
-  Program& p = env.p;
+  OnHeadless<PrintCore> env;
+  PrintCore& p = env.p;
   HeadlessMachine& m = env.m;
 
   DriverTest() {
@@ -49,6 +49,12 @@ struct DriverTest : ::testing::Test {
   void cursor(int row, int col = 1) {
     p.con.cur_row = row;
     p.con.cur_col = col;
+  }
+  // The preview of the file under the cursor, as Alt-P in the browser starts it.
+  void preview() {
+    uint8_t name[13] = {};
+    read_cursor_name(p, name);
+    preview_pages(p, name);
   }
   void open_output() {
     uint16_t h = 0;

@@ -35,14 +35,14 @@ TEST_F(PreviewTest, TableAndCountsPerMode) {
   cursor(5);
   p.settings.print_mode = 2;
   m.click(40, 12, 1);  // a right click closes the table (a key would be taken while counting)
-  preview_pages(p);
+  preview();
   EXPECT_TRUE(m.script_empty());
   EXPECT_EQ(p.settings.print_mode, 2);  // restored
   EXPECT_FALSE(p.job.count_only);
   EXPECT_EQ(env.disk.exists("OUT.PRN"), false);
 
   // The same counts as the engine gives each mode, shown in the table.
-  uint16_t expect[4];
+  uint32_t expect[4];
   p.job.count_only = true;
   for (uint8_t mode = 0; mode < 4; ++mode) {
     std::memcpy(p.job.job_file_name, "A.TXT", 6);
@@ -51,7 +51,7 @@ TEST_F(PreviewTest, TableAndCountsPerMode) {
   p.job.count_only = false;
   EXPECT_GT(expect[1], expect[3]);
   m.mouse_move(40, 12);
-  EXPECT_THROW(preview_pages(p), ScriptEnd);  // stopped while the table waits
+  EXPECT_THROW(preview(), ScriptEnd);  // stopped while the table waits
   for (int mode = 0; mode < 4; ++mode) {
     char want[8];
     std::snprintf(want, sizeof want, "%5u", expect[mode]);
@@ -83,11 +83,37 @@ TEST_F(PreviewTest, CountsMatchPrintingWithDeleteLeftMargin) {
   p.job.count_only = false;
 }
 
+// Counts and line numbers run past 65,535.
+TEST_F(PreviewTest, CountsAndLineNumbersPastSixteenBits) {
+  std::string text;
+  for (int i = 0; i < 70000; ++i) text += "x\n";
+  write("A.TXT", text);
+  p.settings.page_length = 1;
+  p.settings.skip_lines = 0;
+  p.settings.printable_lines = 1;
+  p.job.count_only = true;
+  std::memcpy(p.job.job_file_name, "A.TXT", 6);
+  EXPECT_EQ(count_pages(p, 1), 70000u);
+  p.job.count_only = false;
+
+  p.settings.page_length = 66;
+  p.settings.printable_lines = 60;
+  p.settings.print_mode = 1;
+  p.settings.line_numbers_on = 1;
+  paint();
+  cursor(5);
+  m.key(0x1C0D);
+  std::string printed = run_job();
+  EXPECT_NE(printed.find("65536 x"), std::string::npos);
+  EXPECT_NE(printed.find("70000 x"), std::string::npos);
+  EXPECT_EQ(count(printed, "    1 x"), 1);  // numbering never starts over
+}
+
 TEST_F(PreviewTest, WindowText) {
   write("A.TXT", "short\n");
   paint();
   cursor(5);
-  EXPECT_THROW(preview_pages(p), ScriptEnd);  // the table waits for a key
+  EXPECT_THROW(preview(), ScriptEnd);  // the table waits for a key
   EXPECT_EQ(m.text(16, 1, 5), "A.TXT");
   EXPECT_EQ(m.text(16, 13, 17), " In print mode   ");
   EXPECT_EQ(m.char_at(16, 30), 0xBA);
@@ -103,7 +129,7 @@ TEST_F(PreviewTest, EscStopsCountingWithoutWaiting) {
   paint();
   cursor(5);
   m.key(kEsc);       // taken while mode 0 counts
-  preview_pages(p);  // returns at once: no prompt, no other mode counted, no key awaited
+  preview();  // returns at once: no prompt, no other mode counted, no key awaited
   EXPECT_EQ(p.job.abort_code, 1);
   EXPECT_EQ(p.settings.print_mode, 0);
   EXPECT_FALSE(p.job.count_only);
@@ -121,7 +147,7 @@ TEST_F(PreviewTest, DirectoryIsNoTextFile) {
   std::string before = m.text(18, 0, 80);
   bool stopped = false;
   try {
-    preview_pages(p);
+    preview();
   } catch (const ScriptEnd&) {
     stopped = true;  // the message would not wait for a key
   }

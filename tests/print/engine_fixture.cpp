@@ -16,7 +16,7 @@ HostDosConfig disk_config(const TempDir& disk) {
 
 }  // namespace
 
-Engine::Engine() : m(disk_config(disk)), program(std::make_unique<Program>(m)), p(*program) {
+Engine::Engine() : m(disk_config(disk)), program(std::make_unique<PrintCore>(m)), p(*program) {
   uint16_t h = 0;
   p.dos().create("OUT.PRN", 0, h);
   p.job.output_handle = h;

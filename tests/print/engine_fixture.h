@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "frame/program.h"
 #include "host/headless_machine.h"
 #include "host/host_dos.h"
 #include "print/formatter.h"
 #include "print/output.h"
 #include "print/page_layout.h"
+#include "print/print_core.h"
 #include "support/temp_dir.h"
 
 namespace qv::test {
@@ -88,8 +88,8 @@ struct Engine {
 
   TempDir disk;
   EngineMachine m;
-  std::unique_ptr<Program> program;
-  Program& p;
+  std::unique_ptr<PrintCore> program;
+  PrintCore& p;
 
   // One file copy as the job driver runs it: page state, header when on, chunks of
   // chunk bytes, the kept line, the closing carriage return and form feed.

@@ -9,7 +9,7 @@
 namespace qv::test {
 namespace {
 
-using Setup = std::function<void(Program&)>;
+using Setup = std::function<void(PrintCore&)>;
 
 struct Case {
   const char* name;
@@ -20,48 +20,49 @@ struct Case {
 
 const std::string kEnd = "\r\x0C";  // the carriage return and form feed after a file
 
-void no_smart(Program& p) { p.settings.smart_mode = 0; }
+void no_smart(PrintCore& p) { p.settings.smart_mode = 0; }
 
 std::vector<Case> cases() {
   return {
-      {"mode 0 keeps every line", [](Program&) {}, "L1\n\nL3\n\n\nL6\n",
+      {"mode 0 keeps every line", [](PrintCore&) {}, "L1\n\nL3\n\n\nL6\n",
        "L1\r\n\r\nL3\r\n\r\n\r\nL6\r\n" + kEnd},
-      {"mode 1 keeps every line", [](Program& p) { p.settings.print_mode = 1; },
+      {"mode 1 keeps every line", [](PrintCore& p) { p.settings.print_mode = 1; },
        "L1\n\nL3\n\n\nL6\n", "L1\r\n\r\nL3\r\n\r\n\r\nL6\r\n" + kEnd},
-      {"mode 2 keeps one empty line", [](Program& p) { p.settings.print_mode = 2; },
+      {"mode 2 keeps one empty line", [](PrintCore& p) { p.settings.print_mode = 2; },
        "L1\n\nL3\n\n\nL6\n", "L1\r\n\r\nL3\r\n\r\nL6\r\n" + kEnd},
-      {"mode 3 drops empty lines", [](Program& p) { p.settings.print_mode = 3; },
+      {"mode 3 drops empty lines", [](PrintCore& p) { p.settings.print_mode = 3; },
        "L1\n\nL3\n\n\nL6\n", "L1\r\nL3\r\nL6\r\n" + kEnd},
-      {"a line of blanks is text, trimmed", [](Program& p) { p.settings.print_mode = 3; },
+      {"a line of blanks is text, trimmed", [](PrintCore& p) { p.settings.print_mode = 3; },
        "A\n  \nB\n", "A\r\n\r\nB\r\n" + kEnd},
       {"the line after dropped empty lines is trimmed too",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.print_mode = 3;
          p.settings.trim_leading = 1;
        },
        "A\n\n\n   B\n  C\n", "A\r\nB\r\nC\r\n" + kEnd},
       {"the margin is deleted after dropped empty lines",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.print_mode = 2;
          p.settings.delete_left_margin = 1;
          p.job.margin_known = true;
          p.job.common_margin = 2;
        },
        "x\n  A\n\n\n\n    B\n", "x\r\nA\r\n\r\n  B\r\n" + kEnd},
-      {"carriage returns and FFh are dropped", [](Program&) {},
+      {"carriage returns and FFh are dropped", [](PrintCore&) {},
        "a\r\nb\xFF"
        "c\r\n",
        "a\r\nbc\r\n" + kEnd},
-      {"tab at line start", [](Program&) {}, "\tA\n", "        A\r\n" + kEnd},
-      {"tab after two", [](Program&) {}, "ab\tA\n", "ab      A\r\n" + kEnd},
-      {"tab after seven", [](Program&) {}, "abcdefg\tA\n", "abcdefg A\r\n" + kEnd},
-      {"tab after eight", [](Program&) {}, "abcdefgh\tA\n", "abcdefgh        A\r\n" + kEnd},
-      {"tab stops count from the left margin", [](Program& p) { p.settings.left_margin = 3; },
+      {"tab at line start", [](PrintCore&) {}, "\tA\n", "        A\r\n" + kEnd},
+      {"tab after two", [](PrintCore&) {}, "ab\tA\n", "ab      A\r\n" + kEnd},
+      {"tab after seven", [](PrintCore&) {}, "abcdefg\tA\n", "abcdefg A\r\n" + kEnd},
+      {"tab after eight", [](PrintCore&) {}, "abcdefgh\tA\n", "abcdefgh        A\r\n" + kEnd},
+      {"tab stops count from the left margin", [](PrintCore& p) { p.settings.left_margin = 3; },
        "ab\tA\n", "\r\n   ab      A\r\n   " + kEnd},
-      {"left margin: leading line end, blanks kept", [](Program& p) { p.settings.left_margin = 4; },
-       "ab \ncd\n", "\r\n    ab \r\n    cd\r\n    " + kEnd},
+      {"left margin: leading line end, blanks kept",
+       [](PrintCore& p) { p.settings.left_margin = 4; }, "ab \ncd\n",
+       "\r\n    ab \r\n    cd\r\n    " + kEnd},
       {"wrap at blanks within the margins",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.left_margin = 5;
          p.settings.right_margin = 20;
          no_smart(p);
@@ -69,14 +70,14 @@ std::vector<Case> cases() {
        "The quick brown fox jumps over the lazy dog\n",
        "\r\n     The quick brown\r\n     fox jumps over\r\n     the lazy dog\r\n     " + kEnd},
       {"wrap after the last break character that fits",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.left_margin = 5;
          p.settings.right_margin = 20;
          no_smart(p);
        },
        "aaaa,bbbb.cccc-dddd_eeee\n", "\r\n     aaaa,bbbb.cccc-\r\n     dddd_eeee\r\n     " + kEnd},
       {"the look-back reaches the line's second character, not its first",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.left_margin = 10;
          p.settings.right_margin = 30;
          no_smart(p);
@@ -85,7 +86,7 @@ std::vector<Case> cases() {
        "\r\n          a,\r\n          " + std::string(20, 'b') + "\r\n          bbbbb\r\n" +
            "          ," + std::string(19, 'b') + "\r\n          bbbbbb\r\n          " + kEnd},
       {"a line may end after a brace or any byte from 7Bh up",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.right_margin = 20;
          no_smart(p);
        },
@@ -93,35 +94,35 @@ std::vector<Case> cases() {
        "aaa{\r\n" + std::string(20, 'b') + "\r\ncc~\x82\r\n" + std::string(20, 'd') + "\r\n" +
            kEnd},
       {"compressed: tab stops still count from the left margin",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.compress_on = 1;
          p.settings.left_margin = 4;
          p.settings.compress_left_margin = 1;
          p.settings.compress_right_margin = 132;
        },
        "a\tb\n", "\r\n a  b\r\n " + kEnd},
-      {"smart mode joins wrapped paragraphs", [](Program& p) { p.settings.right_margin = 30; },
+      {"smart mode joins wrapped paragraphs", [](PrintCore& p) { p.settings.right_margin = 30; },
        "aaa bbb ccc ddd eee fff ggg hhh iii\njjj kkk lll mmm nnn ooo ppp qqq rrr\n\nsss\n",
        "aaa bbb ccc ddd eee fff ggg\r\nhhh iii jjj kkk lll mmm nnn\r\nooo ppp qqq rrr\r\nsss\r\n" +
            kEnd},
       {"smart mode off keeps the line ends",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.right_margin = 30;
          no_smart(p);
        },
        "aaa bbb ccc ddd eee fff ggg hhh iii\njjj\n",
        "aaa bbb ccc ddd eee fff ggg\r\nhhh iii\r\njjj\r\n" + kEnd},
-      {"line feed strip joins lines", [](Program& p) { p.settings.lf_strip = 1; },
+      {"line feed strip joins lines", [](PrintCore& p) { p.settings.lf_strip = 1; },
        "one\ntwo\n\nthree\n", "one two\r\n\r\nthree " + kEnd},
-      {"line feed strip: two empty lines give three", [](Program& p) { p.settings.lf_strip = 1; },
+      {"line feed strip: two empty lines give three", [](PrintCore& p) { p.settings.lf_strip = 1; },
        "one\n\n\nthree\n", "one\r\n\r\n\r\n\r\nthree " + kEnd},
-      {"filter drops control bytes", [](Program& p) { p.settings.filter_on = 1; },
+      {"filter drops control bytes", [](PrintCore& p) { p.settings.filter_on = 1; },
        "a\x01"
        "b\x07"
        "c\x1B"
        "d\te\n",
        "abcd    e\r\n" + kEnd},
-      {"control bytes pass without the filter", [](Program&) {},
+      {"control bytes pass without the filter", [](PrintCore&) {},
        "a\x01"
        "b\x1B"
        "c\td\n",
@@ -129,21 +130,21 @@ std::vector<Case> cases() {
        "b\x1B"
        "c   d\r\n" +
            kEnd},
-      {"box mode translates", [](Program& p) { p.settings.box_mode = 1; },
+      {"box mode translates", [](PrintCore& p) { p.settings.box_mode = 1; },
        "\xDA\xC4\xBF\n\xB3\x82\xB3\n", "+-+\r\n|#|\r\n" + kEnd},
       {"line numbers, empty line without its space",
-       [](Program& p) { p.settings.line_numbers_on = 1; }, "ab\n\ncd\n",
+       [](PrintCore& p) { p.settings.line_numbers_on = 1; }, "ab\n\ncd\n",
        "\r\n    1 ab\r\n    2\r\n    3 cd\r\n    4 " + kEnd},
       {"line numbers with a left margin keep the space",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.line_numbers_on = 1;
          p.settings.left_margin = 2;
        },
        "ab\n\n", "\r\n      1 ab\r\n      2 \r\n      3 " + kEnd},
-      {"trim leading blanks", [](Program& p) { p.settings.trim_leading = 1; }, "  a\n\t b\n",
+      {"trim leading blanks", [](PrintCore& p) { p.settings.trim_leading = 1; }, "  a\n\t b\n",
        "a\r\nb\r\n" + kEnd},
       {"word with no break point breaks at the margin",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.right_margin = 20;
          no_smart(p);
        },
@@ -151,55 +152,55 @@ std::vector<Case> cases() {
        std::string(20, 'x') + "\r\n" + std::string(20, 'x') + "\r\n" + std::string(5, 'x') +
            "\r\n" + kEnd},
       {"right margin below 20 breaks hard",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.right_margin = 25;
          p.settings.line_numbers_on = 1;
          no_smart(p);
        },
        "aaaaa bbbbb ccccc ddddd\n", "\r\n    1 aaaaa bbbbb ccccc d\r\n    2 dddd\r\n    3 " + kEnd},
       {"a tab beyond the margin ends the line",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.right_margin = 20;
          no_smart(p);
        },
        "aaaaaaaaaaaaaaaa\tb\n", "aaaaaaaaaaaaaaaa\r\nb\r\n" + kEnd},
       {"an expanded tab is one blank to the wrap",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.right_margin = 20;
          no_smart(p);
        },
        "aaaaaaaa\tbbbbbbbbbbb\n", "aaaaaaaa\r\nbbbbbbbbbbb\r\n" + kEnd},
       {"blank at the margin is dropped, the next starts the line",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.right_margin = 20;
          no_smart(p);
        },
        std::string(20, 'a') + "  " + std::string(23, 'b') + "\n",
        std::string(20, 'a') + "\r\n " + std::string(19, 'b') + "\r\n" + std::string(4, 'b') +
            "\r\n" + kEnd},
-      {"no right margin never wraps", [](Program& p) { p.settings.right_margin = 0; },
+      {"no right margin never wraps", [](PrintCore& p) { p.settings.right_margin = 0; },
        std::string(300, 'z') + "\n", std::string(300, 'z') + "\r\n" + kEnd},
       {"line numbers without a right margin never wrap",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.right_margin = 0;
          p.settings.line_numbers_on = 1;
        },
        std::string(100, 'z') + "\n", "\r\n    1 " + std::string(100, 'z') + "\r\n    2 " + kEnd},
       {"a very long line of blanks is trimmed whole",
-       [](Program& p) { p.settings.right_margin = 0; }, "a" + std::string(10000, ' ') + "\nb\n",
+       [](PrintCore& p) { p.settings.right_margin = 0; }, "a" + std::string(10000, ' ') + "\nb\n",
        "a\r\nb\r\n" + kEnd},
-      {"blanks inside a very long line stay", [](Program& p) { p.settings.right_margin = 0; },
+      {"blanks inside a very long line stay", [](PrintCore& p) { p.settings.right_margin = 0; },
        std::string(5000, 'x') + std::string(5000, ' ') + "y\n",
        std::string(5000, 'x') + std::string(5000, ' ') + "y\r\n" + kEnd},
       {"a margin wider than the kept line still wraps",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.right_margin = 6000;
          no_smart(p);
        },
        std::string(5000, 'x') + " " + std::string(1500, 'y') + "\n",
        std::string(5000, 'x') + "\r\n" + std::string(1500, 'y') + "\r\n" + kEnd},
       {"compress margins are used while compressed",
-       [](Program& p) {
+       [](PrintCore& p) {
          p.settings.compress_on = 1;
          p.settings.compress_left_margin = 2;
          p.settings.compress_right_margin = 24;

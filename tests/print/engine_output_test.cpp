@@ -11,7 +11,7 @@
 namespace qv::test {
 namespace {
 
-void set_code(Program& p, int entry, const std::string& bytes) {
+void set_code(PrintCore& p, int entry, const std::string& bytes) {
   std::memset(p.settings.printer_codes[entry], 0xFF, kPrinterCodeSize);
   std::memcpy(p.settings.printer_codes[entry], bytes.data(), bytes.size());
 }
@@ -28,7 +28,7 @@ TEST(EngineOutput, PrinterCodes) {
 
 TEST(EngineOutput, StartCodesInOrderInOneWrite) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   set_code(p, code_initialize, "AB");
   set_code(p, code_compress,
            "\x1B"
@@ -65,7 +65,7 @@ TEST(EngineOutput, FailedFlushReportsStatusOne) {
 // Far more output than the area holds, from one chunk, arrives whole.
 TEST(EngineOutput, OutputAreaNeverOverflows) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   p.settings.left_margin = 999;
   p.settings.right_margin = 0;
   p.settings.line_numbers_on = 1;
@@ -86,7 +86,7 @@ TEST(EngineOutput, OutputAreaNeverOverflows) {
 
 TEST(EngineOutput, CountOnlyWritesNothing) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   p.job.count_only = true;
   p.settings.header_off = 0;
   p.settings.print_mode = 1;
@@ -155,7 +155,7 @@ TEST(EngineOutput, WriteErrorPromptAndRetry) {
 // gives up the whole chunk, so the prompt does not come back for its other parts.
 TEST(EngineOutput, EscAtTheErrorPromptGivesUpTheWholeChunk) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   p.settings.left_margin = 999;
   p.settings.right_margin = 0;
   e.m.flaky.fail_writes = 1000;
@@ -174,7 +174,7 @@ TEST(EngineOutput, EscAtTheErrorPromptGivesUpTheWholeChunk) {
 TEST(EngineOutput, SingleSheetWritesByteByByteAndPauses) {
   {
     Engine e;
-    Program& p = e.p;
+    PrintCore& p = e.p;
     p.settings.single_sheet = 1;
     p.job.first_sheet = true;
     p.job.sheet_number = 1;
@@ -191,7 +191,7 @@ TEST(EngineOutput, SingleSheetWritesByteByByteAndPauses) {
   }
   {  // the prompt for the next sheet
     Engine e;
-    Program& p = e.p;
+    PrintCore& p = e.p;
     p.settings.single_sheet = 1;
     p.job.sheet_number = 1;
     const std::string text = "p1\x0Cp2";
@@ -202,7 +202,7 @@ TEST(EngineOutput, SingleSheetWritesByteByByteAndPauses) {
   }
   {  // Esc stops the writing after the form feed
     Engine e;
-    Program& p = e.p;
+    PrintCore& p = e.p;
     p.settings.single_sheet = 1;
     e.m.key(key::esc);
     const std::string text = "p1\x0Cp2";
@@ -213,7 +213,7 @@ TEST(EngineOutput, SingleSheetWritesByteByByteAndPauses) {
   }
   {  // no prompt after the last sheet of a page range
     Engine e;
-    Program& p = e.p;
+    PrintCore& p = e.p;
     p.settings.single_sheet = 1;
     e.page_range(2, 3);
     p.job.sheet_number = 1;
@@ -225,7 +225,7 @@ TEST(EngineOutput, SingleSheetWritesByteByByteAndPauses) {
   }
   {  // failed byte writes go on without a prompt
     Engine e;
-    Program& p = e.p;
+    PrintCore& p = e.p;
     p.settings.single_sheet = 1;
     e.m.flaky.fail_writes = 2;
     const uint8_t text[] = "abcd";
@@ -249,7 +249,7 @@ TEST(EngineOutput, NothingWrittenWhileSkippingOrAfterSheetEsc) {
 
 TEST(EngineOutput, FormFeedNowGoesToTheCurrentDevice) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   p.settings.output_device = 2;
   const char name[] = "FF.PRN";
   p.settings.device_name[0] = 40;

@@ -17,7 +17,7 @@ std::string lines(int from, int to) {
   return s;
 }
 
-void paging(Program& p, uint8_t mode, uint16_t length, uint16_t skip) {
+void paging(PrintCore& p, uint8_t mode, uint16_t length, uint16_t skip) {
   p.settings.print_mode = mode;
   p.settings.page_length = length;
   p.settings.skip_lines = skip;
@@ -144,7 +144,7 @@ TEST(EnginePage, HeaderTakesSixLinesOfThePage) {
 TEST(EnginePage, PageRangePrintsThePagesOfTheFullPrint) {
   for (bool numbers : {false, true}) {
     for (uint16_t left : {0, 3}) {
-      auto setup = [&](Program& p) {
+      auto setup = [&](PrintCore& p) {
         paging(p, 1, 8, 2);
         p.settings.line_numbers_on = numbers;
         p.settings.left_margin = left;
@@ -186,7 +186,7 @@ TEST(EnginePage, PageRangeFirstPrintedTextIsLineSix) {
 // The header opens the first printed sheet; the page under it still holds the lines
 // of that page in a full print, so the range's last page loses nothing.
 TEST(EnginePage, PageRangeWithHeaderPrintsItFirst) {
-  auto setup = [](Program& p) {
+  auto setup = [](PrintCore& p) {
     paging(p, 1, 8, 2);
     p.settings.header_off = 0;
   };
@@ -229,7 +229,7 @@ TEST(EnginePage, PageRangeInModeZero) {
   }
 }
 
-std::string gathered(Program& p) {
+std::string gathered(PrintCore& p) {
   std::string s(reinterpret_cast<char*>(output_base(p)), p.job.out_count);
   reset_output_buffer(p);
   return s;
@@ -237,7 +237,7 @@ std::string gathered(Program& p) {
 
 TEST(EnginePage, DatesAndTimes) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   struct {
     uint8_t month, day;
     uint16_t year;
@@ -279,7 +279,7 @@ std::string rule(char l, char c1, char c2, char r) {
 
 TEST(EnginePage, HeaderBytes) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   std::string name = "c:\\docs\\report.txt";
   std::copy(name.begin(), name.end(), p.job.job_file_name);
   DateTime now{2026, 3, 5, 4, 0, 7, 0, 0};
@@ -312,7 +312,7 @@ TEST(EnginePage, HeaderBytes) {
 
 TEST(EnginePage, HeaderNameAndBoxMode) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   std::string name = std::string(
                          "ab\x01"
                          "c") +
@@ -354,7 +354,7 @@ TEST(EnginePage, FinalFormFeedRule) {
 
 TEST(EnginePage, AskPageLength) {
   Engine e;
-  Program& p = e.p;
+  PrintCore& p = e.p;
   e.m.type("70");
   e.m.key(key::enter);
   e.m.key(key::enter);  // an empty skip entry asks again

@@ -215,7 +215,7 @@ TEST_F(PrintMenuTest, CodeSwitchesExcludeEachOther) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SettingsRecord s = default_settings();
+    SettingsRecord s = default_record();
     s.pica_on = c.pica;
     s.nlq_on = c.nlq;
     s.compress_on = c.compress;

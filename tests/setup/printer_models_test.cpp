@@ -50,7 +50,7 @@ using ModelTest = SetupTest;
 TEST_F(ModelTest, EveryModelInstallsItsCodesThroughTheList) {
   for (const ModelCase& c : kCases) {
     SCOPED_TRACE(std::string("model ") + c.key);
-    Program q(m);
+    PrintCore q(m);
     for (auto& e : q.settings.printer_codes) {
       for (int i = 0; i < kPrinterCodeSize; ++i) e[i] = static_cast<uint8_t>(i + 1);
     }

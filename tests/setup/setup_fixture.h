@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/input.h"
-#include "frame/program.h"
 #include "host/headless_machine.h"
+#include "print/print_core.h"
 
 namespace qv {
 
@@ -61,7 +61,7 @@ struct SetupTest : ::testing::Test {
   }
 
   HeadlessMachine m;
-  Program p{m};
+  PrintCore p{m};
 };
 
 }  // namespace qv

@@ -1,23 +1,29 @@
-// A fresh Program on a HeadlessMachine whose drive C: is a temporary directory (also the
-// start directory), with VOVIDADE pointing at a second, empty temporary directory.
+// A fresh program state (any layer's core, or the whole Program) on a HeadlessMachine
+// whose drive C: is a temporary directory (also the start directory), with VOVIDADE
+// pointing at a second, empty temporary directory.
 #pragma once
 
 #include <memory>
 
-#include "frame/program.h"
 #include "host/headless_machine.h"
 #include "support/temp_dir.h"
 
 namespace qv::test {
 
-struct ProgramOnHeadless {
-  explicit ProgramOnHeadless(DisplayKind kind = DisplayKind::vga, bool mouse = true);
+HostDosConfig disk_config(const TempDir& disk);
+
+template <class P>
+struct OnHeadless {
+  explicit OnHeadless(DisplayKind kind = DisplayKind::vga, bool mouse = true)
+      : m(disk_config(disk), kind, mouse), program(std::make_unique<P>(m)), p(*program) {
+    m.set_env("VOVIDADE", config.path());
+  }
 
   TempDir disk;    // C:\ and the directory the program starts in
   TempDir config;  // the configuration directory
   HeadlessMachine m;
-  std::unique_ptr<Program> program;  // large: kept off the stack
-  Program& p;
+  std::unique_ptr<P> program;  // large: kept off the stack
+  P& p;
 };
 
 }  // namespace qv::test

@@ -1,0 +1,232 @@
+// The print engine on the command line: `print` runs the browser's job for the files
+// named, `pages` the preview's counts, `inspect` the inspection, all on a batch machine
+// with the same engine code the full-screen program uses.
+#include "cli/print_cli.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "frame/config_path.h"
+#include "frame/program.h"
+#include "frame/settings_io.h"
+#include "host/batch_machine.h"
+#include "host/devices.h"
+#include "cli/cli_options.h"
+#include "print/destinations.h"
+#include "print/inspection.h"
+#include "print/output.h"
+#include "print/preview.h"
+#include "print/print_engine.h"
+#include "print/print_job_driver.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+int failure(const std::string& msg, int code = kExitFailed) {
+  std::fprintf(stderr, "quorvanix: %s\n", msg.c_str());
+  return code;
+}
+
+struct Run {
+  BatchMachine machine;
+  Program program;
+  Run() : machine(HostDosConfig::from_environment()), program(machine) {}
+  BatchDos& dos() { return machine.batch_dos(); }
+};
+
+// The file as given becomes the job's file name (what the header shows); the name
+// leads straight to the host path, whatever its length or form.
+void name_file(Run& r, const std::string& file) {
+  PrintJob& j = r.program.job;
+  std::memset(j.job_file_name, 0, sizeof j.job_file_name);
+  std::string name = file.substr(0, sizeof j.job_file_name - 1);
+  std::memcpy(j.job_file_name, name.data(), name.size());
+  r.dos().route(name, file);
+}
+
+bool file_readable(Run& r, const std::string& file, std::string& why) {
+  name_file(r, file);
+  uint16_t h = 0;
+  if (r.dos().open(reinterpret_cast<const char*>(r.program.job.job_file_name), 0, h) != 0) {
+    why = r.dos().last_error();
+    return false;
+  }
+  r.dos().close(h);
+  return true;
+}
+
+bool load_run_settings(Run& r, const CliOptions& o, std::string& why) {
+  Program& p = r.program;
+  std::string dir = config_directory(r.machine);
+  p.flags.config_path = o.settings_file ? *o.settings_file : dir.empty() ? dir : dir + "quor6.cfg";
+  // The user's file may be missing (the defaults then hold); a file asked for may not.
+  if (!load_settings(p) && o.settings_file) {
+    why = "cannot read settings file " + *o.settings_file;
+    return false;
+  }
+  return apply_cli_options(o, p.settings, why);
+}
+
+void say_destination(const CliOptions& o, const std::string& where) {
+  if (o.verbose) std::fprintf(stderr, "quorvanix: printing to %s\n", where.c_str());
+}
+
+// A device name's back end as the environment maps it, and what the device says of itself.
+std::string device_description(const std::string& dev_name, const DeviceMap& map,
+                               const HostDevice& dev) {
+  auto it = map.targets.find(dev_name);
+  std::string where = dev_name;
+  if (it != map.targets.end()) where += " (" + it->second + ")";
+  std::string own = dev.describe();
+  return own.empty() ? where : where + ": " + own;
+}
+
+// The output: --to's device, file or standard output, else the configured device.
+bool open_destination(Run& r, const CliOptions& o, std::string& why) {
+  Program& p = r.program;
+  std::string dest;
+  if (o.to) {
+    dest = *o.to;
+  } else {
+    uint8_t name[kDeviceNameMax + 1];
+    current_device_text(p, name);
+    dest = reinterpret_cast<const char*>(name);
+    if (canonical_device_name(dest.c_str()).empty()) {
+      // A named file of the settings, through the DOS layer as the browser opens it.
+      if (open_output_device(p)) {
+        say_destination(o, "the configured file " + dest + " (appended to)");
+        return true;
+      }
+      why = "cannot open the output file " + dest;
+      return false;
+    }
+  }
+  int err = 0;
+  std::unique_ptr<HostDevice> dev;
+  std::string where;
+  if (dest == "-") {
+    dev = make_descriptor_device(1, "standard output");
+    where = "standard output";
+  } else if (std::string dev_name = canonical_device_name(dest.c_str()); !dev_name.empty()) {
+    DeviceMap map = DeviceMap::from_environment();
+    dev = open_mapped_device(dev_name, map, err, why);
+    if (dev) where = device_description(dev_name, map, *dev);
+  } else {
+    dev = open_append_file(dest, err, why);
+    where = "the file " + dest + " (appended to)";
+  }
+  if (!dev) return false;
+  say_destination(o, where);
+  p.job.output_handle = r.dos().adopt(std::move(dev));
+  return true;
+}
+
+std::string job_error(Run& r, const std::string& fallback) {
+  const std::string& e = r.dos().last_error();
+  return e.empty() ? fallback : e;
+}
+
+int run_print(Run& r, const CliOptions& o) {
+  Program& p = r.program;
+  PrintJob& j = p.job;
+  std::string why;
+  for (const std::string& f : o.files)
+    if (!file_readable(r, f, why)) return failure("cannot read " + why);
+  clear_page_range(p);
+  reset_job_flags(p);
+  if (o.pages) {
+    j.start_page = o.pages->first;
+    j.last_page = o.pages->second;
+    j.page_range_print = true;
+    j.print_now = 1;
+  }
+  j.redirect_active = o.redirect;
+  if (!open_destination(r, o, why)) return failure("cannot open the destination: " + why);
+  r.dos().set_job_title(j.output_handle, printer_job_title(o.files));
+
+  // The browser's job, file by file as if tagged in this order.
+  bool over = false;
+  start_job(p);
+  for (const std::string& f : o.files) {
+    name_file(r, f);
+    j.abort_code = 0;
+    j.copies_left = o.redirect ? 1 : (o.copies ? *o.copies : 1);
+    if (print_tagged_file(p) == FileEnd::job_over) {
+      over = true;
+      break;
+    }
+  }
+  j.page_number = 1;
+  bool ok = !over && j.print_status == 0 && !j.write_failed;
+  if (ok && j.abort_code != 4 && !(j.redirect_active && p.settings.redirect_codes_off))
+    send_end_code(p);
+  ok = ok && j.print_status == 0 && !r.dos().output_failed();
+  std::string write_error = ok ? std::string() : job_error(r, "the output could not be written");
+  // Closing finishes a printer's job; a refusal shows only here.
+  if (r.dos().close(j.output_handle) != 0 && ok) {
+    ok = false;
+    write_error = job_error(r, "the job was refused");
+  }
+  if (!ok) return failure("printing failed: " + write_error);
+  return 0;
+}
+
+int run_pages(Run& r, const CliOptions& o) {
+  Program& p = r.program;
+  std::string why;
+  if (!file_readable(r, o.files[0], why)) return failure("cannot read " + why);
+  p.job.count_only = true;
+  for (uint8_t m = 0; m < 4; ++m) {
+    name_file(r, o.files[0]);
+    std::printf("mode %u: %u page(s)\n", m, count_pages(p, m));
+  }
+  p.job.count_only = false;
+  return 0;
+}
+
+int run_inspect(Run& r, const CliOptions& o) {
+  Program& p = r.program;
+  std::string why;
+  if (!file_readable(r, o.files[0], why)) return failure("cannot read " + why);
+  if (!inspect_job_file(p)) return failure("cannot read " + job_error(r, o.files[0]));
+  const PrintJob& j = p.job;
+  unsigned longest = j.longest_line > 0 ? j.longest_line - 1u : 0u;
+  if (longest < 1) longest = 1;
+  if (longest > 999) longest = 999;
+  std::printf("FORMFEEDS: %s\n", j.has_form_feed ? "Yes" : "No");
+  if (margin_to_show(j))
+    std::printf("LEFT MARGIN: %u\n", j.common_margin);
+  else
+    std::printf("LEFT MARGIN: No\n");
+  std::printf("TABS: %s\n", j.has_tab ? "Yes" : "No");
+  std::printf("LONGEST LINE: %u\n", longest);
+  return 0;
+}
+
+}  // namespace
+
+int print_cli_main(const std::vector<std::string>& args) {
+  CliOptions o;
+  std::string error;
+  if (!parse_cli_options(args, o, error))
+    return failure(error + " (see quorvanix --help)", kExitUsage);
+  auto run = std::make_unique<Run>();
+  if (o.command != "inspect" && !load_run_settings(*run, o, error))
+    return failure(error, kExitUsage);
+  int rc = 0;
+  if (o.command == "print")
+    rc = run_print(*run, o);
+  else if (o.command == "pages")
+    rc = run_pages(*run, o);
+  else
+    rc = run_inspect(*run, o);
+  if (std::fflush(stdout) != 0 && rc == 0) rc = failure("cannot write standard output");
+  return rc;
+}
+
+}  // namespace qv

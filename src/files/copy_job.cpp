@@ -1,0 +1,116 @@
+// One file of a copy or move (see copy_job.h).
+#include "files/copy_job.h"
+
+#include <utility>
+
+namespace qv {
+
+CopyJob::CopyJob(Dos& dos, std::string source, std::string dest_dir, std::string dest)
+    : dos_(dos), source_(std::move(source)), dest_dir_(std::move(dest_dir)), dest_(std::move(dest)) {}
+
+CopyJob::~CopyJob() { abandon(); }
+
+void CopyJob::look() {
+  FileIdentity src, dst;
+  bool src_known = dos_.identity(source_.c_str(), src) == dos_error::ok;
+  dest_exists_ = dos_.identity(dest_.c_str(), dst) == dos_error::ok;
+  if (!dest_exists_) {
+    uint16_t attr;  // a dangling link is still an entry in the way
+    dest_exists_ = dos_.get_attributes(dest_.c_str(), attr) == dos_error::ok;
+  }
+  same_ = src_known && dest_exists_ && src == dst;
+}
+
+int CopyJob::rename_source(bool replace) {
+  return replace ? dos_.rename_over(source_.c_str(), dest_.c_str())
+                 : dos_.rename(source_.c_str(), dest_.c_str());
+}
+
+namespace {
+
+// The size of a file by opening it and seeking to its end; 0 when it cannot be opened.
+uint64_t size_of(Dos& dos, const std::string& name) {
+  uint16_t h;
+  if (dos.open(name.c_str(), 0, h) != dos_error::ok) return 0;
+  uint64_t end = 0;
+  dos.seek(h, 2, 0, end);
+  dos.close(h);
+  return end;
+}
+
+}  // namespace
+
+int CopyJob::open_source() {
+  if (int err = dos_.open(source_.c_str(), 0, in_)) {
+    in_ = 0;
+    return err;
+  }
+  uint64_t pos = 0;
+  dos_.seek(in_, 2, 0, source_size_);
+  dos_.seek(in_, 0, 0, pos);
+  if (dest_exists_) dest_size_ = size_of(dos_, dest_);
+  return dos_error::ok;
+}
+
+bool CopyJob::room_for_replacing(uint64_t free) const {
+  return !(source_size_ > dest_size_ && source_size_ > free);
+}
+
+int CopyJob::begin() {
+  copied_ = 0;
+  if (int err = dos_.create_temporary(dest_dir_.c_str(), temp_, out_)) {
+    out_ = 0;
+    temp_.clear();
+    return err;
+  }
+  return dos_error::ok;
+}
+
+CopyStep CopyJob::step() {
+  uint32_t n = 0;
+  bool full = false;
+  int err = dos_.transfer(in_, out_, kStepBytes, n, full);
+  copied_ += n;
+  if (err || full) {
+    abandon();
+    if (full) return CopyStep::disk_full;
+    return err == dos_error::read_fault ? CopyStep::read_error : CopyStep::write_error;
+  }
+  return n < kStepBytes ? CopyStep::whole : CopyStep::more;
+}
+
+int CopyJob::finish(bool new_time) {
+  int err = dos_.copy_stamp(in_, out_, !new_time);
+  int closed = dos_.close(out_);
+  out_ = 0;
+  if (!err) err = closed;
+  if (!err) err = dos_.rename_over(temp_.c_str(), dest_.c_str());
+  if (err) {
+    abandon();
+    return err;
+  }
+  committed_ = true;
+  temp_.clear();
+  close_all();
+  return dos_error::ok;
+}
+
+void CopyJob::close_all() {
+  if (in_) dos_.close(in_);
+  if (out_) dos_.close(out_);
+  in_ = out_ = 0;
+}
+
+void CopyJob::abandon() {
+  close_all();
+  if (!temp_.empty() && !committed_) dos_.remove(temp_.c_str());
+  temp_.clear();
+}
+
+int CopyJob::remove_source() {
+  if (!committed_) return dos_error::access_denied;
+  close_all();
+  return dos_.remove(source_.c_str());
+}
+
+}  // namespace qv

@@ -1,0 +1,80 @@
+// The browser's keys that open the print engine's, the setup screens' and file
+// management's screens, installed when the program is built.
+#include "frame/browser_keys_table.h"
+
+#include "browser/browser.h"
+#include "console/input.h"
+#include "files/file_screens.h"
+#include "frame/program.h"
+#include "print/print_engine.h"
+#include "setup/setup_screens.h"
+
+namespace qv {
+
+namespace {
+
+void copies_key(Program& p) {
+  toggle_tag(p);
+  if (toggle_tag(p)) ask_copies(p);
+}
+
+// Print with a page range; three turns refresh the device name.
+void page_range_key(Program& p) {
+  for (int i = 0; i < 3; ++i) select_output_device(p);
+  p.flags.page_range_print = true;
+  p.flags.print_now = true;
+}
+
+void preview_key(Program& p) {
+  int row = p.con.cur_row, col = p.con.cur_col;
+  uint8_t name[13] = {};
+  read_cursor_name(p, name);
+  preview_pages(p, name);
+  p.con.cur_row = row;
+  p.con.cur_col = col;
+}
+
+void each_turn(Program& p) {
+  if (!info_line_on(p)) return;
+  show_info_line(p);
+  draw_free_space(p);
+}
+
+}  // namespace
+
+std::vector<KeyAction> frame_browser_keys(Program& p) {
+  using T = KeyThen;
+  return {
+      {key::hash, [&p] { copies_key(p); }, T::main},
+      {key::ctrl_p, [&p] { page_range_key(p); }, T::main},
+      {key::f2,
+       [&p] {
+         print_options(p);
+         draw_menu_bar(p);
+       },
+       T::main},
+      {key::f4, [&p] { install_printer_model(p); }, T::main},
+      {key::f8, [&p] { inspect_file(p, false); }, T::main},
+      {key::f9, [&p] { info_screen(p, true); }, T::main},
+      {key::alt_p, [&p] { preview_key(p); }, T::main},
+      // The key summaries: Ctrl keys, the mouse (F10), Alt keys.
+      {key::ctrl_a, [&p] { key_summary(p); }, T::main_keep_screen},
+      {key::f10, [&p] { key_summary(p); }, T::main_keep_screen},
+      {key::alt_a, [&p] { key_summary(p); }, T::loop_keep_screen},
+      // Screens not in this build yet: mouse buttons, scroll speed, colours, delete, make
+      // directory, rename.
+      {key::ctrl_b, [] {}, T::main},
+      {key::ctrl_s, [] {}, T::main},
+      {key::alt_c, [&p] { p.flags.refresh_request = false; }, T::main},
+      {key::alt_d, [&p] { beep(p, 2); }, T::main},
+      {key::f5, [] {}, T::main},
+      {key::alt_r, [] {}, T::main},
+  };
+}
+
+void install_browser_keys(Program& p) {
+  p.keys.keys = frame_browser_keys(p);
+  p.keys.each_turn = [&p] { each_turn(p); };
+}
+
+}  // namespace qv

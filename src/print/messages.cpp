@@ -1,0 +1,54 @@
+// The main loop's short messages: a file that cannot be redirected, a printer not ready.
+#include "print/messages.h"
+
+#include "browser/browser.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "console/kept_cursor.h"
+#include "print/print_core.h"
+
+namespace qv {
+
+namespace {
+constexpr uint8_t kNotReadyAttr = 0x40;
+constexpr uint16_t kMessagePause = 90;
+}  // namespace
+
+void not_a_text_file_message(PrintCore& p) {
+  KeptCursor kept = keep_cursor(p);
+  set_window(p, 7, 20, 11, 53);
+  p.con.cur_attr = p.settings.highlite_attr;
+  open_window(p);
+  p.con.cur_attr = p.settings.mark_attr;
+  draw_frame(p);
+  p.con.cur_attr = p.settings.highlite_attr;
+  put_string_at(p, 9, 22, "Not a Valid Text File!");
+  beep(p, 2);
+  delay(p, kMessagePause);
+  close_window(p);
+  set_window(p, 0, 0, 24, 79);
+  restore_cursor(p, kept);
+}
+
+void redraw_browser_frame(PrintCore& p) {
+  draw_menu_bar(p);
+  draw_title_line(p);
+}
+
+void printer_not_ready_notice(PrintCore& p) {
+  KeptCursor kept = keep_cursor(p);
+  // The screen under the notice is not saved: the redraw below covers most of it.
+  set_window(p, 1, 1, 3, 78);
+  p.con.cur_attr = kNotReadyAttr;
+  clear_window(p);
+  p.con.win_left = 2;
+  put_string_at(p, 2, 2, " Printer not ready. Press a key");
+  beep(p, 2);
+  get_key(p);
+  set_window(p, 0, 0, 24, 79);
+  restore_cursor(p, kept);
+  redraw_browser_frame(p);
+}
+
+}  // namespace qv

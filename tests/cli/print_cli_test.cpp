@@ -1,0 +1,293 @@
+// The command line: option parsing as a table, and whole runs of print, pages and
+// inspect, including what the same job from the browser sends.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "console/settings_record.h"
+#include "cli/cli_options.h"
+#include "print/driver_fixture.h"
+#include "cli/print_cli.h"
+
+namespace qv::test {
+namespace {
+
+std::vector<std::string> split(const std::string& s) {
+  std::vector<std::string> v;
+  size_t at = 0;
+  while (at < s.size()) {
+    size_t sp = s.find(' ', at);
+    if (sp == std::string::npos) sp = s.size();
+    if (sp > at) v.push_back(s.substr(at, sp - at));
+    at = sp + 1;
+  }
+  return v;
+}
+
+TEST(CliOptionsTest, GoodAndBadCommandLines) {
+  struct Case {
+    const char* line;
+    bool ok;
+    const char* error_part;  // for bad ones
+  } cases[] = {
+      {"print a.txt", true, ""},
+      {"print --mode 3 --header --line-numbers --box --filter a.txt b.txt", true, ""},
+      {"print --mode=2 --margins=8,72 --page-length 60 --skip 6 --pages 2-5 --copies 3 a", true,
+       ""},
+      {"print --to - --redirect --settings s.cfg -- --odd-name", true, ""},
+      {"print --pages 3- a", true, ""},
+      {"print --pages 4 a", true, ""},
+      {"pages --mode 1 a.txt", true, ""},
+      {"inspect a.txt", true, ""},
+      {"print", false, "no file"},
+      {"print --mode 4 a", false, "--mode"},
+      {"print --mode x a", false, "--mode"},
+      {"print --copies 0 a", false, "--copies"},
+      {"print --copies 100 a", false, "--copies"},
+      {"print --margins 10 a", false, "--margins"},
+      {"print --margins 10,25 a", false, "at least 20"},
+      {"print --margins 0,0 a", true, ""},
+      {"print --pages 5-2 a", false, "--pages"},
+      {"print --pages 70000-4294967294 a", true, ""},
+      {"print --pages 1-4294967295 a", false, "--pages"},
+      {"print --pages 0-2 a", false, "--pages"},
+      {"print --page-length 0 a", false, "--page-length"},
+      {"print --skip 300 a", false, "--skip"},
+      {"print --to", false, "needs a value"},
+      {"print --header=yes a", false, "takes no value"},
+      {"print --colour a", false, "unknown option"},
+      {"pages a b", false, "one file"},
+      {"pages --to x a", false, "pages takes no"},
+      {"inspect --mode 1 a", false, "no options"},
+  };
+  for (const Case& c : cases) {
+    CliOptions o;
+    std::string error;
+    bool ok = parse_cli_options(split(c.line), o, error);
+    EXPECT_EQ(ok, c.ok) << c.line << ": " << error;
+    if (!c.ok) {
+      EXPECT_NE(error.find(c.error_part), std::string::npos) << c.line << ": " << error;
+    }
+  }
+}
+
+TEST(CliOptionsTest, ValuesAndTheirSettings) {
+  CliOptions o;
+  std::string error;
+  ASSERT_TRUE(parse_cli_options(
+      split("print --mode 2 --no-header --margins 8,72 --page-length 60 --skip 6 --pages 2- x"), o,
+      error));
+  EXPECT_EQ(o.pages->first, 2);
+  EXPECT_EQ(o.pages->second, kToTheEnd);
+  SettingsRecord s = default_record();
+  s.header_off = 0;
+  s.single_sheet = 1;
+  ASSERT_TRUE(apply_cli_options(o, s, error));
+  EXPECT_EQ(s.print_mode, 2);
+  EXPECT_EQ(s.header_off, 1);
+  EXPECT_EQ(s.left_margin, 8);
+  EXPECT_EQ(s.right_margin, 72);
+  EXPECT_EQ(s.page_length, 60);
+  EXPECT_EQ(s.skip_lines, 6);
+  EXPECT_EQ(s.printable_lines, 54);
+  EXPECT_EQ(s.single_sheet, 0);  // nobody feeds sheets on the command line
+
+  ASSERT_TRUE(parse_cli_options(split("print --page-length 10 --skip 12 x"), o, error));
+  EXPECT_FALSE(apply_cli_options(o, s, error));
+}
+
+// Runs print_cli_main in a temporary directory with an empty configuration.
+struct CliRun : ::testing::Test {
+  TempDir dir;
+  CliRun() {
+    setenv("XDG_CONFIG_HOME", dir.at("cfg").c_str(), 1);
+    unsetenv("VOVIDADE");
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  }
+  ~CliRun() override { unsetenv("SOURCE_DATE_EPOCH"); }
+  int run(const std::string& line) { return print_cli_main(split(line)); }
+  // Standard output of a run.
+  std::string run_out(const std::string& line, int& rc) {
+    std::string path = dir.at("stdout.txt");
+    fflush(stdout);
+    int saved = dup(1);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, 1);
+    ::close(fd);
+    rc = run(line);
+    fflush(stdout);
+    dup2(saved, 1);
+    ::close(saved);
+    return dir.read("stdout.txt");
+  }
+};
+
+TEST_F(CliRun, PrintAppendsToAFileAndCopiesRepeat) {
+  dir.write("a.txt", "alpha\n");
+  std::string out = dir.at("out.prn");
+  EXPECT_EQ(run("print --to " + out + " " + dir.at("a.txt")), 0);
+  EXPECT_EQ(run("print --copies 2 --to " + out + " " + dir.at("a.txt")), 0);
+  EXPECT_EQ(dir.read("out.prn"),
+            std::string("alpha\r\n\r\x0C") + "alpha\r\n\r\x0C" + "alpha\r\n\r\x0C");
+}
+
+TEST_F(CliRun, HeaderNamesTheFileAsGivenAndTheEpochDate) {
+  dir.write("a.txt", "alpha\n");
+  int rc = 0;
+  std::string out = run_out("print --header --to - " + dir.at("a.txt"), rc);
+  EXPECT_EQ(rc, 0);
+  std::string shown = dir.at("a.txt");
+  for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_NE(out.find(shown.substr(0, 55)), std::string::npos) << out;
+  EXPECT_NE(out.find("Nov. 14 2023"), std::string::npos) << out;  // TZ=UTC in the tests
+}
+
+TEST_F(CliRun, RedirectRules) {
+  dir.write("a.txt", "alpha\n");
+  int rc = 0;
+  EXPECT_EQ(run_out("print --redirect --copies 3 --to - " + dir.at("a.txt"), rc), "alpha\r\n");
+  EXPECT_EQ(rc, 0);
+}
+
+TEST_F(CliRun, FailuresClaimNoSuccess) {
+  dir.write("a.txt", "alpha\n");
+  std::string out = dir.at("out.prn");
+  EXPECT_EQ(run("print --to " + out + " " + dir.at("a.txt") + " " + dir.at("missing.txt")), 1);
+  EXPECT_FALSE(dir.exists("out.prn"));  // nothing printed when a file cannot be read
+  EXPECT_EQ(run("print --to " + out + " " + dir.path()), 1);  // a directory is no text
+  EXPECT_EQ(run("print --mode 9 " + dir.at("a.txt")), 2);
+  EXPECT_EQ(run("print --to " + dir.at("no/dir/out") + " " + dir.at("a.txt")), 1);
+  EXPECT_EQ(run("print --to CON " + dir.at("a.txt")), 1);
+  EXPECT_EQ(run("print --settings " + dir.at("none.cfg") + " " + dir.at("a.txt")), 2);
+  if (access("/dev/full", W_OK) == 0) {
+    setenv("QUORVANIX_LPT3", "device:/dev/full", 1);
+    EXPECT_EQ(run("print --to /dev/full " + dir.at("a.txt")), 1);
+    EXPECT_EQ(run("print --to lpt3: " + dir.at("a.txt")), 1);
+    unsetenv("QUORVANIX_LPT3");
+  }
+}
+
+// A pipe named as the file (/dev/stdin, a process substitution) is read as its data
+// comes, not given up on when it is not there yet.
+TEST_F(CliRun, PipeIsReadAsItsDataComes) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::thread writer([w = fds[1]] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ssize_t n = ::write(w, "late\n", 5);
+    (void)n;
+    ::close(w);
+  });
+  int rc = 0;
+  std::string out = run_out("print --to - /dev/fd/" + std::to_string(fds[0]), rc);
+  writer.join();
+  ::close(fds[0]);
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(out, "late\r\n\r\x0C");
+}
+
+// The job reads its file more than once: every copy and every print mode gets the whole
+// of a pipe's data, as of a file.
+TEST_F(CliRun, PipeCountsAndCopiesAsAFile) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "line\n\n";
+  dir.write("a.txt", text);
+  auto through_pipe = [&](const std::string& line) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    std::thread writer([&, w = fds[1]] {
+      for (size_t at = 0; at < text.size();) {
+        ssize_t n = ::write(w, text.data() + at, text.size() - at);
+        if (n <= 0) break;
+        at += static_cast<size_t>(n);
+      }
+      ::close(w);
+    });
+    int rc = 0;
+    std::string out = run_out(line + " /dev/fd/" + std::to_string(fds[0]), rc);
+    writer.join();
+    ::close(fds[0]);
+    EXPECT_EQ(rc, 0) << line;
+    return out;
+  };
+  int rc = 0;
+  EXPECT_EQ(through_pipe("pages"), run_out("pages " + dir.at("a.txt"), rc));
+  EXPECT_EQ(through_pipe("print --copies 2 --to -"),
+            run_out("print --copies 2 --to - " + dir.at("a.txt"), rc));
+}
+
+TEST_F(CliRun, SettingsFileIsReadNotWritten) {
+  dir.write("a.txt", "alpha\n");
+  SettingsRecord s = default_record();
+  s.header_off = 0;
+  s.single_sheet = 1;
+  std::string bytes(reinterpret_cast<const char*>(s.bytes()), kSettingsSize);
+  dir.write("my.cfg", bytes);
+  int rc = 0;
+  std::string out =
+      run_out("print --settings " + dir.at("my.cfg") + " --to - " + dir.at("a.txt"), rc);
+  EXPECT_EQ(rc, 0);
+  EXPECT_NE(out.find("Filename:"), std::string::npos);  // the file's header setting
+  EXPECT_NE(out.find("alpha"), std::string::npos);      // no sheet prompt stopped it
+  EXPECT_EQ(dir.read("my.cfg"), bytes);
+  out = run_out("print --settings " + dir.at("my.cfg") + " --no-header --to - " + dir.at("a.txt"),
+                rc);
+  EXPECT_EQ(out.find("Filename:"), std::string::npos);  // the option wins for this run
+  EXPECT_EQ(dir.read("my.cfg"), bytes);
+}
+
+TEST_F(CliRun, PagesAndInspect) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "line\n\n";
+  dir.write("a.txt", text);
+  int rc = 0;
+  std::string pages = run_out("pages --page-length 66 --skip 8 " + dir.at("a.txt"), rc);
+  EXPECT_EQ(rc, 0);
+  // 200 lines in modes 0 to 2 (three and four pages), 100 in mode 3 (two pages).
+  EXPECT_EQ(pages, "mode 0: 4 page(s)\nmode 1: 4 page(s)\nmode 2: 4 page(s)\nmode 3: 2 page(s)\n");
+
+  // The third line is indented by 4, the fourth by a tab (1); the longest counted line
+  // is "    world" (9, shown less one).
+  dir.write("b.txt", "abc\n  hello\n    world\n\tx\x0C\n");
+  std::string report = run_out("inspect " + dir.at("b.txt"), rc);
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(report, "FORMFEEDS: Yes\nLEFT MARGIN: 1\nTABS: Yes\nLONGEST LINE: 8\n");
+  EXPECT_EQ(run("inspect " + dir.at("nothing.txt")), 1);
+}
+
+// The command line and the browser send the same bytes for the same job.
+TEST_F(DriverTest, CommandLineMatchesTheBrowserJob) {
+  std::string text;
+  for (int i = 0; i < 150; ++i)
+    text += "\tword " + std::to_string(i) + " of a long line that the margins will wrap here\n";
+  write("A.TXT", text);
+  write("B.TXT", "second file\n\x0Cnext page\n");
+  p.settings.line_numbers_on = 1;
+  p.settings.left_margin = 8;
+  p.settings.right_margin = 72;
+  p.settings.print_mode = 1;
+  paint();
+  tag(5);
+  tag(6);
+  p.flags.copies_table[0] = 2;
+  p.flags.copies_table[6] = 2;  // B.TXT: row 6, first column
+  std::string browser = run_job();
+  ASSERT_NE(browser.find("next page"), std::string::npos);
+
+  setenv("XDG_CONFIG_HOME", env.config.path().c_str(), 1);
+  unsetenv("VOVIDADE");
+  std::string out = env.disk.at("cli.prn");
+  ASSERT_EQ(print_cli_main(split("print --mode 1 --line-numbers --margins 8,72 --copies 2 --to " +
+                                 out + " " + env.disk.at("A.TXT") + " " + env.disk.at("B.TXT"))),
+            0);
+  std::string cli = env.disk.read("cli.prn");
+  EXPECT_TRUE(cli == browser) << "command line " << cli.size() << " bytes, browser "
+                              << browser.size();
+  EXPECT_EQ(count(cli, "second file"), 2);
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,225 @@
+// The calls that copy and move stand on: identity, free space of a directory, temporary
+// files, transfers, exact times, replacing renames, and links and directories removed
+// without touching what they point at or hold.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "host/dos_fixture.h"
+#include "support/small_disk.h"
+
+namespace qv {
+namespace {
+
+// The short name the layer gives the one entry a mask finds.
+std::string alias_of(Dos& d, const char* mask) {
+  FindRecord rec;
+  return d.find_first(mask, 0, rec) == 0 ? reinterpret_cast<const char*>(rec.name) : "";
+}
+
+std::string random_bytes(size_t n) {
+  std::mt19937 gen(7);
+  std::string s(n, '\0');
+  for (auto& c : s) c = static_cast<char>(gen());
+  return s;
+}
+
+void set_mtime(const std::string& path, time_t sec, long nsec) {
+  struct timespec t[2] = {{sec, nsec}, {sec, nsec}};
+  utimensat(AT_FDCWD, path.c_str(), t, 0);
+}
+
+struct timespec mtime_of(const std::string& path) {
+  struct stat st {};
+  stat(path.c_str(), &st);
+  return st.st_mtim;
+}
+
+TEST_F(DosFixture, IdentitySeesTheSameFileThroughEveryName) {
+  dir("cur");
+  dir("other");
+  file("cur/Long Name.txt", "a");
+  file("cur/b.txt", "b");
+  file("other/b.txt", "b");
+  link((root_ + "/cur/b.txt").c_str(), (root_ + "/other/hard.txt").c_str());
+  symlink((root_ + "/cur").c_str(), (root_ + "/here").c_str());
+  HostDosConfig c;
+  c.drives = {{2, root_}, {3, root_ + "/cur"}};  // D: is C:\CUR under another letter
+  c.start_directory = root_ + "/cur";            // so D: is current
+  dos_ = make_host_dos(c);
+  Dos& d = *dos_;
+  FileIdentity b;
+  ASSERT_EQ(d.identity("B.TXT", b), 0);
+  const std::string alias = alias_of(d, "LO*.TXT");
+  ASSERT_FALSE(alias.empty());
+  const struct {
+    const char* name;
+    bool same;
+  } cases[] = {
+      {"C:\\CUR\\B.TXT", true},   {".\\B.TXT", true},       {"C:\\CUR\\..\\CUR\\b.txt", true},
+      {"C:\\HERE\\B.TXT", true},  {"D:\\B.TXT", true},      {"C:\\OTHER\\HARD.TXT", true},
+      {"C:\\OTHER\\B.TXT", false},  {alias.c_str(), false},
+  };
+  for (const auto& k : cases) {
+    FileIdentity id;
+    ASSERT_EQ(d.identity(k.name, id), 0) << k.name;
+    EXPECT_EQ(id == b, k.same) << k.name;
+  }
+  FileIdentity cur, dot, link_dir, drive_d;
+  ASSERT_EQ(d.identity(".", dot), 0);
+  ASSERT_EQ(d.identity("C:\\CUR", cur), 0);
+  ASSERT_EQ(d.identity("C:\\HERE\\", link_dir), 0);
+  ASSERT_EQ(d.identity("D:\\", drive_d), 0);
+  EXPECT_EQ(dot, cur);
+  EXPECT_EQ(link_dir, cur);
+  EXPECT_EQ(drive_d, cur);
+  FileIdentity none;
+  EXPECT_EQ(d.identity("NOSUCH.TXT", none), 2);
+  EXPECT_EQ(d.identity("C:\\NOSUCH\\B.TXT", none), 3);
+}
+
+TEST_F(DosFixture, CopyThroughATemporaryFileKeepsBytesModeAndExactTime) {
+  dir("dest");
+  const std::string data = random_bytes(700 * 1024 + 17);
+  const struct {
+    const char* name;
+    time_t sec;
+    long nsec;
+  } cases[] = {
+      {"now.bin", 1700000000, 123456789},
+      {"old.bin", 100, 5},               // before 1980
+      {"far.bin", 4500000000LL, 999999999},  // after 2107
+  };
+  for (const auto& k : cases) {
+    file(k.name, data);
+    chmod((root_ + "/" + k.name).c_str(), 0640);
+    set_mtime(root_ + "/" + k.name, k.sec, k.nsec);
+  }
+  file("dest/now.bin", "an older copy");
+  Dos& d = dos();
+  for (const auto& k : cases) {
+    uint16_t in, out;
+    std::string temp;
+    ASSERT_EQ(d.open(k.name, 0, in), 0);
+    ASSERT_EQ(d.create_temporary("\\DEST\\", temp, out), 0) << k.name;
+    EXPECT_EQ(temp.rfind("\\DEST\\.", 0), 0u) << temp;
+    EXPECT_EQ(listing("\\DEST\\*.*", 0x16).count(temp.substr(6)), 0u) << "temporary is hidden";
+    uint32_t copied = 0, total = 0;
+    bool full = false;
+    do {
+      ASSERT_EQ(d.transfer(in, out, 10240 * 16, copied, full), 0);
+      EXPECT_FALSE(full);
+      total += copied;
+    } while (copied == 10240 * 16);
+    EXPECT_EQ(total, data.size());
+    ASSERT_EQ(d.copy_stamp(in, out, true), 0);
+    ASSERT_EQ(d.close(out), 0);
+    ASSERT_EQ(d.close(in), 0);
+    ASSERT_EQ(d.rename_over(temp.c_str(), (std::string("\\DEST\\") + k.name).c_str()), 0);
+    std::string dest = root_ + "/dest/" + k.name;
+    EXPECT_EQ(slurp(std::string("dest/") + k.name), data) << k.name;
+    struct timespec t = mtime_of(dest);
+    EXPECT_EQ(t.tv_sec, k.sec) << k.name;
+    EXPECT_EQ(t.tv_nsec, k.nsec) << k.name;
+    struct stat st {};
+    stat(dest.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u | 0200u) << k.name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_ + "/dest"), {}), 3)
+      << "no temporary file left";
+}
+
+TEST_F(DosFixture, RenameOverReplacesOnlyFilesItMayWrite) {
+  dir("sub");
+  file("a.txt", "new");
+  file("b.txt", "old");
+  file("ro.txt", "kept");
+  chmod((root_ + "/ro.txt").c_str(), 0444);
+  Dos& d = dos();
+  EXPECT_EQ(d.rename("A.TXT", "B.TXT"), 5) << "plain rename never replaces";
+  EXPECT_EQ(d.rename_over("A.TXT", "SUB"), 5);
+  EXPECT_EQ(d.rename_over("A.TXT", "RO.TXT"), 5);
+  EXPECT_EQ(slurp("ro.txt"), "kept");
+  EXPECT_EQ(d.rename_over("NOSUCH.TXT", "B.TXT"), 2);
+  EXPECT_EQ(d.rename_over("A.TXT", "\\NOSUCH\\B.TXT"), 3);
+  ASSERT_EQ(d.rename_over("A.TXT", "B.TXT"), 0);
+  EXPECT_EQ(slurp("b.txt"), "new");
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/a.txt"));
+}
+
+TEST_F(DosFixture, LinksGoAsLinksAndDirectoriesOnlyWhenEmpty) {
+  dir("target/inner");
+  file("target/inner/keep.txt", "keep");
+  file("plain.txt", "plain");
+  file("ro.txt", "ro");
+  chmod((root_ + "/ro.txt").c_str(), 0444);
+  symlink((root_ + "/plain.txt").c_str(), (root_ + "/flink").c_str());
+  symlink((root_ + "/target").c_str(), (root_ + "/dlink").c_str());
+  Dos& d = dos();
+  uint16_t attr;
+  ASSERT_EQ(d.get_attributes("DLINK", attr), 0);
+  EXPECT_EQ(attr, dos_attr::directory);
+  EXPECT_EQ(d.remove("FLINK"), 0);
+  EXPECT_EQ(d.remove_directory("DLINK"), 0);
+  EXPECT_EQ(d.remove("RO.TXT"), 5);
+  EXPECT_EQ(d.remove_directory("TARGET"), 5);
+  EXPECT_FALSE(std::filesystem::is_symlink(root_ + "/flink"));
+  EXPECT_FALSE(std::filesystem::is_symlink(root_ + "/dlink"));
+  EXPECT_EQ(slurp("plain.txt"), "plain");
+  EXPECT_EQ(slurp("target/inner/keep.txt"), "keep");
+  EXPECT_EQ(slurp("ro.txt"), "ro");
+}
+
+TEST_F(DosFixture, ReadOnlyForTheUserMeansNoDelete) {
+  file("theirs.txt", "theirs");
+  chmod(root_.c_str(), 0777);
+  chmod((root_ + "/theirs.txt").c_str(), 0644);  // root's file: others may not write it
+  std::string root = root_;
+  int code = as_nobody([&] {
+    HostDosConfig c;
+    c.drives = {{2, root}};
+    c.start_directory = root;
+    auto d = make_host_dos(c);
+    return d->remove("THEIRS.TXT");
+  });
+  if (code < 0) GTEST_SKIP() << "cannot run as an unprivileged user";
+  EXPECT_EQ(code, 5);
+  EXPECT_EQ(slurp("theirs.txt"), "theirs");
+}
+
+TEST_F(DosFixture, AnotherFileSystemIsNeverCopiedByRenameAndFillsUp) {
+  dir("small");
+  test::SmallDisk disk(root_ + "/small", 256 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why_not();
+  const std::string data = random_bytes(1024 * 1024);
+  file("big.bin", data);
+  file("small/old.bin", "old bytes");
+  Dos& d = dos();
+  EXPECT_EQ(d.rename("BIG.BIN", "SMALL\\BIG.BIN"), 0x11);
+  EXPECT_EQ(d.rename_over("BIG.BIN", "SMALL\\OLD.BIN"), 0x11);
+  uint64_t small_free = 0, root_free = 0;
+  ASSERT_EQ(d.free_space_in("\\SMALL", small_free), 0);
+  ASSERT_EQ(d.free_space_in("\\", root_free), 0);
+  EXPECT_LE(small_free, 256u * 1024);
+  EXPECT_GT(root_free, small_free);
+  uint16_t in, out;
+  std::string temp;
+  ASSERT_EQ(d.open("BIG.BIN", 0, in), 0);
+  ASSERT_EQ(d.create_temporary("\\SMALL", temp, out), 0);
+  uint32_t copied = 0;
+  bool full = false;
+  ASSERT_EQ(d.transfer(in, out, static_cast<uint32_t>(data.size()), copied, full), 0);
+  EXPECT_TRUE(full);
+  EXPECT_LT(copied, data.size());
+  d.close(out);
+  d.close(in);
+  EXPECT_EQ(d.remove(temp.c_str()), 0);
+  EXPECT_EQ(slurp("big.bin"), data);
+  EXPECT_EQ(slurp("small/old.bin"), "old bytes");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_ + "/small"), {}), 1);
+}
+
+}  // namespace
+}  // namespace qv
