@@ -15,10 +15,12 @@ trap 'rm -rf "$T"' EXIT
 export XDG_CONFIG_HOME="$T/cfg" SOURCE_DATE_EPOCH=1700000000 TZ=UTC
 mkdir -p "$T/in" "$T/rec" "$T/cfg"
 
-g++ -std=c++20 -O1 -I "$here/../src" "$here/make_config.cpp" "$build/libqv_core.a" \
-  -o "$T/make_config" 2>/dev/null ||
-  g++ -std=c++20 -O1 -fsanitize=address,undefined -I "$here/../src" "$here/make_config.cpp" \
-    "$build/libqv_core.a" -o "$T/make_config"
+# The default record, from the build's own libraries (whichever holds it).
+make_config() {
+  g++ -std=c++20 -O1 "$@" -I "$here/../src" "$here/make_config.cpp" -Wl,--start-group \
+    "$build"/libqv_*.a -Wl,--end-group -ldl -o "$T/make_config"
+}
+make_config 2>/dev/null || make_config -fsanitize=address,undefined
 "$T/make_config" "$T/rec/default.cfg"
 
 # Settings records beyond what the options reach: byte offsets of the record's fields.
