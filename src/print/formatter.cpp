@@ -50,9 +50,11 @@ constexpr KindTable kKinds;
 bool is_blank_byte(uint8_t b) { return b == kSpace || b == kTab; }
 
 // Formatted bytes go to the output area, except while pages before the range are
-// skipped: those are formatted but never written.
+// skipped (those are formatted but never written) and while pages are only counted.
+inline bool muted(const PrintJob& j) { return j.skipping || j.count_only; }
+
 void emit(PrintCore& p, uint8_t b) {
-  if (!p.job.skipping) out_byte(p, b);
+  if (!muted(p.job)) out_byte(p, b);
 }
 
 struct Blanks {
@@ -65,7 +67,7 @@ constexpr Blanks kBlanks;
 
 // Margins and held blanks: n spaces.
 void emit_blanks(PrintCore& p, uint32_t n) {
-  if (n == 0 || p.job.skipping) return;
+  if (n == 0 || muted(p.job)) return;
   while (n > 0) {
     uint32_t k = n < sizeof kBlanks.b ? n : sizeof kBlanks.b;
     out_bytes(p, kBlanks.b, k);
@@ -76,7 +78,7 @@ void emit_blanks(PrintCore& p, uint32_t n) {
 constexpr uint8_t kLineEnd[2] = {kCr, kLf};
 
 void emit_line_end(PrintCore& p) {
-  if (!p.job.skipping) out_bytes(p, kLineEnd, 2);
+  if (!muted(p.job)) out_bytes(p, kLineEnd, 2);
 }
 
 void emit_line_head(PrintCore& p) {
@@ -95,7 +97,7 @@ void emit_line_head(PrintCore& p) {
 void emit_line(PrintCore& p) {
   PrintJob& j = p.job;
   emit_line_head(p);
-  if (j.line_len && !j.skipping) out_bytes(p, j.line_text, j.line_len);
+  if (j.line_len && !muted(j)) out_bytes(p, j.line_text, j.line_len);
   j.line_len = 0;
   j.line_spilled = false;
 }
@@ -123,7 +125,7 @@ void spill(PrintCore& p) {
   // Keep half for the word wrap's look-back.
   if (j.eff_right != 0 && cut > kLineKeep / 2) cut = kLineKeep / 2;
   emit_line_head(p);
-  if (!j.skipping) out_bytes(p, j.line_text, static_cast<uint32_t>(cut));
+  if (!muted(j)) out_bytes(p, j.line_text, static_cast<uint32_t>(cut));
   j.line_len = static_cast<uint16_t>(j.line_len - cut);
   std::memmove(j.line_text, j.line_text + cut, j.line_len);
   std::memmove(j.line_brk, j.line_brk + cut, j.line_len);
@@ -183,12 +185,12 @@ void new_output_line(PrintCore& p, bool input_line_start) {
   emit_blanks(p, j.eff_left);
   if (s.line_numbers_on) {
     if (!j.skipping) {
-      put_number(p, j.line_number, 5);
+      if (!j.count_only) put_number(p, j.line_number, 5);
       // Without a left margin the space may still be trimmed from an empty line.
       if (j.eff_left == 0)
         j.number_space = true;
       else
-        out_byte(p, kSpace);
+        emit(p, kSpace);
     }
     ++j.line_number;
   }
@@ -464,8 +466,13 @@ uint32_t take_text_run(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t c
     uint32_t fit = j.eff_right - j.column + 1u;
     if (fit < limit) limit = fit;
   }
-  TextRun run{data + i, count - i, limit, j.line_text + j.line_len, j.line_brk + j.line_len,
-              out_of, p.settings.filter_on == 0};
+  TextRun run{data + i,
+              count - i,
+              limit,
+              j.line_text + j.line_len,
+              j.line_brk + j.line_len,
+              out_of,
+              p.settings.filter_on == 0};
   RunTaken t = take_run(run);
   uint32_t k = t.count;
   if (k == 0) return i;

@@ -31,8 +31,7 @@ inline __attribute__((always_inline)) RunTaken scan_run(const TextRun& r) {
       v = V::load(tail);
     }
     uint32_t stop = V::mask((v < ctrl_below) | (v == V::splat(0x09)) | (v == V::splat(0x0A)) |
-                            (v == V::splat(0x0C)) | (v == V::splat(0x0D)) |
-                            (v == V::splat(0xFF)));
+                            (v == V::splat(0x0C)) | (v == V::splat(0x0D)) | (v == V::splat(0xFF)));
     uint32_t room = r.limit - k;
     if (room < kW) stop |= ~0u << room;
     Vec blank = v == V::splat(0x20);

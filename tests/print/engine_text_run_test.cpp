@@ -28,8 +28,13 @@ struct Taken {
 Taken run_on(RunPath path, const std::string& in, uint32_t limit, bool controls_join,
              const uint8_t* out_of = nullptr) {
   std::vector<uint8_t> text(limit + kRunSlack, 0xEE), brks(limit + kRunSlack, 0xEE);
-  TextRun r{reinterpret_cast<const uint8_t*>(in.data()), static_cast<uint32_t>(in.size()), limit,
-            text.data(), brks.data(), out_of, controls_join};
+  TextRun r{reinterpret_cast<const uint8_t*>(in.data()),
+            static_cast<uint32_t>(in.size()),
+            limit,
+            text.data(),
+            brks.data(),
+            out_of,
+            controls_join};
   RunTaken t = take_run_with(path, r);
   Taken out;
   out.count = t.count;
@@ -49,14 +54,16 @@ TEST(EngineTextRun, WhatARunTakes) {
     std::string brks;
   } cases[] = {
       {"ab, c-d_e.{\r\n", 40, true, 11, true, std::string("\0\0\1\2\0\1\0\1\0\1\1", 11)},
-      {"   \t", 40, true, 3, false, "\2\2\2"},           // blanks alone print nothing
+      {"   \t", 40, true, 3, false, "\2\2\2"},                    // blanks alone print nothing
       {"x\x01\x1B y", 40, false, 1, true, std::string("\0", 1)},  // filter on: controls end it
       {"\x01\x1B y", 40, true, 4, true, std::string("\0\0\2\0", 4)},
       {"\x01\x02", 40, true, 2, false, std::string("\0\0", 2)},  // controls print nothing
-      {"ab\xFF" "cd", 40, true, 2, true, std::string("\0\0", 2)},  // FFh is dropped: it ends the run
+      {"ab\xFF"
+       "cd",
+       40, true, 2, true, std::string("\0\0", 2)},  // FFh is dropped: it ends the run
       {"abc\x0C", 40, true, 3, true, std::string("\0\0\0", 3)},
       {"abcdef", 4, true, 4, true, std::string("\0\0\0\0", 4)},  // the limit
-      {"abc", 40, true, 3, true, std::string("\0\0\0", 3)},     // the end of the bytes
+      {"abc", 40, true, 3, true, std::string("\0\0\0", 3)},      // the end of the bytes
       {std::string(70, 'w') + "\n", 100, true, 70, true, std::string(70, '\0')},
       {std::string(70, ' ') + "z", 65, true, 65, false, std::string(65, '\2')},
   };
@@ -97,7 +104,7 @@ TEST(EngineTextRun, EveryFormAgreesWithThePlainForm) {
     for (char& ch : in) {
       uint32_t roll = rnd() % 1000;
       ch = static_cast<char>(roll < static_cast<uint32_t>(stops * 8) ? rnd() % 256
-                                                                    : 0x20 + rnd() % 0x5F);
+                                                                     : 0x20 + rnd() % 0x5F);
     }
     uint32_t limit = rnd() % 100;
     bool controls_join = rnd() % 2;
@@ -127,7 +134,8 @@ TEST(EngineTextRun, JobsPrintTheSameOnEveryForm) {
   struct Setting {
     uint8_t mode, box, filter, numbers;
     uint16_t left, right;
-  } settings[] = {{0, 0, 0, 0, 0, 80}, {1, 1, 0, 1, 5, 60}, {2, 0, 1, 0, 0, 0}, {3, 1, 1, 1, 10, 30}};
+  } settings[] = {
+      {0, 0, 0, 0, 0, 80}, {1, 1, 0, 1, 5, 60}, {2, 0, 1, 0, 0, 0}, {3, 1, 1, 1, 10, 30}};
   RunPath before = current_run_path();
   for (const Setting& s : settings) {
     std::string want;
