@@ -5,6 +5,7 @@
 #include "browser/browser_parts.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 
 namespace qv {
@@ -34,14 +35,11 @@ void begin_turn(BrowserCore& p) {
   if (p.browser.cursor_tagged)
     show_copies(p, p.flags.copies_table[copies_slot(p.con.cur_row, p.con.cur_col)]);
   mouse_show(p);
-  uint8_t attr = p.con.cur_attr;
-  int row = p.con.cur_row, col = p.con.cur_col;
+  Keeper kept(p, keep::cursor);
   if (p.keys.each_turn) p.keys.each_turn();
   p.con.cur_attr = p.settings.normal_attr;
   put_string_at(p, 1, 38, "\xBA");
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  p.con.cur_attr = attr;
+  kept.restore();
 }
 
 int space(BrowserCore& p) {

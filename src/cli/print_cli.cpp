@@ -7,13 +7,13 @@
 #include <cstring>
 #include <memory>
 
+#include "cli/cli_options.h"
+#include "cli/page_counts.h"
 #include "frame/config_path.h"
 #include "frame/program.h"
 #include "frame/settings_io.h"
 #include "host/batch_machine.h"
 #include "host/devices.h"
-#include "cli/cli_options.h"
-#include "cli/page_counts.h"
 #include "print/destinations.h"
 #include "print/inspection.h"
 #include "print/output.h"

@@ -3,7 +3,7 @@
 #include "frame/print_path.h"
 
 #include "console/input.h"
-#include "console/kept_cursor.h"
+#include "console/keeper.h"
 #include "frame/program.h"
 #include "print/messages.h"
 #include "print/print_engine.h"
@@ -55,7 +55,7 @@ void print_path(Program& p, bool from_print_now) {
   reset_job_flags(p);
   p.job.page_number = 1;
   p.job.page_range_print = p.flags.page_range_print;
-  KeptCursor kept = keep_cursor(p);
+  Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   p.con.cur_attr = p.settings.highlite_attr;
   run_job(p);
   p.job.page_number = 1;
@@ -63,7 +63,7 @@ void print_path(Program& p, bool from_print_now) {
   p.job.page_range_print = false;
   p.job.print_now = 0;
   close_job_handles(p);
-  restore_cursor(p, kept);
+  kept.restore();
   p.con.cur_attr = p.settings.highlite_attr;
   redraw_browser_frame(p);
   if (p.job.print_status == kDeviceFailed) printer_not_ready_notice(p);

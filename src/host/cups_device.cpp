@@ -41,7 +41,8 @@ std::string dest_label(const std::string& queue) {
 std::string refusal(cups_dest_t* dest, const std::string& label) {
   const char* state = cups().cupsGetOption("printer-state", dest->num_options, dest->options);
   if (state && std::strcmp(state, "5") == 0) {
-    const char* msg = cups().cupsGetOption("printer-state-message", dest->num_options, dest->options);
+    const char* msg =
+        cups().cupsGetOption("printer-state-message", dest->num_options, dest->options);
     return label + " is stopped" + (msg && *msg ? std::string(" (") + msg + ")" : std::string());
   }
   const char* accepting =
@@ -73,7 +74,8 @@ cups_dest_t* find_dest(const std::string& queue, std::string& why) {
 void read_ppd(cups_dest_t* dest, CupsQueueFacts& facts) {
   char path[1024] = "";
   time_t modified = 0;
-  http_status_t st = cups().cupsGetPPD3(CUPS_HTTP_DEFAULT, dest->name, &modified, path, sizeof path);
+  http_status_t st =
+      cups().cupsGetPPD3(CUPS_HTTP_DEFAULT, dest->name, &modified, path, sizeof path);
   if (st == HTTP_STATUS_NOT_FOUND) {
     facts.ppd = CupsQueueFacts::Ppd::none;
     return;
@@ -90,7 +92,8 @@ void read_ppd(cups_dest_t* dest, CupsQueueFacts& facts) {
 
 CupsChoice choose_for(cups_dest_t* dest) {
   CupsQueueFacts facts;
-  const char* model = cups().cupsGetOption("printer-make-and-model", dest->num_options, dest->options);
+  const char* model =
+      cups().cupsGetOption("printer-make-and-model", dest->num_options, dest->options);
   facts.make_and_model = model ? model : "";
   const char* type = cups().cupsGetOption("printer-type", dest->num_options, dest->options);
   facts.printer_type = type ? static_cast<uint32_t>(std::strtoul(type, nullptr, 10)) : 0;
@@ -164,8 +167,8 @@ class CupsDevice : public HostDevice {
     dest_ = find_dest(queue_, why);
     if (!dest_) return fail(dos_error::not_ready, why);
     // A connection of our own: the document streams over it between the writes.
-    http_ = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC, cups().cupsEncryption(), 1,
-                         kConnectTimeoutMs, nullptr);
+    http_ = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                cups().cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
     if (!http_) return fail_start("cannot connect to the CUPS server: " + last_error());
     if (!decided_) decide(dest_);
     const char* title = title_.empty() ? kDefaultTitle : title_.c_str();

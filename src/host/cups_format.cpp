@@ -32,9 +32,12 @@ const char* page_format_name(const std::string& type) {
     const char* type;
     const char* name;
   } kFormats[] = {
-      {"application/pdf", "PDF"},          {"application/vnd.cups-pdf", "PDF"},
-      {"application/postscript", "PostScript"}, {"application/vnd.cups-postscript", "PostScript"},
-      {"image/pwg-raster", "PWG raster"},  {"image/urf", "Apple raster"},
+      {"application/pdf", "PDF"},
+      {"application/vnd.cups-pdf", "PDF"},
+      {"application/postscript", "PostScript"},
+      {"application/vnd.cups-postscript", "PostScript"},
+      {"image/pwg-raster", "PWG raster"},
+      {"image/urf", "Apple raster"},
       {"application/pclm", "PCLm"},
   };
   for (const auto& f : kFormats)
@@ -75,15 +78,18 @@ CupsChoice from_ppd(const std::string& ppd) {
   // A PPD without filters describes a PostScript printer.
   if (!any_filter) return {true, "the printer takes PostScript"};
   for (const std::string& f : formats)
-    if (const char* name = page_format_name(f)) return {true, std::string("the printer takes ") + name};
+    if (const char* name = page_format_name(f))
+      return {true, std::string("the printer takes ") + name};
   return {false, "its driver makes the printer's own language"};
 }
 
 }  // namespace
 
 CupsChoice choose_cups_format(const CupsQueueFacts& f) {
-  if (f.printer_type & kDiscoveredPrinter) return {true, "a driverless printer found on the network"};
-  if (says_driverless(f.make_and_model)) return {true, "a driverless queue (" + f.make_and_model + ")"};
+  if (f.printer_type & kDiscoveredPrinter)
+    return {true, "a driverless printer found on the network"};
+  if (says_driverless(f.make_and_model))
+    return {true, "a driverless queue (" + f.make_and_model + ")"};
   switch (f.ppd) {
     case CupsQueueFacts::Ppd::none:
       return {false, "a raw queue"};

@@ -59,13 +59,15 @@ std::unique_ptr<HostDevice> open_backend(const std::string& spec, int& err, std:
   auto starts = [&](const char* prefix) { return spec.rfind(prefix, 0) == 0; };
   err = dos_error::ok;
   if (spec == "null") return make_null_device();
-  if (starts("cups-text:")) return open_cups_device(after("cups-text:"), CupsFormat::text, err, why);
+  if (starts("cups-text:"))
+    return open_cups_device(after("cups-text:"), CupsFormat::text, err, why);
   if (starts("cups-raw:")) return open_cups_device(after("cups-raw:"), CupsFormat::raw, err, why);
   if (starts("cups:")) return open_cups_device(after("cups:"), CupsFormat::automatic, err, why);
   if (starts("device:")) return open_node_device(after("device:"), err, why);
   if (starts("file:")) return open_append_file(after("file:"), err, why);
   err = dos_error::not_ready;
-  why = "unknown back end '" + spec + "' (use cups:, cups-raw:, cups-text:, device:, file: or null)";
+  why =
+      "unknown back end '" + spec + "' (use cups:, cups-raw:, cups-text:, device:, file: or null)";
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "print/abort_check.h"
 
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/print_core.h"
@@ -30,9 +31,7 @@ void check_abort_key(PrintCore& p) {
 
 void abort_prompt(PrintCore& p) {
   ConsoleState& c = p.con;
-  int row = c.cur_row, col = c.cur_col;
-  uint8_t attr = c.cur_attr;
-  uint8_t wl = c.win_left, wt = c.win_top, wr = c.win_right, wb = c.win_bottom;
+  Keeper kept(p, keep::screen);
   c.cur_attr = p.settings.highlite_attr;
   set_window(p, 11, 0, 13, 79);
   open_window(p);
@@ -61,10 +60,7 @@ void abort_prompt(PrintCore& p) {
     }
   }
   close_window(p);
-  set_window(p, wt, wl, wb, wr);
-  c.cur_attr = attr;
-  c.cur_row = row;
-  c.cur_col = col;
+  kept.restore();
 }
 
 }  // namespace qv

@@ -3,8 +3,8 @@
 #include "print/page_layout.h"
 
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
-#include "console/screen_state.h"
 #include "console/window.h"
 #include "print/box_table.h"
 #include "print/output.h"
@@ -295,7 +295,7 @@ bool page_length_prompt(PrintCore& p, const char* text, LeWord& value, bool& emp
 void ask_page_length(PrintCore& p) {
   SettingsRecord& s = p.settings;
   ConsoleState& c = p.con;
-  ScreenState kept = save_screen_state(p);
+  Keeper kept(p, keep::screen);
   c.cur_attr = s.mark_attr;
   set_window(p, 11, 21, 16, 61);
   open_window(p);
@@ -314,7 +314,7 @@ void ask_page_length(PrintCore& p) {
   s.printable_lines = static_cast<uint16_t>(s.page_length - s.skip_lines);
   close_window(p);
   close_window(p);
-  restore_screen_state(p, kept);
+  kept.restore();
 }
 
 bool final_form_feed_due(const PrintCore& p) {

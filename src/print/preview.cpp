@@ -53,20 +53,8 @@ void show_count(PrintCore& p, int mode) {
 
 // A key or a right click.
 void wait_key_or_right_click(PrintCore& p) {
-  for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_right) {
-        mouse_wait_release(p);
-        return;
-      }
-    }
-    if (key_waiting(p)) {
-      read_key(p);
-      return;
-    }
-    idle(p);
-  }
+  if (wait_input(p, [&p] { return p.mouse.mouse_right != 0; }).kind == UserInput::mouse)
+    mouse_wait_release(p);
 }
 
 // A directory, an empty cell or a file that cannot be read has no pages to count.

@@ -204,7 +204,7 @@ void name_printer_job(PrintCore& p, int saved_row, int saved_col) {
     p.con.cur_col = col;
     files.emplace_back(reinterpret_cast<const char*>(name));
   }
-  p.dos().set_job_title(p.job.output_handle, printer_job_title(files));
+  p.dos().set_job_title(p.job.output_handle, printer_job_title(files, kDosSeparators));
 }
 
 void run_tagged_and_cursor_files(PrintCore& p, int saved_row, int saved_col) {
@@ -228,7 +228,7 @@ void run_tagged_and_cursor_files(PrintCore& p, int saved_row, int saved_col) {
   if (!j.redirect_active) {
     if (!confirm_cursor_file(p)) return;
     // Another path may have been typed; the job takes its name if it has not started.
-    p.dos().set_job_title(j.output_handle, printer_job_title({job_name(p)}));
+    p.dos().set_job_title(j.output_handle, printer_job_title({job_name(p)}, kDosSeparators));
     if (j.page_range_print && !ask_page_range(p)) return;
   }
   print_cursor_file(p);
@@ -236,11 +236,11 @@ void run_tagged_and_cursor_files(PrintCore& p, int saved_row, int saved_col) {
 
 }  // namespace
 
-std::string printer_job_title(const std::vector<std::string>& files) {
+std::string printer_job_title(const std::vector<std::string>& files, const char* separators) {
   if (files.size() != 1) return std::to_string(files.size()) + " files";
   const std::string& f = files[0];
   if (f == "-") return "standard input";
-  size_t cut = f.find_last_of("/\\:");
+  size_t cut = f.find_last_of(separators);
   std::string base = cut == std::string::npos ? f : f.substr(cut + 1);
   return base.empty() ? f : base;
 }

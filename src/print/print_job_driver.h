@@ -12,9 +12,11 @@ struct PrintCore;
 // How one file's copies ended: go on with the next file, or the whole job is over.
 enum class FileEnd : uint8_t { next_file, job_over };
 
-// The name a printer shows for a job of these files: the file's own name (without its
-// directories) for one file, "N files" for several.
-std::string printer_job_title(const std::vector<std::string>& files);
+// The name a printer shows for a job of these files: the file's own name (without the
+// directories, cut at the last of separators) for one file, "N files" for several.
+// Host paths part at "/"; DOS paths at "\\" and after a drive's ":".
+std::string printer_job_title(const std::vector<std::string>& files, const char* separators = "/");
+constexpr const char* kDosSeparators = "\\:/";
 
 // The start codes of a job (none for a redirect with its codes off).
 void start_job(PrintCore& p);

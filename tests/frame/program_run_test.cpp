@@ -78,9 +78,9 @@ TEST_F(Run, SidewaysChainsEndBackInTheList) {
     const char* what;
     std::vector<uint16_t> keys;
   } cases[] = {
-      {"quit prompt, Right to View", {key::esc, key::right}},
+      {"quit prompt, Right to View, Esc", {key::esc, key::right, key::esc}},
       {"quit prompt, Left to Help", {key::esc, key::left}},
-      {"Print pull-down, Left to View", {'p', key::left}},
+      {"Print pull-down, Left to View, Esc", {'p', key::left, key::esc}},
       {"Print pull-down, Right to File", {'p', key::right}},
       {"Print pull-down, Esc", {'p', key::esc}},
   };
