@@ -11,7 +11,7 @@ for i in $(seq -w 1 52); do mkdir "$BENCH_DIR/DIR00$i"; done
 for i in $(seq -w 1 800); do printf 'line %s\r\n' "$i" > "$BENCH_DIR/FILE0$i.TXT"; done
 src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_helper() {
-  g++ -std=c++20 -O1 "$@" -I "$src/src" "$src/bench/make_config.cpp" "$BUILD/libqv_core.a" \
+  g++ -std=c++20 -O1 "$@" -I "$src/src" "$src/bench/make_config.cpp" "$BUILD/libqv_console.a" "$BUILD/libqv_core.a" \
     -o "$BENCH_ROOT/make_config" 2>/dev/null
 }
 # A sanitizer build's library needs the sanitizer runtime too.

@@ -5,7 +5,11 @@ need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev libgtest-dev 
       man-db dpkg-dev gzip)
 missing=()
 for pkg in "${need[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  # Installed, or installed and being reconfigured by another dpkg run (a trigger).
+  case "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" in
+    installed | triggers-pending | triggers-awaited | half-configured) ;;
+    *) missing+=("$pkg") ;;
+  esac
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"

@@ -5,6 +5,7 @@
 #include "browser/browser_parts.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 
 namespace qv {
@@ -24,7 +25,6 @@ bool on_cell(const BrowserCore& p) {
 
 void begin_turn(BrowserCore& p) {
   numlock_off(p);
-  p.flags.print_now = false;
   if (p.browser.skip_repaint) {
     p.browser.skip_repaint = false;
   } else {
@@ -34,14 +34,11 @@ void begin_turn(BrowserCore& p) {
   if (p.browser.cursor_tagged)
     show_copies(p, p.flags.copies_table[copies_slot(p.con.cur_row, p.con.cur_col)]);
   mouse_show(p);
-  uint8_t attr = p.con.cur_attr;
-  int row = p.con.cur_row, col = p.con.cur_col;
+  Keeper kept(p, keep::cursor);
   if (p.keys.each_turn) p.keys.each_turn();
   p.con.cur_attr = p.settings.normal_attr;
   put_string_at(p, 1, 38, "\xBA");
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  p.con.cur_attr = attr;
+  kept.restore();
 }
 
 int space(BrowserCore& p) {
@@ -82,19 +79,19 @@ int character_key(BrowserCore& p, uint8_t c) {
       return kLoop;
     case ' ':
       return space(p);
-    case 0x09:
+    case key::chr(key::tab):
       toggle_all_tags(p);
       return 0;
-    case 0x06:
+    case key::chr(key::ctrl_f):
       toggle_filter(p);
       return 0;
-    case 0x0E:
+    case key::chr(key::ctrl_n):
       toggle_line_numbers(p);
       return 0;
-    case 0x12:
+    case key::chr(key::ctrl_r):
       p.flags.refresh_request = true;
       return 0;
-    case 0x18:
+    case key::chr(key::ctrl_x):
       toggle_sort_mode(p);
       p.flags.rescan_request = true;
       return 0;
@@ -133,19 +130,19 @@ int extended_key(BrowserCore& p, uint8_t scan) {
       return 0;
     case key::scan(key::f1):
       return 'H';
-    case 0x30:
+    case key::scan(key::alt_b):
       toggle_box_mode(p);
-      return 0;  // Alt-B
-    case 0x21:   // Alt-F
+      return 0;
+    case key::scan(key::alt_f):
       toggle_blink(p);
       paint_cursor_bar(p);
       return kLoop;
-    case 0x32:
+    case key::scan(key::alt_m):
       toggle_auto_advance(p);
-      return 0;  // Alt-M
-    case 0x1F:
+      return 0;
+    case key::scan(key::alt_s):
       toggle_sound(p);
-      return 0;  // Alt-S
+      return 0;
     default:
       return kLoop;  // Alt-I and every other extended key
   }

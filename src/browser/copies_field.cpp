@@ -2,8 +2,8 @@
 // is printing (on the screen only).
 #include "browser/browser.h"
 #include "browser/browser_core.h"
+#include "console/keeper.h"
 #include "console/screen.h"
-#include "console/screen_state.h"
 
 namespace qv {
 
@@ -27,7 +27,7 @@ void put_count(BrowserCore& p, uint16_t value) {
 }  // namespace
 
 void show_copies(BrowserCore& p, uint8_t count) {
-  ScreenState s = save_screen_state(p);
+  Keeper s(p, keep::screen);
   p.con.cur_attr = p.settings.mark_attr;
   at(p, 0, 0);
   for (int i = 0; i < 17; ++i) put_char(p, ' ');
@@ -35,7 +35,7 @@ void show_copies(BrowserCore& p, uint8_t count) {
   put_string_at(p, 0, 1, "Copies:");
   at(p, 0, 9);
   put_count(p, count);
-  restore_screen_state(p, s);
+  s.restore();
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "browser/browser_core.h"
 #include "browser/browser_parts.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 
 namespace qv {
@@ -21,8 +22,7 @@ void draw_free_space(BrowserCore& p) {
     return;  // the previous figure stays
   }
   if (bytes > kLargestShown) bytes = kLargestShown;
-  int row = p.con.cur_row, col = p.con.cur_col;
-  uint8_t attr = p.con.cur_attr;
+  Keeper kept(p, keep::cursor);
   p.con.cur_attr = p.settings.highlite_attr;
   p.con.cur_row = 1;
   p.con.cur_col = 65;
@@ -32,9 +32,7 @@ void draw_free_space(BrowserCore& p) {
   p.con.cur_col = 69;
   put_number(p, static_cast<uint32_t>(bytes / 10000), 4, false);
   put_number(p, static_cast<uint32_t>(bytes % 10000), 4, true);
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  p.con.cur_attr = attr;
+  kept.restore();
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 
 #include "browser/browser.h"
 #include "browser/browser_core.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 
 namespace qv {
@@ -117,8 +118,7 @@ bool next_cell(BrowserCore& p) {
 }
 
 void recolour_list(BrowserCore& p) {
-  int row = p.con.cur_row, col = p.con.cur_col;
-  uint8_t attr = p.con.cur_attr;
+  Keeper kept(p, keep::cursor);
   for (int r = kFirstListRow; r < kScreenRows; ++r)
     for (int c = 0; c < kScreenCols; ++c) cell_at(p, r, c)[1] = p.settings.normal_attr;
   p.con.cur_attr = p.settings.normal_attr;
@@ -128,9 +128,7 @@ void recolour_list(BrowserCore& p) {
     paint_cell_state(p);
     if (!next_cell(p)) break;
   }
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  p.con.cur_attr = attr;
+  kept.restore();
 }
 
 }  // namespace qv

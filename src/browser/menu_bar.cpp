@@ -5,6 +5,7 @@
 #include "browser/browser_core.h"
 #include "browser/browser_parts.h"
 #include "browser/list_cells.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 
 namespace qv {
@@ -72,13 +73,10 @@ void draw_root_label(BrowserCore& p) {
 }  // namespace
 
 void show_page_marker(BrowserCore& p) {
-  uint8_t attr = p.con.cur_attr;
-  int row = p.con.cur_row, col = p.con.cur_col;
+  Keeper kept(p, keep::cursor);
   p.con.cur_attr = p.settings.mark_attr;
   put_string_at(p, 4, 1, "[~Page Dn~]");
-  p.con.cur_attr = attr;
-  p.con.cur_row = row;
-  p.con.cur_col = col;
+  kept.restore();
 }
 
 void draw_page_down_label(BrowserCore& p) {
@@ -86,8 +84,7 @@ void draw_page_down_label(BrowserCore& p) {
 }
 
 void draw_menu_bar(BrowserCore& p) {
-  int row = p.con.cur_row, col = p.con.cur_col;
-  uint8_t attr = p.con.cur_attr;
+  Keeper kept(p, keep::cursor);
   const uint8_t left = p.con.win_left;
   p.con.win_left = 0;
   p.con.cur_attr = p.settings.normal_attr;
@@ -107,9 +104,7 @@ void draw_menu_bar(BrowserCore& p) {
   draw_status_line(p);
   draw_page_down_label(p);
   p.con.win_left = left;
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  p.con.cur_attr = attr;
+  kept.restore();
 }
 
 }  // namespace qv

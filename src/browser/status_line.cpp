@@ -2,8 +2,8 @@
 #include "browser/browser.h"
 #include "browser/browser_core.h"
 #include "browser/browser_parts.h"
+#include "console/keeper.h"
 #include "console/screen.h"
-#include "console/screen_state.h"
 
 namespace qv {
 
@@ -60,7 +60,7 @@ void browser_ui::draw_filter_indicator(BrowserCore& p) {
 }
 
 void draw_status_line(BrowserCore& p) {
-  CursorKeeper keep(p);
+  Keeper kept(p, keep::cursor);
   p.con.cur_attr = p.settings.highlite_attr;
   p.con.cur_row = kRow;
   p.con.cur_col = 0;

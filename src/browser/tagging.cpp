@@ -2,6 +2,7 @@
 #include "browser/browser.h"
 #include "browser/browser_core.h"
 #include "browser/list_cells.h"
+#include "console/keeper.h"
 
 namespace qv {
 
@@ -34,8 +35,7 @@ bool toggle_tag(BrowserCore& p) {
 }
 
 void toggle_all_tags(BrowserCore& p) {
-  int row = p.con.cur_row, col = p.con.cur_col;
-  uint8_t attr = p.con.cur_attr;
+  Keeper kept(p, keep::cursor);
   p.con.cur_attr = p.settings.normal_attr;
   int r = kFirstListRow, c = kFirstCellCol;
   for (int i = 0; i < kPageEntries; ++i) {
@@ -46,9 +46,7 @@ void toggle_all_tags(BrowserCore& p) {
     paint_cell_state(p);
     if (is_last_painted(p, r, c) || !next_in_column_order(r, c)) break;
   }
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  p.con.cur_attr = attr;
+  kept.restore();
   paint_cursor_bar(p);
 }
 

@@ -4,6 +4,7 @@
 #include "browser/browser.h"
 #include "browser/browser_core.h"
 #include "browser/browser_parts.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 
 namespace qv {
@@ -16,16 +17,13 @@ constexpr int kLastPathCol = 78;  // column 79 is the frame's corner
 }  // namespace
 
 void browser_ui::draw_program_title(BrowserCore& p) {
-  int row = p.con.cur_row, col = p.con.cur_col;
-  uint8_t attr = p.con.cur_attr;
+  Keeper kept(p, keep::cursor);
   // The copies field of a tagged cell also covers the frame's corner: give it back.
   p.con.cur_attr = p.settings.normal_attr;
   put_string_at(p, 0, 0, "\xC9");
   p.con.cur_attr = p.settings.mark_attr;
   put_string_at(p, 0, 1, " QUORVANIX V6.6 ");
-  p.con.cur_attr = attr;
-  p.con.cur_row = row;
-  p.con.cur_col = col;
+  kept.restore();
 }
 
 void browser_ui::draw_path(BrowserCore& p) {

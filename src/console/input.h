@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace qv {
 
@@ -34,6 +35,17 @@ constexpr uint16_t hash = 0x0423;  // "#"
 constexpr uint8_t scan(uint16_t k) { return k >> 8; }
 constexpr uint8_t chr(uint16_t k) { return k & 0xFF; }
 }  // namespace key
+
+// What the one wait of every screen returned: a key it read, or a mouse poll (in
+// p.mouse) that the screen wanted.
+struct UserInput {
+  enum Kind : uint8_t { key, mouse } kind;
+  uint16_t word;  // the key word; 0 for the mouse
+};
+// Waits without spinning (through the machine's idle wait) for a key, the pushed-back
+// key of a line entry first, or, when a mouse is present, for a poll that wanted
+// accepts; the mouse is polled before each look at the keyboard.
+UserInput wait_input(Core& p, const std::function<bool()>& wanted);
 
 uint16_t read_key(Core& p);
 bool key_waiting(Core& p);

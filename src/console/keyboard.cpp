@@ -27,15 +27,23 @@ void flush_keys(Core& p) {
   }
 }
 
-uint16_t get_key(Core& p) {
+UserInput wait_input(Core& p, const std::function<bool()>& wanted) {
   for (;;) {
     if (p.mouse.mouse_present) {
       mouse_poll(p);
-      if (p.mouse.any_button) return 0;
+      if (wanted()) return {UserInput::mouse, 0};
     }
-    if (key_waiting(p)) return read_key(p);
+    if (p.con.pushed_key_set) {
+      p.con.pushed_key_set = false;
+      return {UserInput::key, p.con.pushed_key};
+    }
+    if (key_waiting(p)) return {UserInput::key, read_key(p)};
     idle(p);
   }
+}
+
+uint16_t get_key(Core& p) {
+  return wait_input(p, [&p] { return p.mouse.any_button != 0; }).word;
 }
 
 uint8_t to_upper(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c; }

@@ -18,18 +18,6 @@ bool is_left_arrow(uint16_t k) {
   return key::scan(k) == key::scan(key::left) && (ch == 0 || ch == 0xE0);
 }
 
-// The next key word, or false when none is there yet; a pushed-back key comes first.
-bool next_key(Core& p, uint16_t& k) {
-  if (p.con.pushed_key_set) {
-    p.con.pushed_key_set = false;
-    k = p.con.pushed_key;
-    return true;
-  }
-  if (!key_waiting(p)) return false;
-  k = read_key(p);
-  return true;
-}
-
 void echo(Core& p, uint8_t ch) {
   ConsoleState& c = p.con;
   put_char(p, ch);
@@ -67,20 +55,14 @@ void read_line(Core& p, uint8_t* buffer) {
   int capacity = buffer[0];
   int count = 0;
   for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_right == 1) {
-        // One click is one Esc: wait for the release, or the next question (or the
-        // screen under this one) would take the same click as its own cancel.
-        mouse_wait_release(p);
-        break;
-      }
+    UserInput in = wait_input(p, [&p] { return p.mouse.mouse_right == 1; });
+    if (in.kind == UserInput::mouse) {
+      // One click is one Esc: wait for the release, or the next question (or the
+      // screen under this one) would take the same click as its own cancel.
+      mouse_wait_release(p);
+      break;
     }
-    uint16_t k = 0;
-    if (!next_key(p, k)) {
-      idle(p);
-      continue;
-    }
+    uint16_t k = in.word;
     uint8_t ch = key::chr(k);
     if (ch == 0x0D) {
       end_line(buffer, count, static_cast<uint8_t>(count));

@@ -3,6 +3,7 @@
 
 #include "console/core.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 
@@ -26,9 +27,9 @@ void draw_tab(Core& p, const PullDownFrame& f) {
 
 }  // namespace
 
-SavedCursor open_pulldown(Core& p, const PullDownFrame& f) {
+Keeper open_pulldown(Core& p, const PullDownFrame& f) {
   ConsoleState& c = p.con;
-  SavedCursor saved{c.cur_row, c.cur_col, c.cur_attr};
+  Keeper saved(p, keep::cursor | keep::locate);
   p.flags.menu_position = f.position;
   set_window(p, f.top, f.left, f.bottom, f.right);
   c.cur_attr = p.flags.menu_attr;
@@ -46,7 +47,7 @@ SavedCursor open_pulldown(Core& p, const PullDownFrame& f) {
 
 void move_selection(Core& p, const PullDownFrame& f, int old_row, int new_row) {
   ConsoleState& c = p.con;
-  int row = c.cur_row, col = c.cur_col;
+  Keeper kept(p, keep::place);
   uint8_t left = c.win_left, right = c.win_right;
   c.win_left = static_cast<uint8_t>(f.left + 1);
   c.win_right = f.right;  // paint_row stops one short of win_right
@@ -58,17 +59,13 @@ void move_selection(Core& p, const PullDownFrame& f, int old_row, int new_row) {
   paint_row(p, p.settings.highlite_attr);
   c.win_left = left;
   c.win_right = right;
-  c.cur_row = row;
-  c.cur_col = col;
+  kept.restore();
 }
 
-void close_pulldown(Core& p, const SavedCursor& saved) {
+void close_pulldown(Core& p, Keeper& saved) {
   mouse_wait_release(p);
   close_window(p);
-  p.con.cur_row = saved.row;
-  p.con.cur_col = saved.col;
-  p.con.cur_attr = saved.attr;
-  locate(p);
+  saved.restore();
   mouse_browser_range(p);
 }
 

@@ -4,7 +4,7 @@
 // How a pull-down uses these helpers:
 //
 //   PullDownFrame f{menu_pos::set, 4, 50, 10, 70, 54, 61, 6, 8};
-//   SavedCursor saved = open_pulldown(p, f);   // window, frame, tab, mouse range
+//   Keeper saved = open_pulldown(p, f);   // window, frame, tab, mouse range
 //   put_string_at(...) the item texts          // cur_attr is menu_attr on return
 //   move_selection(p, f, -1, 6);               // the bar on the first item
 //   mouse_wait_release(p);
@@ -15,6 +15,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "console/keeper.h"
 
 namespace qv {
 
@@ -44,11 +46,6 @@ struct PullDownFrame {
   uint8_t item_top, item_bottom;  // rows the mouse is confined to
 };
 
-struct SavedCursor {
-  int row, col;
-  uint8_t attr;
-};
-
 // Keeps the caller's cur_row, cur_col and cur_attr; sets menu_position to f.position;
 // opens the window f.top..f.bottom, f.left..f.right cleared in menu_attr (open_window);
 // confines the mouse to columns f.left..f.right and rows f.item_top..f.item_bottom
@@ -61,7 +58,7 @@ struct SavedCursor {
 // Returns with cur_attr = menu_attr (ready for the item texts) and the current window
 // the pull-down's rectangle. It does not wait for the mouse buttons: callers do that
 // where their own order says.
-SavedCursor open_pulldown(Core& p, const PullDownFrame& f);
+Keeper open_pulldown(Core& p, const PullDownFrame& f);
 // The selection bar: repaints row old_row (when >= 0) in menu_attr and row new_row in
 // highlite_attr, over the window's inner columns f.left + 1 .. f.right - 1 (paint_row,
 // characters kept). Cursor, colour and window are unchanged afterwards.
@@ -69,7 +66,7 @@ void move_selection(Core& p, const PullDownFrame& f, int old_row, int new_row);
 // Waits for the buttons to be released, closes the window, restores the caller's cursor
 // (cur_row, cur_col, video position) and colour and gives the mouse the browser range
 // again. The current window is left as close_window leaves it: the closed rectangle.
-void close_pulldown(Core& p, const SavedCursor& saved);
+void close_pulldown(Core& p, Keeper& saved);
 // Neighbouring field codes for Left and Right (View's left is Quit, Quit's right View;
 // File's right and X Drive's left are the gap code 4).
 uint8_t position_left_of(uint8_t position);

@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "files/file_screens.h"
 #include "frame/program.h"
 #include "print/print_engine.h"
@@ -21,17 +22,15 @@ void copies_key(Program& p) {
 // Print with a page range; three turns refresh the device name.
 void page_range_key(Program& p) {
   for (int i = 0; i < 3; ++i) select_output_device(p);
-  p.flags.page_range_print = true;
-  p.flags.print_now = true;
+  p.job.page_range_print = true;  // the main loop prints once the browser returns
 }
 
 void preview_key(Program& p) {
-  int row = p.con.cur_row, col = p.con.cur_col;
+  Keeper kept(p, keep::place);
   uint8_t name[13] = {};
   read_cursor_name(p, name);
   preview_pages(p, name);
-  p.con.cur_row = row;
-  p.con.cur_col = col;
+  kept.restore();
 }
 
 void each_turn(Program& p) {
@@ -61,14 +60,19 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
       {key::ctrl_a, [&p] { key_summary(p); }, T::main_keep_screen},
       {key::f10, [&p] { key_summary(p); }, T::main_keep_screen},
       {key::alt_a, [&p] { key_summary(p); }, T::loop_keep_screen},
-      // Screens not in this build yet: mouse buttons, scroll speed, colours, delete, make
-      // directory, rename.
+      // File management on the entry under the cursor and in the current directory.
+      {key::alt_d,
+       [&p] {
+         beep(p, 2);
+         delete_entry(p);
+       },
+       T::main},
+      {key::f5, [&p] { make_directory(p); }, T::main},
+      {key::alt_r, [&p] { rename_entry(p); }, T::main},
+      // Screens not in this build yet: mouse buttons, scroll speed, colours.
       {key::ctrl_b, [] {}, T::main},
       {key::ctrl_s, [] {}, T::main},
       {key::alt_c, [&p] { p.flags.refresh_request = false; }, T::main},
-      {key::alt_d, [&p] { beep(p, 2); }, T::main},
-      {key::f5, [] {}, T::main},
-      {key::alt_r, [] {}, T::main},
   };
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "console/input.h"
-#include "console/kept_cursor.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "frame/program.h"
@@ -70,7 +70,7 @@ std::vector<uint8_t> path_to_show(const std::string& path) {
 }  // namespace
 
 void show_data_path_error(Program& p) {
-  KeptCursor kept = keep_cursor(p);
+  Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   flush_keys(p);
   set_window(p, 7, 7, 18, 73);
   p.con.cur_attr = p.settings.normal_attr;
@@ -91,7 +91,7 @@ void show_data_path_error(Program& p) {
   }
   get_key(p);
   close_window(p);
-  restore_cursor(p, kept);
+  kept.restore();
 }
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 #include "frame/quit_prompt.h"
 
 #include "console/input.h"
-#include "console/kept_cursor.h"
+#include "console/keeper.h"
 #include "console/pulldown.h"
 #include "console/screen.h"
 #include "console/window.h"
@@ -80,32 +80,27 @@ uint16_t wait_answer(Program& p) {
   bool on_yes = true;
   uint16_t answer = 0;
   for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      // The middle button shows as 2 and counts as neither.
-      if (p.mouse.mouse_right == 1) return 'N';
-      if (p.mouse.mouse_left == 1 && answer_click(p, answer)) return answer;
-    }
-    if (key_waiting(p)) {
-      if (answer_key(p, read_key(p), on_yes, answer)) return answer;
-      continue;
-    }
-    idle(p);
+    // The middle button shows as 2 and counts as neither.
+    UserInput in = wait_input(p, [&] {
+      return p.mouse.mouse_right == 1 || (p.mouse.mouse_left == 1 && answer_click(p, answer));
+    });
+    if (in.kind == UserInput::mouse) return p.mouse.mouse_right == 1 ? 'N' : answer;
+    if (answer_key(p, in.word, on_yes, answer)) return answer;
   }
 }
 
 }  // namespace
 
 void quit_prompt(Program& p) {
-  KeptCursor kept = keep_cursor(p);
+  Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   p.flags.menu_position = menu_pos::quit;
   draw_prompt(p);
   paint_item(p, kYesRow, p.settings.highlite_attr);
   mouse_wait_release(p);
   p.flags.quit_answer = wait_answer(p);
-  p.con.cur_attr = kept.attr;
+  p.con.cur_attr = kept.attr();
   close_window(p);
-  restore_cursor(p, kept);
+  kept.restore();
   set_window(p, 0, 0, 24, 79);
   mouse_browser_range(p);
   mouse_wait_release(p);

@@ -216,6 +216,12 @@ bool BatchDos::is_device(uint16_t handle) {
   return it->second.device != nullptr;
 }
 
+void BatchDos::set_job_title(uint16_t handle, const std::string& title) {
+  auto it = own_.find(handle);
+  if (it == own_.end()) return inner_->set_job_title(handle, title);
+  if (it->second.device) it->second.device->set_title(title);
+}
+
 BatchMachine::BatchMachine(const HostDosConfig& config)
     : dos_(std::make_unique<BatchDos>(make_host_dos(config))) {
   for (int i = 0; i < kVideoBytes; i += 2) {

@@ -64,6 +64,7 @@ class BatchDos : public Dos {
     return owns(h) ? dos_error::invalid_handle : inner_->set_file_time(h, t, d);
   }
   bool is_device(uint16_t handle) override;
+  void set_job_title(uint16_t handle, const std::string& title) override;
   void version(uint8_t& major, uint8_t& minor) override { inner_->version(major, minor); }
 
  private:

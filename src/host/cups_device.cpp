@@ -1,10 +1,15 @@
 // A CUPS destination as a printer port. Opening looks the destination up (libcups'
-// destination list) and starts no job; the first write creates the job and starts its
-// one document, streamed over a connection of its own; closing finishes it. Raw queues get the
-// bytes as they are (they carry printer codes); text queues get the CP437 text as UTF-8 for CUPS to
-// render.
+// destination list) and starts no job; the first write creates the job, under the title
+// set for it, and starts its one document, streamed over a connection of its own; closing
+// finishes it. Raw jobs get the bytes as they are (they carry printer codes); text jobs
+// get the CP437 text as UTF-8 for CUPS to render. Which one a `cups:` destination gets is
+// decided from what it says of itself, once, when first needed.
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
+#include "host/cups_format.h"
 #include "host/cups_library.h"
 #include "host/cups_text.h"
 #include "host/device_backends.h"
@@ -20,7 +25,7 @@ const CupsApi& cups() {
   std::string unused;
   return *cups_api(unused);
 }
-constexpr const char* kJobTitle = "Quorvanix";
+constexpr const char* kDefaultTitle = "Quorvanix";
 
 // libcups would ask for a password on the terminal, under the program's own screen;
 // a queue that wants one fails instead.
@@ -36,7 +41,8 @@ std::string dest_label(const std::string& queue) {
 std::string refusal(cups_dest_t* dest, const std::string& label) {
   const char* state = cups().cupsGetOption("printer-state", dest->num_options, dest->options);
   if (state && std::strcmp(state, "5") == 0) {
-    const char* msg = cups().cupsGetOption("printer-state-message", dest->num_options, dest->options);
+    const char* msg =
+        cups().cupsGetOption("printer-state-message", dest->num_options, dest->options);
     return label + " is stopped" + (msg && *msg ? std::string(" (") + msg + ")" : std::string());
   }
   const char* accepting =
@@ -64,11 +70,60 @@ cups_dest_t* find_dest(const std::string& queue, std::string& why) {
   return dest;
 }
 
+// The queue's PPD: none for a raw queue.
+void read_ppd(cups_dest_t* dest, CupsQueueFacts& facts) {
+  char path[1024] = "";
+  time_t modified = 0;
+  http_status_t st =
+      cups().cupsGetPPD3(CUPS_HTTP_DEFAULT, dest->name, &modified, path, sizeof path);
+  if (st == HTTP_STATUS_NOT_FOUND) {
+    facts.ppd = CupsQueueFacts::Ppd::none;
+    return;
+  }
+  if (st != HTTP_STATUS_OK || !*path) return;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::remove(path);  // a temporary copy libcups made for us
+  if (!in) return;
+  facts.ppd = CupsQueueFacts::Ppd::found;
+  facts.ppd_text = text.str();
+}
+
+CupsChoice choose_for(cups_dest_t* dest) {
+  CupsQueueFacts facts;
+  const char* model =
+      cups().cupsGetOption("printer-make-and-model", dest->num_options, dest->options);
+  facts.make_and_model = model ? model : "";
+  const char* type = cups().cupsGetOption("printer-type", dest->num_options, dest->options);
+  facts.printer_type = type ? static_cast<uint32_t>(std::strtoul(type, nullptr, 10)) : 0;
+  read_ppd(dest, facts);
+  return choose_cups_format(facts);
+}
+
 class CupsDevice : public HostDevice {
  public:
-  CupsDevice(std::string queue, bool text) : queue_(std::move(queue)), text_(text) {}
+  CupsDevice(std::string queue, CupsFormat format) : queue_(std::move(queue)) {
+    if (format == CupsFormat::raw) choice_ = {false, "cups-raw: always sends raw"};
+    if (format == CupsFormat::text) choice_ = {true, "cups-text: always sends text"};
+    decided_ = format != CupsFormat::automatic;
+  }
   ~CupsDevice() override {
     if (http_) cancel_job();
+  }
+
+  void set_title(const std::string& title) override { title_ = title; }
+
+  std::string describe() const override {
+    if (!decided_) {
+      std::string why;
+      if (cups_dest_t* dest = find_dest(queue_, why)) {
+        decide(dest);
+        cups().cupsFreeDests(1, dest);
+      }
+    }
+    std::string how = choice_.text ? "text for CUPS to render" : "raw, printer codes included";
+    return dest_label(queue_) + ", " + how + " (" + choice_.reason + ")";
   }
 
   int write(const uint8_t* data, uint32_t count, uint32_t& written) override {
@@ -77,7 +132,7 @@ class CupsDevice : public HostDevice {
     if (!http_ && start_job() != 0) return dos_error::not_ready;
     const char* bytes = reinterpret_cast<const char*>(data);
     size_t len = count;
-    if (text_) {
+    if (choice_.text) {
       cp437_to_utf8(data, count, utf8_);
       bytes = utf8_.data();
       len = utf8_.size();
@@ -112,13 +167,15 @@ class CupsDevice : public HostDevice {
     dest_ = find_dest(queue_, why);
     if (!dest_) return fail(dos_error::not_ready, why);
     // A connection of our own: the document streams over it between the writes.
-    http_ = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC, cups().cupsEncryption(), 1,
-                         kConnectTimeoutMs, nullptr);
+    http_ = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                cups().cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
     if (!http_) return fail_start("cannot connect to the CUPS server: " + last_error());
-    job_id_ = cups().cupsCreateJob(http_, dest_->name, kJobTitle, 0, nullptr);
+    if (!decided_) decide(dest_);
+    const char* title = title_.empty() ? kDefaultTitle : title_.c_str();
+    job_id_ = cups().cupsCreateJob(http_, dest_->name, title, 0, nullptr);
     if (job_id_ <= 0) return fail_start("refused the job: " + last_error());
-    const char* format = text_ ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW;
-    if (cups().cupsStartDocument(http_, dest_->name, job_id_, kJobTitle, format, 1) !=
+    const char* format = choice_.text ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW;
+    if (cups().cupsStartDocument(http_, dest_->name, job_id_, title, format, 1) !=
         HTTP_STATUS_CONTINUE)
       return fail_start("refused the document: " + last_error());
     return 0;
@@ -143,8 +200,16 @@ class CupsDevice : public HostDevice {
     job_id_ = 0;
   }
 
+  void decide(cups_dest_t* dest) const {
+    choice_ = choose_for(dest);
+    decided_ = true;
+  }
+
   std::string queue_;
-  bool text_;
+  std::string title_;
+  // Decided once, when first needed: by the first job or by describe.
+  mutable bool decided_ = false;
+  mutable CupsChoice choice_;
   cups_dest_t* dest_ = nullptr;
   http_t* http_ = nullptr;
   int job_id_ = 0;
@@ -153,7 +218,7 @@ class CupsDevice : public HostDevice {
 
 }  // namespace
 
-std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, bool text, int& err,
+std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, CupsFormat format, int& err,
                                              std::string& why) {
   if (!cups_api(why)) {
     err = dos_error::not_ready;
@@ -168,7 +233,7 @@ std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, bool text
   }
   cups().cupsFreeDests(1, dest);
   err = 0;
-  return std::make_unique<CupsDevice>(queue, text);
+  return std::make_unique<CupsDevice>(queue, format);
 }
 
 }  // namespace qv

@@ -45,6 +45,7 @@ Loaded load() {
   QV_BIND(cupsStartDocument)
   QV_BIND(cupsCancelJob2)
   QV_BIND(httpClose)
+  QV_BIND(cupsGetPPD3)
 #undef QV_BIND
   return l;
 }

@@ -27,6 +27,8 @@ struct CupsApi {
   QV_CUPS_FN(cupsCancelJob2)
   QV_CUPS_FN(httpClose)
 #undef QV_CUPS_FN
+  // The queue's PPD into a temporary file (declared here: its header is all deprecated).
+  http_status_t (*cupsGetPPD3)(http_t*, const char*, time_t*, char*, size_t) = nullptr;
 };
 
 // The library's functions, loading it on the first call; nullptr with why set when it

@@ -35,7 +35,8 @@ std::unique_ptr<HostDevice> open_mapped_device(const std::string& canonical, con
                                                int& err, std::string& why);
 
 // The individual back ends.
-std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, bool text, int& err,
+enum class CupsFormat : uint8_t;
+std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, CupsFormat format, int& err,
                                              std::string& why);
 std::unique_ptr<HostDevice> open_node_device(const std::string& path, int& err, std::string& why);
 std::unique_ptr<HostDevice> open_append_file(const std::string& path, int& err, std::string& why);

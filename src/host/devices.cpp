@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "host/cups_format.h"
 #include "host/device_backends.h"
 
 namespace qv {
@@ -65,8 +66,10 @@ std::unique_ptr<HostDevice> open_backend(const std::string& spec, int& err, std:
   auto starts = [&](const char* prefix) { return spec.rfind(prefix, 0) == 0; };
   err = dos_error::ok;
   if (spec == "null") return make_null_device();
-  if (starts("cups-text:")) return open_cups_device(after("cups-text:"), true, err, why);
-  if (starts("cups:")) return open_cups_device(after("cups:"), false, err, why);
+  if (starts("cups-text:"))
+    return open_cups_device(after("cups-text:"), CupsFormat::text, err, why);
+  if (starts("cups-raw:")) return open_cups_device(after("cups-raw:"), CupsFormat::raw, err, why);
+  if (starts("cups:")) return open_cups_device(after("cups:"), CupsFormat::automatic, err, why);
   for (const char* prefix : {"device:", "file:"}) {
     if (!starts(prefix)) continue;
     if (after(prefix).empty()) {
@@ -79,7 +82,8 @@ std::unique_ptr<HostDevice> open_backend(const std::string& spec, int& err, std:
     return open_append_file(after(prefix), err, why);
   }
   err = dos_error::not_ready;
-  why = "unknown back end '" + spec + "' (use cups:, cups-text:, device:, file: or null)";
+  why =
+      "unknown back end '" + spec + "' (use cups:, cups-raw:, cups-text:, device:, file: or null)";
   return nullptr;
 }
 

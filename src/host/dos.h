@@ -70,6 +70,8 @@ class Device {
   // Writes all of count bytes or fails; written says how many went out.
   virtual int write(const uint8_t* data, uint32_t count, uint32_t& written) = 0;
   virtual int close() = 0;  // finishes the job; an error when the job was refused
+  // The name a printer job shows in the queue; printers take it before the first write.
+  virtual void set_title(const std::string& title) { (void)title; }
 };
 
 class Dos {
@@ -107,6 +109,11 @@ class Dos {
   virtual int set_file_time(uint16_t handle, uint16_t time, uint16_t date) = 0;
   // True when the handle is a character device rather than a disk file.
   virtual bool is_device(uint16_t handle) = 0;
+  // Names the job a printer device's next write starts; nothing for other handles.
+  virtual void set_job_title(uint16_t handle, const std::string& title) {
+    (void)handle;
+    (void)title;
+  }
 
   virtual void version(uint8_t& major, uint8_t& minor) = 0;
 

@@ -158,4 +158,8 @@ bool HostDos::is_device(uint16_t handle) {
   return h && h->device;
 }
 
+void HostDos::set_job_title(uint16_t handle, const std::string& title) {
+  if (Handle* h = handle_at(handle); h && h->device) h->device->set_title(title);
+}
+
 }  // namespace qv

@@ -50,6 +50,7 @@ class HostDos : public Dos {
   int get_file_time(uint16_t handle, uint16_t& time, uint16_t& date) override;
   int set_file_time(uint16_t handle, uint16_t time, uint16_t date) override;
   bool is_device(uint16_t handle) override;
+  void set_job_title(uint16_t handle, const std::string& title) override;
   void version(uint8_t& major, uint8_t& minor) override;
   int identity(const char* name, FileIdentity& id) override;
   int free_space_in(const char* dir, uint64_t& bytes) override;

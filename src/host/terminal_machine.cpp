@@ -241,9 +241,14 @@ class TerminalMachine : public Machine {
     while (decoder_->next(e)) {
       if (e.kind == InputEvent::key) {
         if (keys_.size() < kKeyBufferCap) keys_.push_back(e.word);
-      } else if (mouse_.installed() && !presenter_->too_small() &&
-                 mouse_events_.size() < kKeyBufferCap) {
-        mouse_events_.push_back(e);
+      } else if (mouse_.installed() && !presenter_->too_small()) {
+        // A move after a move only says where the mouse is now: a sweep across the
+        // screen while the program is busy keeps one event, not hundreds.
+        if (e.button < 0 && !mouse_events_.empty() && mouse_events_.back().button < 0) {
+          mouse_events_.back() = e;
+        } else if (mouse_events_.size() < kKeyBufferCap) {
+          mouse_events_.push_back(e);
+        }
       }
     }
   }

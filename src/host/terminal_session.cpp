@@ -21,8 +21,10 @@ namespace qv {
 
 namespace {
 
-constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// Clicks, then every motion (1003: with no button held too, so the pointer follows the
+// mouse as a mouse driver's does; a still mouse sends nothing), in SGR coordinates.
+constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 
 // What the signal handlers need, kept where they can reach it without locks.
 struct SignalState {

@@ -2,6 +2,7 @@
 #include "print/abort_check.h"
 
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/print_core.h"
@@ -16,13 +17,13 @@ bool is_esc(uint16_t k) { return key::scan(k) == 1 || key::chr(k) == 0x1B; }
 
 void check_abort_key(PrintCore& p) {
   PrintJob& j = p.job;
-  j.abort_code = 0;
+  j.abort_code = abort_code::go_on;
   if (!p.machine.key_waiting()) return;
   uint16_t k = p.machine.read_key();
   // Other keys are taken and thrown away, so they do not pile up for later screens.
   if (key::scan(k) != 1) return;
   if (j.count_only) {
-    j.abort_code = 1;
+    j.abort_code = abort_code::this_file;
     return;
   }
   abort_prompt(p);
@@ -30,9 +31,7 @@ void check_abort_key(PrintCore& p) {
 
 void abort_prompt(PrintCore& p) {
   ConsoleState& c = p.con;
-  int row = c.cur_row, col = c.cur_col;
-  uint8_t attr = c.cur_attr;
-  uint8_t wl = c.win_left, wt = c.win_top, wr = c.win_right, wb = c.win_bottom;
+  Keeper kept(p, keep::screen);
   c.cur_attr = p.settings.highlite_attr;
   set_window(p, 11, 0, 13, 79);
   open_window(p);
@@ -46,25 +45,22 @@ void abort_prompt(PrintCore& p) {
       continue;
     }
     if (is_esc(k)) {
-      p.job.abort_code = 2;
+      p.job.abort_code = abort_code::whole_job;
       break;
     }
     uint8_t ch = to_upper(key::chr(k));
     if (ch == 'T') {
-      p.job.abort_code = 1;
+      p.job.abort_code = abort_code::this_file;
       beep(p, 1);
       break;
     }
     if (ch == 'C') {
-      p.job.abort_code = 0;
+      p.job.abort_code = abort_code::go_on;
       break;
     }
   }
   close_window(p);
-  set_window(p, wt, wl, wb, wr);
-  c.cur_attr = attr;
-  c.cur_row = row;
-  c.cur_col = col;
+  kept.restore();
 }
 
 }  // namespace qv

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
-#include "console/screen_state.h"
 #include "console/window.h"
 #include "print/print_core.h"
 #include "print/print_engine.h"
@@ -126,7 +126,7 @@ bool open_output_device(PrintCore& p) {
   int err = p.dos().open(n, 1, h);
   if (err != 0 && p.settings.output_device == 2) err = p.dos().create(n, 0, h);
   if (err != 0) {
-    p.job.print_status = 7;
+    p.job.print_status = print_status::device_failed;
     beep(p, 2);
     return false;
   }
@@ -137,7 +137,7 @@ bool open_output_device(PrintCore& p) {
 }
 
 void enter_device_name(PrintCore& p) {
-  ScreenState saved = save_screen_state(p);
+  Keeper saved(p, keep::screen);
   open_framed(p, 12, 20, 19, 62, p.settings.normal_attr);
   p.con.win_left = 21;  // continuation lines start at column 21
   put_string_at(p, 13, 21,
@@ -165,13 +165,13 @@ void enter_device_name(PrintCore& p) {
   }
   close_window(p);
   hide_cursor(p);
-  restore_screen_state(p, saved);
+  saved.restore();
 }
 
 void redirect_to_file(PrintCore& p) {
   PrintJob& j = p.job;
   SettingsRecord& s = p.settings;
-  ScreenState saved = save_screen_state(p);
+  Keeper saved(p, keep::screen);
   uint8_t single_sheet = s.single_sheet;
   // A failed earlier redirect leaves its write failure behind; this job starts clean.
   reset_job_flags(p);
@@ -180,7 +180,7 @@ void redirect_to_file(PrintCore& p) {
   s.single_sheet = 0;
   uint16_t handle = 0;
   bool go = open_redirect_file(p, handle);
-  restore_screen_state(p, saved);
+  saved.put_back();
   if (go) {
     j.output_handle = handle;
     print_job(p);
@@ -190,13 +190,13 @@ void redirect_to_file(PrintCore& p) {
     p.dos().close(j.output_handle);
     p.dos().close(j.input_handle);
   }
-  restore_screen_state(p, saved);
+  saved.restore();
   s.single_sheet = single_sheet;
   j.redirect_active = false;
   close_handles(p);
   // Nothing reports a failed redirect after its prompt; a stale failure would end the
   // next preview's count after its first chunk.
-  j.print_status = 0;
+  j.print_status = print_status::ready;
   j.write_failed = 0;
 }
 

@@ -4,8 +4,8 @@
 
 #include "browser/browser.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
-#include "console/screen_state.h"
 #include "console/window.h"
 #include "print/page_layout.h"
 #include "print/print_core.h"
@@ -107,7 +107,7 @@ void show_inspection_report(PrintCore& p, bool wait) {
   const SettingsRecord& s = p.settings;
   const PrintJob& j = p.job;
   ConsoleState& c = p.con;
-  ScreenState kept = save_screen_state(p);
+  Keeper kept(p, keep::screen);
   c.cur_attr = s.normal_attr;
   set_window(p, 8, 28, 13, 48);
   open_window(p);
@@ -137,7 +137,7 @@ void show_inspection_report(PrintCore& p, bool wait) {
   if (wait && get_key(p) == 0) mouse_wait_release(p);
   close_window(p);
   close_window(p);
-  restore_screen_state(p, kept);
+  kept.restore();
   locate(p);
 }
 

@@ -4,8 +4,8 @@
 
 #include "browser/list_cells.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
-#include "console/screen_state.h"
 #include "console/window.h"
 #include "print/page_layout.h"
 #include "print/print_core.h"
@@ -56,28 +56,17 @@ enum class Answer { print, cancel, other_key };
 
 // Enter or a left click prints, Esc or a right click cancels; any other key is kept.
 Answer wait_confirmation(PrintCore& p, uint16_t& other) {
-  for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_left) {
-        mouse_wait_release(p);
-        return Answer::print;
-      }
-      if (p.mouse.mouse_right) {
-        mouse_wait_release(p);
-        return Answer::cancel;
-      }
-    }
-    if (!key_waiting(p)) {
-      idle(p);
-      continue;
-    }
-    uint16_t k = read_key(p);
-    if (key::chr(k) == 0x0D) return Answer::print;
-    if (key::chr(k) == 0x1B) return Answer::cancel;
-    other = k;
-    return Answer::other_key;
+  UserInput in = wait_input(p, [&p] { return p.mouse.mouse_left || p.mouse.mouse_right; });
+  if (in.kind == UserInput::mouse) {
+    bool left = p.mouse.mouse_left;
+    mouse_wait_release(p);
+    return left ? Answer::print : Answer::cancel;
   }
+  uint16_t k = in.word;
+  if (key::chr(k) == 0x0D) return Answer::print;
+  if (key::chr(k) == 0x1B) return Answer::cancel;
+  other = k;
+  return Answer::other_key;
 }
 
 // The line entry that the first key of another path starts; false on Esc.
@@ -103,8 +92,8 @@ bool type_other_path(PrintCore& p, int row, uint16_t first_key) {
 }  // namespace
 
 void ask_copies(PrintCore& p) {
-  ScreenState s = save_screen_state(p);
-  int slot = (s.row - kFirstListRow) * 6 + cell_index(s.col);
+  Keeper s(p, keep::screen);
+  int slot = (s.row() - kFirstListRow) * 6 + cell_index(s.col());
   open_framed(p, 1, 5, 3, 27, p.settings.mark_attr);
   put_string_at(p, 2, 6, "How many copies?");
   place(p, 2, 23);
@@ -120,12 +109,12 @@ void ask_copies(PrintCore& p) {
     if (slot >= 0 && slot < kListCells) p.flags.copies_table[slot] = static_cast<uint8_t>(value);
   }
   close_window(p);
-  restore_screen_state(p, s);
+  s.restore();
 }
 
 bool confirm_cursor_file(PrintCore& p) {
-  ScreenState s = save_screen_state(p);
-  int row = s.row, col = s.col;
+  Keeper s(p, keep::screen);
+  int row = s.row(), col = s.col();
   open_framed(p, row - 1, col - 1, row + 1, col + 12, p.settings.highlite_attr);
   place(p, row, col);
   for (int i = 0; i < 12 && p.job.job_file_name[i]; ++i) put_char(p, p.job.job_file_name[i]);
@@ -133,13 +122,13 @@ bool confirm_cursor_file(PrintCore& p) {
   Answer a = wait_confirmation(p, other);
   bool go = a == Answer::print || (a == Answer::other_key && type_other_path(p, row, other));
   close_window(p);
-  restore_screen_state(p, s);
+  s.restore();
   return go;
 }
 
 bool ask_page_range(PrintCore& p) {
   PrintJob& j = p.job;
-  ScreenState s = save_screen_state(p);
+  Keeper s(p, keep::screen);
   open_framed(p, 10, 25, 15, 55, p.settings.highlite_attr);
   put_string_at(p, 11, 27, "Start at page:");
   bool empty = false;
@@ -156,7 +145,7 @@ bool ask_page_range(PrintCore& p) {
     }
   }
   close_window(p);
-  restore_screen_state(p, s);
+  s.restore();
   if (!ok) {
     j.print_now = 0xFF;
     return false;

@@ -3,9 +3,9 @@
 
 #include "browser/browser.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "console/kept_cursor.h"
 #include "print/print_core.h"
 
 namespace qv {
@@ -16,7 +16,7 @@ constexpr uint16_t kMessagePause = 90;
 }  // namespace
 
 void not_a_text_file_message(PrintCore& p) {
-  KeptCursor kept = keep_cursor(p);
+  Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   set_window(p, 7, 20, 11, 53);
   p.con.cur_attr = p.settings.highlite_attr;
   open_window(p);
@@ -28,7 +28,7 @@ void not_a_text_file_message(PrintCore& p) {
   delay(p, kMessagePause);
   close_window(p);
   set_window(p, 0, 0, 24, 79);
-  restore_cursor(p, kept);
+  kept.restore();
 }
 
 void redraw_browser_frame(PrintCore& p) {
@@ -37,7 +37,7 @@ void redraw_browser_frame(PrintCore& p) {
 }
 
 void printer_not_ready_notice(PrintCore& p) {
-  KeptCursor kept = keep_cursor(p);
+  Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   // The screen under the notice is not saved: the redraw below covers most of it.
   set_window(p, 1, 1, 3, 78);
   p.con.cur_attr = kNotReadyAttr;
@@ -47,7 +47,7 @@ void printer_not_ready_notice(PrintCore& p) {
   beep(p, 2);
   get_key(p);
   set_window(p, 0, 0, 24, 79);
-  restore_cursor(p, kept);
+  kept.restore();
   redraw_browser_frame(p);
 }
 

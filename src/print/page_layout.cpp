@@ -3,8 +3,8 @@
 #include "print/page_layout.h"
 
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
-#include "console/screen_state.h"
 #include "console/window.h"
 #include "print/box_table.h"
 #include "print/output.h"
@@ -245,7 +245,7 @@ void single_sheet_pause(PrintCore& p) {
   show_number(p, j.sheet_number, 5);
   uint16_t k = get_key(p);
   if (k == 0) mouse_wait_release(p);
-  if (k != 0 && (key::scan(k) == 1 || key::chr(k) == 0x1B)) j.abort_code = 4;
+  if (k != 0 && (key::scan(k) == 1 || key::chr(k) == 0x1B)) j.abort_code = abort_code::at_sheet;
   close_window(p);
   hide_cursor(p);
   set_window(p, wt, wl, wb, wr);
@@ -295,7 +295,7 @@ bool page_length_prompt(PrintCore& p, const char* text, LeWord& value, bool& emp
 void ask_page_length(PrintCore& p) {
   SettingsRecord& s = p.settings;
   ConsoleState& c = p.con;
-  ScreenState kept = save_screen_state(p);
+  Keeper kept(p, keep::screen);
   c.cur_attr = s.mark_attr;
   set_window(p, 11, 21, 16, 61);
   open_window(p);
@@ -314,13 +314,13 @@ void ask_page_length(PrintCore& p) {
   s.printable_lines = static_cast<uint16_t>(s.page_length - s.skip_lines);
   close_window(p);
   close_window(p);
-  restore_screen_state(p, kept);
+  kept.restore();
 }
 
 bool final_form_feed_due(const PrintCore& p) {
   const PrintJob& j = p.job;
-  if (j.last_char == 0x0C || j.page_empty || j.abort_code == 4) return false;
-  if (j.redirect_active && p.settings.redirect_codes_off) return false;
+  if (j.last_char == 0x0C || j.page_empty || j.abort_code == abort_code::at_sheet) return false;
+  if (!printer_codes_allowed(p)) return false;
   return true;
 }
 

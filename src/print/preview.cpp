@@ -53,20 +53,8 @@ void show_count(PrintCore& p, int mode) {
 
 // A key or a right click.
 void wait_key_or_right_click(PrintCore& p) {
-  for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_right) {
-        mouse_wait_release(p);
-        return;
-      }
-    }
-    if (key_waiting(p)) {
-      read_key(p);
-      return;
-    }
-    idle(p);
-  }
+  if (wait_input(p, [&p] { return p.mouse.mouse_right != 0; }).kind == UserInput::mouse)
+    mouse_wait_release(p);
 }
 
 // A directory, an empty cell or a file that cannot be read has no pages to count.
@@ -112,7 +100,7 @@ void preview_pages(PrintCore& p, const uint8_t* name) {
   }
   j.count_only = true;
   c.cur_attr = p.settings.today_attr;
-  j.abort_code = 0;
+  j.abort_code = abort_code::go_on;
   j.range_done = false;
   p.dos().close(j.output_handle);
   p.dos().close(j.input_handle);
@@ -138,7 +126,7 @@ void preview_pages(PrintCore& p, const uint8_t* name) {
     c.cur_col = col;
     count_pages(p, static_cast<uint8_t>(m));
     show_count(p, m);
-    stopped = j.abort_code == 1;
+    stopped = j.abort_code == abort_code::this_file;
   }
   if (!stopped) wait_key_or_right_click(p);
 

@@ -68,16 +68,16 @@ ChunkEnd after_chunk(PrintCore& p) {
   }
   if (j.range_done) return ChunkEnd::end_of_file;
   switch (j.abort_code) {
-    case 0:
+    case abort_code::go_on:
       return ChunkEnd::more;
-    case 2:
+    case abort_code::whole_job:
       // The page is ejected, except into a redirect file kept free of printer codes.
       format_file_end(p);
-      if (!(j.redirect_active && p.settings.redirect_codes_off)) send_form_feed(p);
+      if (printer_codes_allowed(p)) send_form_feed(p);
       out_flush(p);
       return ChunkEnd::job_over;
     default:
-      return ChunkEnd::end_of_file;  // 1 stop this file, 4 stopped at a sheet
+      return ChunkEnd::end_of_file;  // this_file, at_sheet
   }
 }
 
@@ -141,7 +141,7 @@ CopyEnd print_copy(PrintCore& p) {
   CopyEnd result = CopyEnd::file_done;
   if (s.single_sheet && !j.count_only) {
     single_sheet_pause(p);
-    if (j.abort_code == 4) {
+    if (j.abort_code == abort_code::at_sheet) {
       beep(p, 2);
       result = CopyEnd::job_over;
     }
@@ -166,7 +166,7 @@ CopyEnd print_copy(PrintCore& p) {
 void print_cursor_file(PrintCore& p) {
   PrintJob& j = p.job;
   for (;;) {
-    if (print_copy(p) == CopyEnd::job_over || j.abort_code != 0) return;
+    if (print_copy(p) == CopyEnd::job_over || j.abort_code != abort_code::go_on) return;
     if (--j.copies_left <= 0) return;
     j.page_number = 1;
   }
@@ -186,12 +186,33 @@ bool take_next_tagged(PrintCore& p, int& row, int& col) {
   return true;
 }
 
+// The printer's name for the job about to start: the tagged files, else the cursor's.
+void name_printer_job(PrintCore& p, int saved_row, int saved_col) {
+  uint8_t kept[sizeof p.browser.cursor_name];
+  std::memcpy(kept, p.browser.cursor_name, sizeof kept);
+  std::vector<std::string> files;
+  uint8_t name[13] = {};
+  for (int row = -1, col = 0; next_tagged_entry(p, row, col, name);)
+    files.emplace_back(reinterpret_cast<const char*>(name));
+  std::memcpy(p.browser.cursor_name, kept, sizeof kept);
+  if (files.empty()) {
+    int row = p.con.cur_row, col = p.con.cur_col;
+    p.con.cur_row = saved_row;
+    p.con.cur_col = saved_col;
+    read_cursor_name(p, name);
+    p.con.cur_row = row;
+    p.con.cur_col = col;
+    files.emplace_back(reinterpret_cast<const char*>(name));
+  }
+  p.dos().set_job_title(p.job.output_handle, printer_job_title(files, kDosSeparators));
+}
+
 void run_tagged_and_cursor_files(PrintCore& p, int saved_row, int saved_col) {
   PrintJob& j = p.job;
   bool printed_tagged = false;
   int row = -1, col = 0;
   for (;;) {
-    j.abort_code = 0;
+    j.abort_code = abort_code::go_on;
     if (!take_next_tagged(p, row, col)) break;
     printed_tagged = true;
     j.start_page = 1;  // a range is asked for the cursor file only
@@ -206,6 +227,8 @@ void run_tagged_and_cursor_files(PrintCore& p, int saved_row, int saved_col) {
   set_job_file_name(p, name);
   if (!j.redirect_active) {
     if (!confirm_cursor_file(p)) return;
+    // Another path may have been typed; the job takes its name if it has not started.
+    p.dos().set_job_title(j.output_handle, printer_job_title({job_name(p)}, kDosSeparators));
     if (j.page_range_print && !ask_page_range(p)) return;
   }
   print_cursor_file(p);
@@ -213,13 +236,18 @@ void run_tagged_and_cursor_files(PrintCore& p, int saved_row, int saved_col) {
 
 }  // namespace
 
+std::string printer_job_title(const std::vector<std::string>& files, const char* separators) {
+  if (files.size() != 1) return std::to_string(files.size()) + " files";
+  const std::string& f = files[0];
+  if (f == "-") return "standard input";
+  size_t cut = f.find_last_of(separators);
+  std::string base = cut == std::string::npos ? f : f.substr(cut + 1);
+  return base.empty() ? f : base;
+}
+
 void start_job(PrintCore& p) {
-  if (p.job.redirect_active) {
-    p.job.copies_left = 1;
-    if (!p.settings.redirect_codes_off) send_start_codes(p);
-  } else {
-    send_start_codes(p);
-  }
+  if (p.job.redirect_active) p.job.copies_left = 1;
+  if (printer_codes_allowed(p)) send_start_codes(p);
 }
 
 FileEnd print_tagged_file(PrintCore& p) {
@@ -227,7 +255,7 @@ FileEnd print_tagged_file(PrintCore& p) {
   for (;;) {
     if (print_copy(p) == CopyEnd::job_over) return FileEnd::job_over;
     j.page_number = 1;
-    if (--j.copies_left <= 0 || j.abort_code != 0) return FileEnd::next_file;
+    if (--j.copies_left <= 0 || j.abort_code != abort_code::go_on) return FileEnd::next_file;
   }
 }
 
@@ -236,10 +264,11 @@ void print_job(PrintCore& p) {
   int saved_row = p.con.cur_row, saved_col = p.con.cur_col;
   p.con.cur_row = kFirstListRow;
   p.con.cur_col = kFirstCellCol;
+  if (!j.count_only) name_printer_job(p, saved_row, saved_col);
   start_job(p);
   if (j.count_only) {
     j.copies_left = 1;
-    j.abort_code = 0;
+    j.abort_code = abort_code::go_on;
     print_cursor_file(p);
   } else {
     run_tagged_and_cursor_files(p, saved_row, saved_col);
@@ -261,9 +290,9 @@ void clear_page_range(PrintCore& p) {
 
 void reset_job_flags(PrintCore& p) {
   PrintJob& j = p.job;
-  j.abort_code = 0;
+  j.abort_code = abort_code::go_on;
   j.write_failed = 0;
-  j.print_status = 0;
+  j.print_status = print_status::ready;
   j.range_done = false;
   j.page_number = 1;
 }

@@ -8,6 +8,7 @@
 
 #include "browser/browser.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "print/print_core.h"
 #include "setup/screen_fields.h"
 
@@ -50,7 +51,7 @@ void keep_windows(const PrintCore& p, bool* keep) {
 }  // namespace
 
 void refresh_browser_bar(PrintCore& p) {
-  const ViewState saved = save_view(p);
+  Keeper saved(p, keep::screen | keep::locate);
   const uint8_t transparent = p.con.transparent_spaces;
   uint8_t before[kVideoBytes];
   uint8_t* video = p.machine.video();
@@ -66,7 +67,7 @@ void refresh_browser_bar(PrintCore& p) {
     if (keep[cell]) std::memcpy(video + cell * 2, before + cell * 2, 2);
   }
   mouse_show(p);
-  restore_view(p, saved);
+  saved.restore();
   p.con.transparent_spaces = transparent;
 }
 

@@ -1,5 +1,6 @@
 // The printer model list: a key installs that model's codes into the printer code table.
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/print_core.h"
@@ -47,12 +48,12 @@ const PrinterModel* choose_model(PrintCore& p) {
 }  // namespace
 
 void install_printer_model(PrintCore& p) {
-  const ViewState saved = save_view(p);
+  Keeper saved(p, keep::screen | keep::locate);
   draw_model_list(p);
   if (const PrinterModel* model = choose_model(p)) apply_printer_model(p.settings, *model);
   mouse_wait_release(p);
   close_window(p);
-  restore_view(p, saved);
+  saved.restore();
 }
 
 }  // namespace qv

@@ -22,34 +22,21 @@ void take_cursor_file(PrintMenu& m) {
   m.browser_col = p.con.cur_col;
 }
 
-// True when a button click was handled.
-bool poll_mouse(PrintMenu& m) {
-  PrintCore& p = m.p;
-  mouse_poll(p);
-  if (p.mouse.mouse_right == 1) {
-    mouse_wait_release(p);
-    close_menu(m, print_result::nothing);
-    return true;
-  }
-  if (p.mouse.mouse_left == 1) {
-    mouse_wait_release(p);
-    print_menu_click(m);
-    return true;
-  }
-  return false;
-}
-
 // Waits for one key or click and acts on it.
 void next_input(PrintMenu& m) {
   PrintCore& p = m.p;
-  for (;;) {
-    if (p.mouse.mouse_present && poll_mouse(m)) return;
-    if (key_waiting(p)) {
-      print_menu_key(m, read_key(p));
-      return;
-    }
-    idle(p);
+  UserInput in =
+      wait_input(p, [&p] { return p.mouse.mouse_right == 1 || p.mouse.mouse_left == 1; });
+  if (in.kind == UserInput::key) {
+    print_menu_key(m, in.word);
+    return;
   }
+  bool right = p.mouse.mouse_right == 1;
+  mouse_wait_release(p);
+  if (right)
+    close_menu(m, print_result::nothing);
+  else
+    print_menu_click(m);
 }
 
 }  // namespace
@@ -62,7 +49,7 @@ uint8_t print_menu(PrintCore& p) {
   mouse_poll(p);
   uint16_t pointer_x = p.mouse.mouse_x, pointer_y = p.mouse.mouse_y;
 
-  SavedCursor saved = open_pulldown(p, kPrintMenuFrame);
+  Keeper saved = open_pulldown(p, kPrintMenuFrame);
   p.mouse.mouse_x = 24 * 8;
   p.mouse.mouse_y = 8 * 8;
   mouse_set_position(p);

@@ -4,6 +4,7 @@
 #include "setup/print_options.h"
 
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/print_core.h"
@@ -14,36 +15,6 @@
 namespace qv {
 
 namespace {
-
-struct SavedState {
-  int row, col;
-  uint8_t attr;
-  uint8_t win_left, win_top, win_right, win_bottom;
-  uint16_t x_min, x_max, y_min, y_max;
-  uint16_t mouse_x, mouse_y;
-};
-
-SavedState save_state(PrintCore& p) {
-  mouse_poll(p);
-  const ConsoleState& c = p.con;
-  const MouseState& m = p.mouse;
-  return {c.cur_row,     c.cur_col,    c.cur_attr,    c.win_left,    c.win_top,
-          c.win_right,   c.win_bottom, m.range_x_min, m.range_x_max, m.range_y_min,
-          m.range_y_max, m.mouse_x,    m.mouse_y};
-}
-
-void restore_state(PrintCore& p, const SavedState& s) {
-  ConsoleState& c = p.con;
-  c.cur_row = s.row;
-  c.cur_col = s.col;
-  c.cur_attr = s.attr;
-  set_window(p, s.win_top, s.win_left, s.win_bottom, s.win_right);
-  locate(p);
-  mouse_set_range(p, s.x_min, s.x_max, s.y_min, s.y_max);
-  p.mouse.mouse_x = s.mouse_x;
-  p.mouse.mouse_y = s.mouse_y;
-  mouse_set_position(p);
-}
 
 void open_screen(PrintCore& p) {
   set_window(p, 7, 14, 24, 52);
@@ -113,21 +84,13 @@ Action action_for_click(int row, int col) {
 
 // Waits for a key or a button; the click's position is read after its release.
 Action next_action(PrintCore& p) {
-  for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_right == 1) {
-        mouse_wait_release(p);
-        return Action::close;
-      }
-      if (p.mouse.mouse_left == 1) {
-        mouse_wait_release(p);
-        return action_for_click(p.mouse.mouse_y / 8, p.mouse.mouse_x / 8);
-      }
-    }
-    if (key_waiting(p)) return action_for_key(read_key(p));
-    idle(p);
-  }
+  UserInput in =
+      wait_input(p, [&p] { return p.mouse.mouse_right == 1 || p.mouse.mouse_left == 1; });
+  if (in.kind == UserInput::key) return action_for_key(in.word);
+  bool right = p.mouse.mouse_right == 1;
+  mouse_wait_release(p);
+  if (right) return Action::close;
+  return action_for_click(p.mouse.mouse_y / 8, p.mouse.mouse_x / 8);
 }
 
 // Runs one action; false when the screen closes.
@@ -178,7 +141,7 @@ bool run_action(PrintCore& p, Action a) {
 void print_options(PrintCore& p) { print_options(p, false); }
 
 void print_options(PrintCore& p, bool from_key_list) {
-  SavedState saved = save_state(p);
+  Keeper saved(p, keep::screen | keep::locate | keep::mouse);
   open_screen(p);
   draw_print_options(p);
   mouse_wait_release(p);
@@ -187,7 +150,7 @@ void print_options(PrintCore& p, bool from_key_list) {
   close_window(p);
   close_window(p);
   if (!from_key_list) refresh_browser_bar(p);
-  restore_state(p, saved);
+  saved.restore();
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "setup/printer_codes.h"
 
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/print_core.h"
@@ -90,7 +91,7 @@ void show_printer_codes(PrintCore& p) {
 
 void edit_printer_codes(PrintCore& p) {
   ConsoleState& c = p.con;
-  const ViewState saved = save_view(p);
+  Keeper saved(p, keep::screen | keep::locate);
   set_window(p, 6, 0, 19, 79);
   c.cur_attr = p.settings.normal_attr;
   open_window(p);
@@ -103,15 +104,9 @@ void edit_printer_codes(PrintCore& p) {
   show_printer_codes(p);
   mouse_wait_release(p);
   for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_right == 1) break;
-    }
-    if (!key_waiting(p)) {
-      idle(p);
-      continue;
-    }
-    uint16_t k = read_key(p);
+    UserInput in = wait_input(p, [&p] { return p.mouse.mouse_right == 1; });
+    if (in.kind == UserInput::mouse) break;
+    uint16_t k = in.word;
     uint8_t ch = to_upper(key::chr(k));
     if (ch == 0x1B) break;
     const CodeLine* line = ch >= 'A' && ch <= 'Z' ? line_for_key(ch) : nullptr;
@@ -122,7 +117,7 @@ void edit_printer_codes(PrintCore& p) {
   }
   mouse_wait_release(p);
   close_window(p);
-  restore_view(p, saved);
+  saved.restore();
 }
 
 void printer_code_screen(PrintCore& p) { edit_printer_codes(p); }

@@ -37,17 +37,4 @@ void recolour_run(PrintCore& p, int row, int col, int count, uint8_t attr) {
   mouse_show(p);
 }
 
-ViewState save_view(const PrintCore& p) {
-  const ConsoleState& c = p.con;
-  return {c.cur_row, c.cur_col, c.cur_attr, c.win_left, c.win_top, c.win_right, c.win_bottom};
-}
-
-void restore_view(PrintCore& p, const ViewState& v) {
-  p.con.cur_row = v.row;
-  p.con.cur_col = v.col;
-  p.con.cur_attr = v.attr;
-  set_window(p, v.top, v.left, v.bottom, v.right);
-  locate(p);
-}
-
 }  // namespace qv

@@ -16,13 +16,4 @@ void put_number_field(PrintCore& p, int row, int col, uint16_t value, int width,
 // Repaints the attribute of count cells from row, col (characters kept).
 void recolour_run(PrintCore& p, int row, int col, int count, uint8_t attr);
 
-// The caller's cursor, colour and window, for screens that may be opened from another.
-struct ViewState {
-  int row, col;
-  uint8_t attr;
-  uint8_t left, top, right, bottom;
-};
-ViewState save_view(const PrintCore& p);
-void restore_view(PrintCore& p, const ViewState& v);
-
 }  // namespace qv

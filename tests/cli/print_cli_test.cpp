@@ -58,6 +58,8 @@ TEST(CliOptionsTest, GoodAndBadCommandLines) {
       {"print --skip 300 a", false, "--skip"},
       {"print --to", false, "needs a value"},
       {"print --header=yes a", false, "takes no value"},
+      {"print --verbose a", true, ""},
+      {"print --verbose=yes a", false, "takes no value"},
       {"print --colour a", false, "unknown option"},
       {"pages a b", false, "one file"},
       {"pages --to x a", false, "pages takes no"},
@@ -150,6 +152,32 @@ TEST_F(CliRun, RedirectRules) {
   int rc = 0;
   EXPECT_EQ(run_out("print --redirect --copies 3 --to - " + dir.at("a.txt"), rc), "alpha\r\n");
   EXPECT_EQ(rc, 0);
+}
+
+TEST_F(CliRun, VerboseSaysWhereTheJobGoes) {
+  dir.write("a.txt", "alpha\n");
+  std::string out = dir.at("out.prn");
+  setenv("QUORVANIX_LPT2", "null", 1);
+  struct Case {
+    std::string args, said;
+  } cases[] = {
+      {"--to " + out, "quorvanix: printing to the file " + out + " (appended to)\n"},
+      {"--to lpt2", "quorvanix: printing to LPT2 (null)\n"},
+      {"--to -", "quorvanix: printing to standard output\n"},
+  };
+  for (const Case& c : cases) {
+    int rc = 0;
+    testing::internal::CaptureStderr();
+    run_out("print --verbose " + c.args + " " + dir.at("a.txt"), rc);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said) << c.args;
+    EXPECT_EQ(rc, 0) << c.args;
+  }
+  // Without it, a job that works says nothing.
+  int rc = 0;
+  testing::internal::CaptureStderr();
+  run_out("print --to lpt2 " + dir.at("a.txt"), rc);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  unsetenv("QUORVANIX_LPT2");
 }
 
 TEST_F(CliRun, FailuresClaimNoSuccess) {

@@ -30,6 +30,36 @@ TEST_F(InputTest, GetKeyReturnsAKeyOrNothingWhileAnyButtonIsDown) {
   EXPECT_TRUE(key_waiting(p));
 }
 
+TEST_F(InputTest, WaitInputEndsOnAWantedPollOrTheNextKey) {
+  auto right = [this] { return p.mouse.mouse_right == 1; };
+  // A pushed-back key comes before the keyboard.
+  p.con.pushed_key = 'A';
+  p.con.pushed_key_set = true;
+  m.key(key::f1);
+  UserInput in = wait_input(p, right);
+  EXPECT_EQ(in.kind, UserInput::key);
+  EXPECT_EQ(in.word, 'A');
+  EXPECT_EQ(wait_input(p, right).word, key::f1);
+  // A button the screen does not want is seen, then waited past through the idle wait.
+  uint64_t before = m.clock_ms();
+  m.mouse_button(2, true);
+  m.key(key::esc);
+  in = wait_input(p, right);
+  EXPECT_EQ(in.kind, UserInput::key);
+  EXPECT_EQ(in.word, key::esc);
+  EXPECT_EQ(p.mouse.mouse_right, 2);
+  EXPECT_GT(m.clock_ms(), before);
+  // The wanted one ends the wait with the poll left in the mouse state.
+  m.mouse_button(2, false);
+  m.mouse_button(1, true);
+  m.key(key::enter);
+  in = wait_input(p, right);
+  EXPECT_EQ(in.kind, UserInput::mouse);
+  EXPECT_EQ(in.word, 0);
+  EXPECT_EQ(p.mouse.mouse_right, 1);
+  EXPECT_TRUE(key_waiting(p));
+}
+
 TEST(InputNoMouse, GetKeyIsAPlainKeyWaitAndMouseCallsDoNothing) {
   HeadlessMachine m({}, DisplayKind::vga, false);
   Core p(m);

@@ -43,7 +43,7 @@ TEST_F(PullDownTest, TabOpensTheTopBorderUnderTheField) {
   };
   for (const Case& c : cases) {
     const PullDownFrame& f = c.f;
-    SavedCursor saved = open_pulldown(p, f);
+    Keeper saved = open_pulldown(p, f);
     SCOPED_TRACE(int(f.position));
     EXPECT_EQ(m.text(4, f.left, f.right - f.left + 1), c.row4);
     EXPECT_EQ(m.attr_at(4, f.field_left + 1), 0x07);
@@ -70,7 +70,7 @@ TEST_F(PullDownTest, OpenAndCloseGiveBackScreenCursorAndColour) {
   p.con.cur_attr = 0x6E;
   PullDownFrame f{menu_pos::help,         4, 54, 16, 79, menu_field::help_left,
                   menu_field::help_right, 6, 14};
-  SavedCursor saved = open_pulldown(p, f);
+  Keeper saved = open_pulldown(p, f);
   put_string_at(p, 6, 60, "[H]elp screen\r\r[A]lt-keys");
   move_selection(p, f, -1, 6);
   m.mouse_button(0, true);
@@ -122,7 +122,7 @@ TEST(PullDownPositions, NeighboursAlongTheMenuBar) {
 TEST_F(PullDownTest, ClickOnASideFrameMovesSideways) {
   PullDownFrame f{menu_pos::file,         4, 30, 15, 60, menu_field::file_left,
                   menu_field::file_right, 7, 13};
-  SavedCursor saved = open_pulldown(p, f);
+  Keeper saved = open_pulldown(p, f);
   struct Case {
     int col;
     uint8_t want;

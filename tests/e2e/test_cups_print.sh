@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Printing through a real cupsd: a private server (own configuration, socket, spool),
 # a raw queue whose backend appends each job to a file, and the bytes it captured
-# compared with the same job written to standard output. A stopped queue must fail
-# with a message and a non-zero exit.
+# compared with the same job written to standard output; the full-screen program's job
+# is named after its file. A stopped queue must fail with a message and a non-zero exit.
 set -u
 bin="${1:?usage: $0 path/to/quorvanix}"
 bin="$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")"
@@ -10,84 +10,10 @@ bin="$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")"
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; [ -n "${T:-}" ] && [ -f "$T/log/error_log" ] && tail -20 "$T/log/error_log"; exit 1; }
 
-[ "$(id -u)" -eq 0 ] || skip "not root: a private cupsd needs root to run its backends"
-cupsd_bin="$(command -v cupsd || echo /usr/sbin/cupsd)"
-[ -x "$cupsd_bin" ] || skip "cupsd is not installed"
-command -v lpadmin >/dev/null || skip "lpadmin (cups-client) is not installed"
-sys_bin=/usr/lib/cups
-[ -d "$sys_bin/backend" ] || skip "no CUPS server directory at $sys_bin"
-
-T="$(mktemp -d /tmp/qv-cups.XXXXXX)"
-chmod 755 "$T"
-pid=""
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
-cleanup() {
-  qv_tmux_stop
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  [ -n "${QV_KEEP:-}" ] || rm -rf "$T"
-}
-trap cleanup EXIT
-
-mkdir -p "$T/etc/ppd" "$T/etc/ssl" "$T/spool/tmp" "$T/cache" "$T/state" "$T/log" "$T/bin/backend" "$T/out"
-chmod 755 "$T/bin" "$T/bin/backend" "$T/out"
-# The server's programs: the system's, plus our capture backend in a backend directory
-# of our own, so nothing of the system installation is changed.
-for d in "$sys_bin"/*; do
-  [ "$(basename "$d")" = backend ] || ln -s "$d" "$T/bin/$(basename "$d")"
-done
-cat > "$T/bin/backend/capture" <<'SH'
-#!/bin/sh
-# capture:/path appends every job to /path.
-if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Quorvanix test capture"'; exit 0; fi
-out="${DEVICE_URI#capture:}"
-if [ $# -ge 6 ]; then cat "$6" >> "$out"; else cat >> "$out"; fi
-SH
-chmod 700 "$T/bin/backend/capture"  # 0700: CUPS runs it as root
-
-sock="$T/cups.sock"
-cat > "$T/etc/cupsd.conf" <<CONF
-LogLevel debug
-Listen $sock
-Browsing Off
-WebInterface No
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Location /admin>
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-cat > "$T/etc/cups-files.conf" <<CONF
-ServerRoot $T/etc
-ServerBin $T/bin
-DataDir /usr/share/cups
-RequestRoot $T/spool
-TempDir $T/spool/tmp
-CacheDir $T/cache
-StateDir $T/state
-ErrorLog $T/log/error_log
-AccessLog $T/log/access_log
-PageLog $T/log/page_log
-FileDevice Yes
-CONF
-
-"$cupsd_bin" -f -c "$T/etc/cupsd.conf" -s "$T/etc/cups-files.conf" >"$T/log/stdout" 2>&1 &
-pid=$!
-export CUPS_SERVER="$sock"
-for _ in $(seq 50); do
-  [ -S "$sock" ] && lpstat -r >/dev/null 2>&1 && break
-  kill -0 "$pid" 2>/dev/null || skip "cupsd did not start: $(tail -3 "$T/log/stdout" "$T/log/error_log" 2>/dev/null | tr '\n' ' ')"
-  sleep 0.2
-done
-lpstat -r >/dev/null 2>&1 || skip "cupsd did not answer on $sock"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/private_cupsd.sh"
+qv_cleanup() { qv_tmux_stop; }
+start_private_cupsd
 
 cap="$T/out/captured.bin"
 lpadmin -p qvraw -E -v "capture:$cap" -m raw >/dev/null 2>&1 ||
@@ -121,7 +47,7 @@ cmp "$expected" "$cap" || fail "the captured job differs from the same job on st
 echo "ok: raw CUPS job matches ($want bytes)"
 
 # The configured device (no --to): LPT1 is the default output device.
-rm -f "$cap"
+rm -f "$cap" "$cap.title" "$cap.type"
 QUORVANIX_LPT1=cups:qvraw "$bin" print "${opts[@]}" job.txt || fail "print to the configured LPT1 failed"
 for _ in $(seq 100); do
   [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want" ] && break
@@ -133,7 +59,7 @@ echo "ok: configured device LPT1 reaches the queue"
 # Text mode: the code page 437 text arrives as UTF-8 (a raw queue passes it on as it
 # came), printer control bytes other than line ends and form feeds left out.
 if command -v iconv >/dev/null; then
-  rm -f "$cap"
+  rm -f "$cap" "$cap.title" "$cap.type"
   QUORVANIX_LPT2=cups-text:qvraw "$bin" print "${opts[@]}" --to LPT2 job.txt || fail "print to cups-text failed"
   tr -d '\000-\010\013\016-\037' < "$expected" | iconv -f CP437 -t UTF-8 > "$work/expected.utf8" ||
     fail "iconv failed"
@@ -149,7 +75,7 @@ fi
 # The full-screen program prints a tagged file to the same queue through the DOS layer;
 # its job is closed (and so sent) when the print path closes the handles.
 if command -v tmux >/dev/null; then
-  rm -f "$cap"
+  rm -f "$cap" "$cap.title" "$cap.type"
   mkdir -p "$work/files" "$work/qvcfg"
   printf 'Printed from the browser\r\nwith a second line\r\n' > "$work/files/a.txt"
   qv_tmux_init "$work"
@@ -177,7 +103,8 @@ if command -v tmux >/dev/null; then
   done
   qv_tmux_stop
   cmp "$work/browser_expected.bin" "$cap" || fail "the browser's job differs from the command line's"
-  echo "ok: the full-screen program's job reaches the queue, as the command line sends it"
+  [ "$(cat "$cap.title")" = "A.TXT" ] || fail "the browser's job is named '$(cat "$cap.title")', not A.TXT"
+  echo "ok: the full-screen program's job reaches the queue, as the command line sends it, named A.TXT"
 fi
 
 # A stopped queue: non-zero exit and a message that says so.

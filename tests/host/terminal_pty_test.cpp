@@ -106,8 +106,8 @@ bool contains(const std::string& s, const std::string& part) {
   return s.find(part) != std::string::npos;
 }
 
-const std::string kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-const std::string kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+const std::string kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+const std::string kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 const std::string kLeaveAltScreen = "\x1b[?1049l";
 
 TEST(TerminalPtyTest, DrawsGlyphsReadsAKeyAndRestoresAtExit) {
@@ -190,6 +190,30 @@ TEST(TerminalPtyTest, QuickClickIsSeenPressedThenReleased) {
     return seen;
   });
   EXPECT_EQ(r.key, 15) << "1 seen down, 2 at 10,3, 4 released after, 8 counted once";
+}
+
+// The terminal reports motion with no button held (asked for at start): the pointer
+// follows, and is drawn where the mouse now is.
+TEST(TerminalPtyTest, PointerFollowsTheMouseWithNoButtonHeld) {
+  const std::string sweep = "\x1b[<35;5;2M\x1b[<35;12;4M\x1b[<35;21;6M";
+  PtyRun r = run_on_pty(25, 80, {sweep, "\x1b[?1003h"}, [](Machine& m) {
+    m.mouse().show();
+    uint16_t x = 0, y = 0, buttons = 0;
+    for (int i = 0; i < 200 && !(x == 160 && y == 40); ++i) {
+      m.wait_input(20);
+      m.mouse().position(x, y, buttons);
+    }
+    m.present();
+    m.wait_input(20);  // the pointer's cell goes out with this frame
+    return static_cast<uint16_t>(x == 160 && y == 40 && buttons == 0 ? 1 : 0);
+  });
+  EXPECT_EQ(r.key, 1) << "the pointer did not reach column 20, row 5";
+  // The pointer's cell (row 6, column 21 in the terminal's count) is drawn after the
+  // sweep; the mode is undone at exit.
+  EXPECT_TRUE(contains(r.output, "\x1b[6;21H")) << testing::PrintToString(r.output);
+  size_t on = r.output.find(kMouseOn);
+  ASSERT_NE(on, std::string::npos);
+  EXPECT_TRUE(contains(r.output.substr(on), kMouseOff));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ command -v man >/dev/null || skip "man (man-db) is not installed"
 T="$(mktemp -d /tmp/qv-install.XXXXXX)"
 installed_here=""
 cleanup() {
-  if [ -n "$installed_here" ]; then dpkg -r quorvanix >/dev/null 2>&1; fi
+  if [ -n "$installed_here" ]; then dpkg_waiting -r quorvanix; fi
   rm -rf "$T"
 }
 trap cleanup EXIT
@@ -60,10 +60,26 @@ grep -q "libcups" <<<"$recommends" || fail "Recommends lacks libcups: $recommend
 dpkg-deb -c "$deb" | grep -q "\./usr/bin/quorvanix$" || fail "the package has no /usr/bin/quorvanix"
 echo "ok: package $(basename "$deb"): Depends: $depends; Recommends: $recommends"
 
-# 3. Installed as the system would have it.
-if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W quorvanix >/dev/null 2>&1; then
+# dpkg ARGS...: waits for the package database while another dpkg run holds it.
+dpkg_waiting() {
+  local i
+  for ((i = 0; i < 120; i++)); do
+    dpkg "$@" >"$T/dpkg.log" 2>&1 && return 0
+    grep -q "lock" "$T/dpkg.log" || return 1
+    sleep 1
+  done
+  return 1
+}
+
+# 3. Installed as the system would have it. Test runs on one machine take turns here, so
+# one run's removal never pulls the package from under another's checks.
+if [ "$(id -u)" -eq 0 ]; then
+  exec 9>/tmp/qv-package-test.lock
+  flock -w 600 9 || fail "another run kept the package test's lock for ten minutes"
+fi
+if [ "$(id -u)" -eq 0 ] && [ "$(dpkg-query -W -f='${db:Status-Status}' quorvanix 2>/dev/null)" != installed ]; then
   installed_here=1
-  dpkg -i "$deb" >"$T/dpkg.log" 2>&1 || fail "dpkg -i failed: $(tail -5 "$T/dpkg.log")"
+  dpkg_waiting -i "$deb" || fail "dpkg -i failed: $(tail -5 "$T/dpkg.log")"
   [ "$(/usr/bin/quorvanix --version)" = "$want_version" ] || fail "the installed quorvanix --version differs"
   if [ ! -e /usr/share/man/man1/quorvanix.1.gz ] &&
      grep -qs '^path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
@@ -76,7 +92,7 @@ if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W quorvanix >/dev/null 2>&1; then
     man -w quorvanix 2>/dev/null | grep -q "/usr/share/man/man1/quorvanix.1.gz" ||
       fail "man does not find the installed page"
   fi
-  dpkg -r quorvanix >"$T/dpkg.log" 2>&1 || fail "dpkg -r failed: $(tail -5 "$T/dpkg.log")"
+  dpkg_waiting -r quorvanix || fail "dpkg -r failed: $(tail -5 "$T/dpkg.log")"
   installed_here=""
   [ -e /usr/bin/quorvanix ] && fail "dpkg -r left /usr/bin/quorvanix behind"
   echo "ok: dpkg -i installs a working quorvanix and its page; dpkg -r removes them"

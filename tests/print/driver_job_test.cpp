@@ -257,5 +257,24 @@ TEST_F(DriverTest, CopiesFieldOnRowZero) {
   EXPECT_EQ(m.attr_at(0, 16), p.settings.mark_attr);
 }
 
+TEST(PrinterJobTitle, FileNameOrCount) {
+  struct Case {
+    std::vector<std::string> files;
+    bool dos;
+    const char* title;
+  } cases[] = {
+      {{"report.txt"}, false, "report.txt"},
+      {{"/home/me/letters/to-anna.txt"}, false, "to-anna.txt"},
+      {{"notes\\a:b.txt"}, false, "notes\\a:b.txt"},  // a host name may hold both
+      {{"C:\\DOCS\\NOTES.TXT"}, true, "NOTES.TXT"},
+      {{"A:README"}, true, "README"},
+      {{"-"}, false, "standard input"},
+      {{"a.txt", "b.txt"}, false, "2 files"},
+      {{"A.TXT", "B.TXT", "C.TXT", "A.TXT"}, true, "4 files"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(printer_job_title(c.files, c.dos ? kDosSeparators : "/"), c.title) << c.files[0];
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# cups: chooses for each queue: raw for a raw queue and for a driver that makes the
+# printer's own language, text for CUPS to render for a printer that takes PDF. Checked
+# on a private cupsd by the document format each job arrives with and its bytes, with
+# the choice and its reason shown by --verbose; cups-raw: forces raw; the default
+# destination (LPT1 unmapped) chooses too. Each job is named after its file, or "N files",
+# also when the full-screen program prints tagged files.
+set -u
+bin="${1:?usage: $0 path/to/quorvanix}"
+bin="$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")"
+
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*"; [ -n "${T:-}" ] && [ -f "$T/log/error_log" ] && tail -20 "$T/log/error_log"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/private_cupsd.sh"
+qv_cleanup() { qv_tmux_stop; }
+start_private_cupsd
+
+# A "PDF printer": its PPD says the printer takes PDF; our filter stands in for the
+# text-to-PDF conversion, marking its output and passing the text on, so the test does
+# not depend on fonts.
+cat > "$T/bin/filter/qvtopdf" <<'F'
+#!/bin/sh
+printf '%%PDF-1.4 test rendering\n'
+if [ $# -ge 6 ]; then cat "$6"; else cat; fi
+F
+chmod 755 "$T/bin/filter/qvtopdf"
+ppd() {  # ppd NICKNAME FILTER-LINE...
+  cat <<P
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "QVTEST.PPD"
+*Manufacturer: "Test"
+*Product: "(Test Printer)"
+*ModelName: "$1"
+*ShortNickName: "$1"
+*NickName: "$1"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "18 36 577 806"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+P
+  shift
+  for line in "$@"; do printf '%s\n' "$line"; done
+}
+ppd "Test PDF Printer" '*cupsFilter2: "text/plain application/pdf 0 qvtopdf"' \
+  '*cupsFilter2: "application/pdf application/pdf 0 -"' > "$T/pdf.ppd"
+ppd "Test Dot Matrix" '*cupsFilter: "application/vnd.cups-raster 100 rastertoepson"' > "$T/dot.ppd"
+
+out="$T/out"
+lpadmin -p qvraw -E -v "capture:$out/raw" -m raw >/dev/null 2>&1 || fail "lpadmin: raw queue"
+lpadmin -p qvdot -E -v "capture:$out/dot" -P "$T/dot.ppd" >/dev/null 2>&1 || fail "lpadmin: driver queue"
+lpadmin -p qvpdf -E -v "capture:$out/pdf" -P "$T/pdf.ppd" >/dev/null 2>&1 || fail "lpadmin: PDF queue"
+for q in qvraw qvdot qvpdf; do cupsenable "$q" && cupsaccept "$q" || fail "could not enable $q"; done
+
+work="$T/work"
+mkdir -p "$work" && cd "$work" || fail "no work directory"
+export XDG_CONFIG_HOME="$work/cfg" SOURCE_DATE_EPOCH=1700000000 TZ=UTC
+printf 'Report line one\n\tbox \xc9\xcd\xbb\n' > report.txt
+printf 'Second file\n' > second.txt
+opts=(--header --mode 1)
+"$bin" print "${opts[@]}" --to - report.txt > expected.bin || fail "print to standard output failed"
+"$bin" print "${opts[@]}" --to - report.txt second.txt > expected2.bin || fail "print of two files failed"
+"$bin" print "${opts[@]}" --to - "$work/report.txt" > expected_path.bin || fail "print by path failed"
+tr -d '\000-\010\013\016-\037' < expected.bin | iconv -f CP437 -t UTF-8 > expected.utf8 ||
+  fail "iconv failed"
+
+# job SPEC CAPTURE WANT_BYTES FILE... : prints through LPT2 mapped to SPEC with --verbose,
+# waits for the capture, leaves the verbose line in $said.
+job() {
+  local spec="$1" cap="$2" want="$3"
+  shift 3
+  rm -f "$cap" "$cap.type" "$cap.title"
+  said=$(QUORVANIX_LPT2="$spec" "$bin" print --verbose "${opts[@]}" --to LPT2 "$@" 2>&1 >/dev/null) ||
+    fail "print to $spec failed: $said"
+  wait_for_bytes "$cap" "$want" || fail "$spec: the queue captured $(stat -c %s "$cap" 2>/dev/null || echo no) bytes, not $want"
+}
+expect() {  # expect CAPTURE TYPE TITLE VERBOSE-WORDS...
+  local cap="$1" type="$2" title="$3"
+  shift 3
+  [ "$(cat "$cap.type")" = "$type" ] || fail "$cap: sent as $(cat "$cap.type"), not $type ($said)"
+  [ "$(cat "$cap.title")" = "$title" ] || fail "$cap: job title '$(cat "$cap.title")', not '$title'"
+  for w in "$@"; do grep -qF -- "$w" <<<"$said" || fail "--verbose does not say '$w': $said"; done
+}
+
+job cups:qvraw "$out/raw" "$(stat -c %s expected.bin)" report.txt
+cmp expected.bin "$out/raw" || fail "the raw queue's job differs from the job on standard output"
+expect "$out/raw" application/vnd.cups-raw report.txt "LPT2 (cups:qvraw)" "raw" "a raw queue"
+echo "ok: raw queue gets the job raw: $said"
+
+job cups:qvdot "$out/dot" "$(stat -c %s expected2.bin)" report.txt second.txt
+cmp expected2.bin "$out/dot" || fail "the driver queue's job differs from the job on standard output"
+expect "$out/dot" application/vnd.cups-raw "2 files" "raw" "driver"
+echo "ok: driver queue gets the job raw, named '2 files': $said"
+
+pdf_want=$(( $(stat -c %s expected.utf8) + 24 ))
+job cups:qvpdf "$out/pdf" "$pdf_want" report.txt
+expect "$out/pdf" text/plain report.txt "text for CUPS to render" "PDF"
+head -c 8 "$out/pdf" | grep -q '^%PDF' || fail "the PDF queue's job was not rendered by its filter"
+tail -c +25 "$out/pdf" | cmp - expected.utf8 || fail "the PDF queue did not get the job's text as UTF-8"
+echo "ok: PDF queue gets the text for CUPS to render: $said"
+
+job cups-raw:qvpdf "$out/pdf" "$(stat -c %s expected_path.bin)" "$work/report.txt"
+cmp expected_path.bin "$out/pdf" || fail "cups-raw: did not send the job as it is"
+expect "$out/pdf" application/vnd.cups-raw report.txt "raw" "cups-raw:"
+echo "ok: cups-raw: forces raw; a file given by its path names the job without the directories: $said"
+
+# The default LPT1 is the default destination, and chooses for it as well.
+lpadmin -d qvpdf || fail "lpadmin -d failed"
+rm -f "$out/pdf" "$out/pdf.type" "$out/pdf.title"
+said=$(env -u QUORVANIX_LPT1 "$bin" print --verbose "${opts[@]}" --to LPT1 report.txt 2>&1 >/dev/null) ||
+  fail "print to the default LPT1 failed: $said"
+wait_for_bytes "$out/pdf" "$pdf_want" || fail "the default destination captured nothing"
+expect "$out/pdf" text/plain report.txt "LPT1 (cups:)" "the default CUPS destination" "PDF"
+echo "ok: the default LPT1 chooses text for a default PDF queue: $said"
+
+# The full-screen program: every file tagged (Tab) and printed to the PDF queue.
+if command -v tmux >/dev/null; then
+  mkdir -p "$work/files" "$work/qvcfg"
+  printf 'first file\r\n' > "$work/files/a.txt"
+  printf 'second file\r\n' > "$work/files/b.txt"
+  rm -f "$out/pdf" "$out/pdf.type" "$out/pdf.title"
+  qv_tmux_init "$work"
+  screen_has() { t capture-pane -p -t qv 2>/dev/null | grep -qF -- "$1"; }
+  wait_screen() {
+    for _ in $(seq "$QV_WAIT_TRIES"); do screen_has "$1" && return 0; sleep 0.1; done
+    t capture-pane -p -t qv; qv_tmux_stop; fail "never saw '$1' on the screen"
+  }
+  qv_tmux_start qv \
+    "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/qvcfg' CUPS_SERVER='$sock' \
+     QUORVANIX_LPT1=cups:qvpdf '$bin'; sleep 5" || fail "$QV_TMUX_ERROR"
+  wait_screen "Press a key"
+  t send-keys -t qv Space
+  wait_screen "B.TXT"
+  t send-keys -t qv Tab; sleep 0.2
+  t send-keys -t qv p
+  wait_screen "[R]edirect to file"
+  t send-keys -t qv p
+  for _ in $(seq 100); do [ -s "$out/pdf.title" ] && break; sleep 0.1; done
+  qv_tmux_stop
+  [ -s "$out/pdf.title" ] || fail "the full-screen program's job never reached the queue"
+  [ "$(cat "$out/pdf.title")" = "2 files" ] || fail "the full-screen job is named '$(cat "$out/pdf.title")', not '2 files'"
+  [ "$(cat "$out/pdf.type")" = text/plain ] || fail "the full-screen job went as $(cat "$out/pdf.type") to the PDF queue"
+  grep -q "first file" "$out/pdf" && grep -q "second file" "$out/pdf" || fail "the full-screen job lacks a file"
+  echo "ok: the full-screen program sends two tagged files to the PDF queue as text, named '2 files'"
+fi
+exit 0
