@@ -37,6 +37,11 @@ done
 SOURCE_DATE_EPOCH=253402300799 expect 0 "" -- print --to - --header a.txt
 grep -q "Dec. 31 9999" "$T/out" || fail "the last day of 9999 is not in the header"
 
+# Page counts past 65,535.
+yes x | head -n 70000 > big.txt
+"$bin" pages --page-length 1 --skip 0 --no-header big.txt > counts || fail "pages failed"
+grep -qx "mode 1: 70000 page(s)" counts || fail "70,000 one-line pages counted as: $(cat counts)"
+
 # Unknown options and commands: one line, pointing at --help.
 expect 2 "unknown option '--colour' (try --help)" -- print --colour a.txt
 expect 2 "unknown command 'bogus' (try --help)" -- bogus
