@@ -8,7 +8,6 @@
 namespace qv {
 
 void set_menu(PrintCore& p) { p.flags.menu_position = menu_pos::set; }
-void dir_menu(PrintCore& p) { p.flags.menu_position = menu_pos::dir; }
 void help_menu(PrintCore& p) { p.flags.menu_position = menu_pos::help; }
 bool info_screen(PrintCore&, bool) { return false; }
 void key_summary(PrintCore&) {}
