@@ -154,7 +154,7 @@ int run_print(Run& r, const CliOptions& o) {
   start_job(p);
   for (const std::string& f : o.files) {
     name_file(r, f);
-    j.abort_code = 0;
+    j.abort_code = abort_code::go_on;
     j.copies_left = o.redirect ? 1 : (o.copies ? *o.copies : 1);
     if (print_tagged_file(p) == FileEnd::job_over) {
       over = true;
@@ -162,10 +162,9 @@ int run_print(Run& r, const CliOptions& o) {
     }
   }
   j.page_number = 1;
-  bool ok = !over && j.print_status == 0 && !j.write_failed;
-  if (ok && j.abort_code != 4 && !(j.redirect_active && p.settings.redirect_codes_off))
-    send_end_code(p);
-  ok = ok && j.print_status == 0 && !r.dos().output_failed();
+  bool ok = !over && j.print_status == print_status::ready && !j.write_failed;
+  if (ok && j.abort_code != abort_code::at_sheet && printer_codes_allowed(p)) send_end_code(p);
+  ok = ok && j.print_status == print_status::ready && !r.dos().output_failed();
   std::string write_error = ok ? std::string() : job_error(r, "the output could not be written");
   // Closing finishes a printer's job; a refusal shows only here.
   if (r.dos().close(j.output_handle) != 0 && ok) {

@@ -6,6 +6,7 @@
 #include "browser/browser.h"
 #include "browser/browser_parts.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "files/copy_destination.h"
@@ -79,7 +80,7 @@ struct CopyRun {
              std::string(err == dos_error::file_not_found ? "Can't find file!" : "Path not found") +
                  " [N]ext file   [Q]uit");
     for (;;) {
-      uint8_t ch = to_upper(key::chr(read_key(p)));
+      uint8_t ch = to_upper(key::chr(wait_input(p, [] { return false; }).word));
       if (ch == 'N') return Next::file;
       if (ch == 'Q' || ch == 0x1B) return Next::stop;
     }
@@ -281,18 +282,13 @@ void copy_files(PrintCore& p) {
 }
 
 void disk_full_notice(PrintCore& p) {
-  const int row = p.con.cur_row, col = p.con.cur_col;
-  const uint8_t attr = p.con.cur_attr;
+  Keeper kept(p, keep::cursor | keep::locate);
   open_area(p, 1, 1, 3, 78, p.settings.highlite_attr, true);
   write_at(p, 2, 4, " DISK FULL! Save not complete.");
   beep(p, 2);
   browser_ui::scroll_delay(p);  // the pause between repeats of a held button
   wait_key_or_click(p);
   close_window(p);
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  p.con.cur_attr = attr;
-  locate(p);
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "browser/browser.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "files/file_screens.h"
@@ -80,8 +81,8 @@ void delete_entry(PrintCore& p) {
   uint8_t cell[13] = {};
   read_cursor_name(p, cell);
   std::string name = trimmed(cell);
-  const int row = p.con.cur_row, col = p.con.cur_col;
-  const uint8_t attr = p.con.cur_attr;
+  Keeper kept(p, keep::cursor | keep::locate);
+  const int row = kept.row(), col = kept.col();
   clear_area(p, 1, 1, 1, 78, kQuestionAttr);
   p.con.cur_attr = kQuestionAttr;
   write_at(p, 1, 8, " DELETE  FILE?  (y/n) ");
@@ -107,10 +108,8 @@ void delete_entry(PrintCore& p) {
   }
   // With the information line on, the browser draws it again over the cleared row.
   clear_area(p, 1, 1, 1, 78, info_line_on(p) ? kQuestionAttr : p.settings.normal_attr);
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  p.con.cur_attr = attr;
-  locate(p);
+  draw_free_space(p);  // shares row 1 with the question, and a delete changes it
+  kept.restore();
   // The entry stays in the list until the next scan, marked as deleted.
   if (deleted && !cell_empty(p, row, col)) set_marker(p, row, col, marker::deleted);
 }

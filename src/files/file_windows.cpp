@@ -3,6 +3,7 @@
 
 #include "console/core.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 
@@ -16,13 +17,10 @@ void open_area(Core& p, int top, int left, int bottom, int right, uint8_t attr, 
 }
 
 void clear_area(Core& p, int top, int left, int bottom, int right, uint8_t attr) {
-  uint8_t keep_attr = p.con.cur_attr;
-  uint8_t l = p.con.win_left, t = p.con.win_top, r = p.con.win_right, b = p.con.win_bottom;
+  Keeper kept(p, keep::colour | keep::window);
   p.con.cur_attr = attr;
   set_window(p, top, left, bottom, right);
   clear_window(p);
-  set_window(p, t, l, b, r);
-  p.con.cur_attr = keep_attr;
 }
 
 void write_at(Core& p, int row, int col, const std::string& text) {
@@ -38,7 +36,8 @@ void write_at(Core& p, int row, int col, const std::string& text) {
 
 uint8_t wait_yes_no(Core& p) {
   for (;;) {
-    uint8_t ch = to_upper(key::chr(read_key(p)));
+    UserInput in = wait_input(p, [] { return false; });  // keys only
+    uint8_t ch = to_upper(key::chr(in.word));
     if (ch == 'Y' || ch == 'N' || ch == 0x1B) return ch;
   }
 }

@@ -3,6 +3,7 @@
 
 #include "browser/browser.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "files/file_screens.h"
@@ -44,8 +45,7 @@ void rename_entry(PrintCore& p) {
     beep(p, 2);
     return;
   }
-  const int row = p.con.cur_row, col = p.con.cur_col;
-  const uint8_t keep_attr = p.con.cur_attr;
+  Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   const std::string dir_prefix = attr == dos_attr::directory ? "<DIR> " : "";
   open_area(p, 9, 0, 12, 77, p.settings.highlite_attr, true);
   write_at(p, 9, 2, " RENAME ");
@@ -54,11 +54,7 @@ void rename_entry(PrintCore& p) {
   uint8_t line[kNewNameMax + 4] = {kNewNameMax};
   read_at(p, 11, 2 + static_cast<int>(dir_prefix.size()), line);
   close_window(p);
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  p.con.cur_attr = keep_attr;
-  locate(p);
-  set_cursor(p);
+  kept.restore();
   if (line[1] == 0xFF) return;
   std::string to = line_text(line);
   if (p.dos().rename(name.c_str(), to.c_str()) == dos_error::ok) {
@@ -69,8 +65,7 @@ void rename_entry(PrintCore& p) {
 }
 
 void make_directory(PrintCore& p) {
-  const int row = p.con.cur_row, col = p.con.cur_col;
-  const uint8_t keep_attr = p.con.cur_attr;
+  Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   flush_keys(p);
   open_area(p, 7, 7, 14, 73, p.settings.highlite_attr, true);
   write_at(p, 8, 9, "Enter name of the new directory to reside in ");
@@ -92,11 +87,7 @@ void make_directory(PrintCore& p) {
     }
   }
   close_window(p);
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  p.con.cur_attr = keep_attr;
-  locate(p);
-  set_cursor(p);
+  kept.restore();
   hide_cursor(p);
 }
 

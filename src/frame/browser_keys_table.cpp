@@ -22,8 +22,7 @@ void copies_key(Program& p) {
 // Print with a page range; three turns refresh the device name.
 void page_range_key(Program& p) {
   for (int i = 0; i < 3; ++i) select_output_device(p);
-  p.flags.page_range_print = true;
-  p.flags.print_now = true;
+  p.job.page_range_print = true;  // the main loop prints once the browser returns
 }
 
 void preview_key(Program& p) {

@@ -20,13 +20,6 @@ namespace {
 
 constexpr uint16_t kMonoSegment = 0xB000;
 
-void read_today(Program& p) {
-  DateTime t = p.machine.now();
-  p.flags.today_year = t.year;
-  p.flags.today_month = t.month;
-  p.flags.today_day = t.day;
-}
-
 void read_start_directory(Program& p) {
   std::string dir;
   if (p.dos().current_directory(0, dir) != dos_error::ok) dir.clear();
@@ -83,7 +76,6 @@ void start_up(Program& p) {
   for (int i = 0; i < 3; ++i) select_output_device(p);
   build_config_path(p);
   hide_cursor(p);
-  read_today(p);
   clear_screen(p);
   remember_start(p);
   load_or_default(p);

@@ -379,7 +379,7 @@ inline bool next_byte(PrintCore& p) {
   } else {
     --j.key_countdown;
   }
-  return j.abort_code == 0 && !j.range_done;
+  return j.abort_code == abort_code::go_on && !j.range_done;
 }
 
 // One byte of the file; false when the chunk ends here.
@@ -548,7 +548,7 @@ void format_chunk(PrintCore& p, const uint8_t* data, uint32_t count) {
   // of the page after it; otherwise the unfinished line waits for the next chunk.
   if (j.range_done)
     discard_line(j);
-  else if (j.abort_code != 0)
+  else if (j.abort_code != abort_code::go_on)
     emit_line(p);
   out_write_formatted(p);
   j.out_formatting = false;

@@ -6,6 +6,15 @@
 
 namespace qv {
 
+// What stops the formatting of a job (PrintJob::abort_code).
+namespace abort_code {
+constexpr uint8_t go_on = 0, this_file = 1, whole_job = 2, at_sheet = 4;
+}
+// How the output device stands (PrintJob::print_status).
+namespace print_status {
+constexpr uint8_t ready = 0, flush_failed = 1, device_failed = 7;
+}
+
 // The formatter keeps the unfinished output line here between chunks, so a line reads
 // the same whatever the chunk edges. Wider lines spill (look-back then stops there).
 constexpr int kLineKeep = 4096;
@@ -31,12 +40,12 @@ struct PrintJob {
   bool redirect_active = false;
   bool count_only = false;
   int16_t copies_left = 0;
-  uint8_t abort_code = 0;  // 0 go on, 1 stop this file, 2 stop the job, 4 sheet prompt
+  uint8_t abort_code = abort_code::go_on;  // Esc at a sheet prompt: at_sheet
   uint8_t write_failed = 0;
-  uint8_t print_status = 0;  // 0 ready, 1 flush failed, 7 device failed
+  uint8_t print_status = print_status::ready;
   uint32_t page_number = 1;
   uint32_t start_page = 1, last_page = kToTheEnd;
-  bool page_range_print = false;
+  bool page_range_print = false;  // asked for (Ctrl-P): the main loop prints with a range
   uint8_t print_now = 0;  // 1 range accepted, FFh range prompt cancelled
   bool range_done = false, skipping = false;
   uint16_t line_count = 0;

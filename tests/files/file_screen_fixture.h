@@ -103,12 +103,15 @@ class FileScreenTest : public ::testing::Test {
       return false;
     }
   }
-  // The texts shown during every pause, for windows that stay only for a pause.
+  // Every screen the user is shown (at each pause, wait and present), for windows that
+  // stay only for a moment.
   void watch_pauses() {
-    m->on_sleep = [this](int) {
+    auto look = [this] {
       std::string s = m->dump();
       if (seen.empty() || seen.back() != s) seen.push_back(s);
     };
+    m->on_sleep = [look](int) { look(); };
+    m->on_present = look;
   }
   bool seen_text(const std::string& text) const {
     for (const auto& s : seen)

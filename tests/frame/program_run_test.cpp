@@ -190,7 +190,7 @@ TEST(PrintPathRun, CtrlPPrintsThePageRangeOfTheCursorFile) {
   EXPECT_NE(out.find("page two"), std::string::npos) << out;
   EXPECT_EQ(out.find("page one"), std::string::npos) << out;
   EXPECT_EQ(out.find("page three"), std::string::npos) << out;
-  EXPECT_FALSE(t.p.flags.print_now);
+  EXPECT_FALSE(t.p.job.page_range_print);
   EXPECT_TRUE(text_at(t.m, 5, 1, "A.TXT"));
 }
 
@@ -302,8 +302,8 @@ TEST(PrintPath, AfterTheNoticeTheCursorAndStatusAreBack) {
   print_path(t.p, false);
   EXPECT_EQ(t.p.con.cur_row, 6);
   EXPECT_EQ(t.p.con.cur_col, 14);
-  EXPECT_EQ(t.p.job.print_status, 0);
-  EXPECT_FALSE(t.p.flags.print_now);
+  EXPECT_EQ(t.p.job.print_status, print_status::ready);
+  EXPECT_FALSE(t.p.job.page_range_print);
 }
 
 }  // namespace
