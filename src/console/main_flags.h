@@ -21,6 +21,8 @@ struct MainFlags {
   uint8_t move_mode = 0;
   bool keep_mouse_position = false;
   uint16_t pointer_save_x = 13 * 8, pointer_save_y = 5 * 8;
+  // Where the pointer stood when the default settings screen last closed.
+  uint16_t settings_pointer_x = 40 * 8, settings_pointer_y = 12 * 8;
   uint16_t quit_answer = 0;
   uint8_t entry_kind = 2;  // 0 directory, 1 file, 2 no such entry
   uint16_t entry_attribute = 0;  // DOS attributes of the entry under the cursor, as last read

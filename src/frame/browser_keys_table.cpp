@@ -57,9 +57,9 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
       {key::f9, [&p] { info_screen(p, true); }, T::main},
       {key::alt_p, [&p] { preview_key(p); }, T::main},
       // The key summaries: Ctrl keys, the mouse (F10), Alt keys.
-      {key::ctrl_a, [&p] { key_summary(p); }, T::main_keep_screen},
-      {key::f10, [&p] { key_summary(p); }, T::main_keep_screen},
-      {key::alt_a, [&p] { key_summary(p); }, T::loop_keep_screen},
+      {key::ctrl_a, [&p] { show_key_summary(p, KeySummary::ctrl_keys); }, T::main_keep_screen},
+      {key::f10, [&p] { show_key_summary(p, KeySummary::mouse_keys); }, T::main_keep_screen},
+      {key::alt_a, [&p] { show_key_summary(p, KeySummary::alt_keys); }, T::loop_keep_screen},
       // File management on the entry under the cursor and in the current directory.
       {key::alt_d,
        [&p] {

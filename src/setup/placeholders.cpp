@@ -7,9 +7,9 @@
 
 namespace qv {
 
-void set_menu(PrintCore& p) { p.flags.menu_position = menu_pos::set; }
-void help_menu(PrintCore& p) { p.flags.menu_position = menu_pos::help; }
-bool info_screen(PrintCore&, bool) { return false; }
-void key_summary(PrintCore&) {}
+// The colour setup and the mouse pointer setup come next; until then C and U on the
+// settings screen change nothing.
+void colour_setup(PrintCore&) {}
+void mouse_pointer_setup(PrintCore&) {}
 
 }  // namespace qv
