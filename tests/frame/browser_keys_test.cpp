@@ -1,6 +1,6 @@
 // The frame's keys in the browser: each reaches the screen or request it stands for.
-#include "browser/browser_fixture.h"
 #include "frame/program.h"
+#include "support/browser_fixture.h"
 
 namespace qv {
 namespace {

@@ -9,7 +9,9 @@
 
 #include "console/input.h"
 #include "console/settings_record.h"
+#include "frame/print_path.h"
 #include "frame/program_run.h"
+#include "setup/default_settings.h"
 #include "program_on_headless.h"
 
 namespace qv {
@@ -100,6 +102,28 @@ TEST(SettingsSaved, OddRecordsKeepEveryFrameWhole) {
     EXPECT_EQ(m.char_at(18, 1), 0xC8);
     EXPECT_EQ(m.char_at(17, 50), 0xBC);  // the box editor over it
     for (int row = 13; row <= 16; ++row) EXPECT_EQ(m.char_at(row, 50), 0xBA) << m.dump();
+  }
+}
+
+// A device name typed on the settings screen that cannot take a job: the console, or a
+// file under something that is not a directory. The job gets the red notice and
+// nothing is written anywhere.
+TEST(SettingsSaved, TypedDevicesThatCannotPrint) {
+  for (const char* name : {"CON", "con:", "\\PLAIN\\OUT.PRN"}) {
+    SCOPED_TRACE(name);
+    test::ProgramOnHeadless t;
+    t.disk.write("plain", "x");
+    mouse_reset(t.p);
+    t.m.key(kAltS);
+    t.m.type(std::string(name) + "\r");
+    t.m.keys({'t', 't', key::esc});
+    default_settings(t.p);
+    ASSERT_EQ(t.p.settings.output_device, 2);
+    t.p.con.cur_row = 6;
+    t.p.con.cur_col = 14;
+    EXPECT_THROW(print_path(t.p, false), ScriptEnd);  // the notice waits for a key
+    EXPECT_EQ(t.m.text(2, 2, 31), " Printer not ready. Press a key") << t.m.dump();
+    EXPECT_EQ(t.disk.read("plain"), "x");
   }
 }
 
