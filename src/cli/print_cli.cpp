@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cli/cli_options.h"
+#include "cli/page_counts.h"
 #include "frame/config_path.h"
 #include "frame/program.h"
 #include "frame/settings_io.h"
@@ -179,12 +180,17 @@ int run_pages(Run& r, const CliOptions& o) {
   Program& p = r.program;
   std::string why;
   if (!file_readable(r, o.files[0], why)) return failure("cannot read " + why);
-  p.job.count_only = true;
-  for (uint8_t m = 0; m < 4; ++m) {
-    name_file(r, o.files[0]);
-    std::printf("mode %u: %u page(s)\n", m, count_pages(p, m));
+  uint16_t counts[4];
+  std::string job_name(reinterpret_cast<const char*>(p.job.job_file_name));
+  if (!count_modes_side_by_side(p.settings, job_name, o.files[0], counts)) {
+    p.job.count_only = true;
+    for (uint8_t m = 0; m < 4; ++m) {
+      name_file(r, o.files[0]);
+      counts[m] = count_pages(p, m);
+    }
+    p.job.count_only = false;
   }
-  p.job.count_only = false;
+  for (unsigned m = 0; m < 4; ++m) std::printf("mode %u: %u page(s)\n", m, counts[m]);
   return 0;
 }
 

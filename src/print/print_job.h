@@ -18,6 +18,8 @@ constexpr uint8_t ready = 0, flush_failed = 1, device_failed = 7;
 // The formatter keeps the unfinished output line here between chunks, so a line reads
 // the same whatever the chunk edges. Wider lines spill (look-back then stops there).
 constexpr int kLineKeep = 4096;
+// Room behind the kept line for the whole vectors the formatter's fast step stores.
+constexpr int kLineSlack = 32;
 
 // Break classes of the characters of the kept line, from the input byte that made them.
 namespace brk {
@@ -76,8 +78,12 @@ struct PrintJob {
   bool number_space = false;  // the space after a line number, not yet out
   uint32_t skip_left = 0;     // leading blanks still to skip on this input line
   bool skip_used = false;     // this input line has had its leading-blank skip
-  uint8_t line_text[kLineKeep] = {};
-  uint8_t line_brk[kLineKeep] = {};
+  uint8_t line_text[kLineKeep + kLineSlack] = {};
+  uint8_t line_brk[kLineKeep + kLineSlack] = {};
+  // The box table as a byte-for-byte translation, built when the table changes.
+  uint8_t box_out[256] = {};
+  uint8_t box_out_for[12] = {};
+  bool box_out_built = false;
 
   // --- output buffer -----------------------------------------------------------
   uint16_t out_count = 0;       // bytes appended since the last write; out_ptr = base + out_count

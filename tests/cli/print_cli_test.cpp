@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -284,6 +285,44 @@ TEST_F(CliRun, PagesAndInspect) {
   EXPECT_EQ(rc, 0);
   EXPECT_EQ(report, "FORMFEEDS: Yes\nLEFT MARGIN: 1\nTABS: Yes\nLONGEST LINE: 8\n");
   EXPECT_EQ(run("inspect " + dir.at("nothing.txt")), 1);
+}
+
+// The four counts run side by side for a plain file: each is the page count of the
+// print in its mode (every page of modes 1 to 3 ends with a form feed), and the same as
+// counted one after the other (as for a pipe, which is read once).
+TEST_F(CliRun, PageCountsSideBySideAreThePrintsPages) {
+  std::string text;
+  for (int i = 0; i < 400; ++i) {
+    text += "line " + std::to_string(i) + " with enough words to wrap at the margin here\n";
+    text += std::string(i % 4, '\n');
+    if (i % 37 == 0) text += "\x0C";
+  }
+  dir.write("c.txt", text);
+  std::string opts = "--page-length 12 --skip 2 --header --line-numbers --margins 5,40 ";
+  int rc = 0;
+  std::string pages = run_out("pages " + opts + dir.at("c.txt"), rc);
+  ASSERT_EQ(rc, 0);
+  for (int m = 1; m <= 3; ++m) {
+    std::string out =
+        run_out("print --mode " + std::to_string(m) + " " + opts + "--to - " + dir.at("c.txt"), rc);
+    std::string line = "mode " + std::to_string(m) + ": " +
+                       std::to_string(std::count(out.begin(), out.end(), '\x0C')) + " page(s)\n";
+    EXPECT_NE(pages.find(line), std::string::npos) << line << pages;
+  }
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::thread writer([&, w = fds[1]] {
+    for (size_t at = 0; at < text.size();) {
+      ssize_t n = ::write(w, text.data() + at, text.size() - at);
+      if (n <= 0) break;
+      at += static_cast<size_t>(n);
+    }
+    ::close(w);
+  });
+  std::string piped = run_out("pages " + opts + "/dev/fd/" + std::to_string(fds[0]), rc);
+  writer.join();
+  ::close(fds[0]);
+  EXPECT_EQ(piped, pages);
 }
 
 // The command line and the browser send the same bytes for the same job.
