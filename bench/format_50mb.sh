@@ -1,70 +1,105 @@
 #!/usr/bin/env bash
-# Formatting speed: `quorvanix print` of a 50 MB text file to a file, against
-# `fold -s -w 80` and GNU `pr` on the same file in the same run, with the default
-# settings and with line numbers, margins 8 and 72 and headers. Also the peak memory
-# of a 5 MB and a 50 MB job, which must not grow with the file.
-# Usage: bench/format_50mb.sh [path/to/quorvanix]   (needs hyperfine and /usr/bin/time)
+# Formatting speed on 50 MB files, against one-pass peer tools measured in the same run:
+#   print (defaults) of a CRLF text            vs  tr -d '\r'         goal <= 1.0
+#   print --header --line-numbers --margins    vs  tr -d '\r'         goal <= 1.3
+#   print --box                                vs  print (defaults)   goal <= 1.05
+#   print of a file of zeros (control bytes)   vs  fold -s -w 80      goal <= 1.0
+#   pages (all four print modes)               vs  print (defaults)   goal <= 1.5
+# Every command runs once a round, the rounds interleaved, and the medians are compared,
+# so a load that comes and goes on a shared machine hits all of them alike. With a
+# second binary its jobs run in the same rounds and its ratios show beside.
+# Also the peak memory of a 5 MB and a 50 MB job, which must not grow with the file.
+# Usage: bench/format_50mb.sh [path/to/quorvanix [path/to/other/quorvanix]] (ROUNDS=7)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-bin="${1:-$here/../build/quorvanix}"
-bin="$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")"
-[ -x "$bin" ] || { echo "no binary at $bin (build first, or pass its path)"; exit 1; }
-command -v hyperfine >/dev/null || { echo "hyperfine is not installed"; exit 1; }
+abs() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+bin="$(abs "${1:-$here/../build/quorvanix}")"
+other="${2:+$(abs "$2")}"
+for b in "$bin" ${other:+"$other"}; do
+  [ -x "$b" ] || { echo "no binary at $b (build first, or pass its path)"; exit 1; }
+done
+rounds="${ROUNDS:-7}"
 
 T="$(mktemp -d /tmp/qv-bench.XXXXXX)"
 trap 'rm -rf "$T"' EXIT
 export XDG_CONFIG_HOME="$T/cfg" SOURCE_DATE_EPOCH=1700000000 TZ=UTC
-unset VOVIDADE
 
-# Prose-like text: lines of 0 to 14 words, some indented by a tab, empty lines between
-# paragraphs; the same bytes on every run.
-make_text() {  # size_in_mb file
-  python3 - "$1" "$2" <<'PY'
+# Prose-like text with CR LF line ends: lines of 0 to 14 words, some indented by a tab;
+# the same bytes on every run. And a file of zeros.
+python3 - "$T" <<'PY'
 import random, sys
-mb, path = int(sys.argv[1]), sys.argv[2]
-rnd = random.Random(1)
-words = ("the quick brown fox jumps over lazy dog printing plain text files with margins "
-         "headers page numbers form feeds and word wrap at the right margin, one chunk at "
-         "a time; nothing lost.").split()
-target = mb * 1024 * 1024
-with open(path, "w") as out:
-    size = 0
+d = sys.argv[1]
+def make(mb, path):
+    rnd = random.Random(1)
+    words = ("the quick brown fox jumps over lazy dog printing plain text files with margins "
+             "headers page numbers form feeds and word wrap at the right margin, one chunk at "
+             "a time; nothing lost.").split()
+    target, size, out = mb * 1024 * 1024, 0, []
     while size < target:
-        n = rnd.randint(0, 14)
-        line = " ".join(rnd.choice(words) for _ in range(n))
+        line = " ".join(rnd.choice(words) for _ in range(rnd.randint(0, 14)))
         if rnd.random() < 0.1:
             line = "\t" + line
-        out.write(line + "\n")
-        size += len(line) + 1
+        out.append(line + "\r\n")
+        size += len(line) + 2
+    open(path, "wb").write("".join(out).encode())
+make(50, f"{d}/in50.txt")
+make(5, f"{d}/in5.txt")
+open(f"{d}/zeros50.bin", "wb").write(bytes(50 * 1024 * 1024))
 PY
-}
-make_text 50 "$T/in50.txt"
-make_text 5 "$T/in5.txt"
-echo "input: $(stat -c %s "$T/in50.txt") bytes, $(wc -l < "$T/in50.txt") lines"
+echo "input: $(stat -c %s "$T/in50.txt") bytes, $(wc -l <"$T/in50.txt") lines; zeros: $(stat -c %s "$T/zeros50.bin") bytes"
+echo "machine: $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 
-out="$T/out.prn"
-hyperfine --warmup 1 --runs 5 --export-json "$T/times.json" \
-  --prepare "rm -f $out" \
-  -n "quorvanix default" "$bin print --to $out $T/in50.txt" \
-  -n "quorvanix numbered" "$bin print --line-numbers --margins 8,72 --header --to $out $T/in50.txt" \
-  -n "fold -s -w 80" "fold -s -w 80 $T/in50.txt > $out" \
-  -n "pr" "pr $T/in50.txt > $out"
-
-python3 - "$T/times.json" <<'PY'
-import json, sys
-r = {x["command"]: x["mean"] for x in json.load(open(sys.argv[1]))["results"]}
-fold, pr = r["fold -s -w 80"], r["pr"]
-print()
-print(f"{'command':22} {'mean s':>8} {'vs fold':>8} {'vs pr':>8}")
-for name, t in r.items():
-    print(f"{name:22} {t:8.3f} {t / fold:8.2f} {t / pr:8.2f}")
-ok = all(r[n] <= fold for n in ("quorvanix default", "quorvanix numbered"))
-print("\nquorvanix at least as fast as fold:", "yes" if ok else "NO")
+python3 - "$T" "$rounds" "$bin" "$other" <<'PY'
+import os, statistics, subprocess, sys, time
+d, rounds, bins = sys.argv[1], int(sys.argv[2]), [b for b in sys.argv[3:] if b]
+text, zeros, out = f"{d}/in50.txt", f"{d}/zeros50.bin", f"{d}/out"
+def jobs(b, tag):
+    return {
+        f"print{tag}": ([b, "print", "--to", "-", text], None),
+        f"numbered{tag}": ([b, "print", "--header", "--line-numbers", "--margins", "8,72",
+                            "--to", "-", text], None),
+        f"box{tag}": ([b, "print", "--box", "--to", "-", text], None),
+        f"zeros{tag}": ([b, "print", "--to", "-", zeros], None),
+        f"pages{tag}": ([b, "pages", text], None),
+    }
+cmds = {"tr": (["tr", "-d", "\r"], text), "fold zeros": (["fold", "-s", "-w", "80", zeros], None)}
+tags = ["", " (other)"]
+for b, tag in zip(bins, tags):
+    cmds.update(jobs(b, tag))
+def run(argv, stdin):
+    with open(out, "wb") as o, open(stdin or os.devnull, "rb") as i:
+        t = time.perf_counter()
+        subprocess.run(argv, stdin=i, stdout=o, check=True)
+        return time.perf_counter() - t
+for argv, stdin in cmds.values():  # warm-up: caches and page cache
+    run(argv, stdin)
+times = {k: [] for k in cmds}
+for _ in range(rounds):
+    for k, (argv, stdin) in cmds.items():
+        times[k].append(run(argv, stdin))
+med = {k: statistics.median(v) for k, v in times.items()}
+print(f"\nmedians of {rounds} interleaved rounds (load average now {os.getloadavg()[0]:.1f})")
+for k, v in med.items():
+    spread = (max(times[k]) - min(times[k])) / v
+    print(f"  {k:22} {v:7.3f} s   (min {min(times[k]):.3f}, max {max(times[k]):.3f}, spread {spread:4.0%})")
+table = [
+    ("print (defaults) vs tr -d '\\r'", "print", "tr", 1.0),
+    ("--header --line-numbers --margins 8,72 vs tr", "numbered", "tr", 1.3),
+    ("--box vs the default job", "box", "print", 1.05),
+    ("zeros vs fold -s -w 80 on them", "zeros", "fold zeros", 1.0),
+    ("pages (four modes) vs one print", "pages", "print", 1.5),
+]
+for b, tag in zip(bins, tags):
+    print(f"\nratios for {b}")
+    print(f"  {'job':46} {'ratio':>6} {'goal':>6}")
+    for name, a, c, goal in table:
+        ca = c if c in ("tr", "fold zeros") else c + tag
+        r = med[a + tag] / med[ca]
+        print(f"  {name:46} {r:6.2f} {goal:6.2f}  {'met' if r <= goal else 'NOT met'}")
 PY
 
-rss() {  # file -> peak resident kB of one default job
-  rm -f "$out"
-  /usr/bin/time -v "$bin" print --line-numbers --margins 8,72 --header --to "$out" "$1" 2>&1 >/dev/null |
+rss() {  # file -> peak resident kB of one job
+  /usr/bin/time -v "$bin" print --line-numbers --margins 8,72 --header --to - "$1" 2>&1 >/dev/null |
     awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}'
 }
 r5=$(rss "$T/in5.txt")

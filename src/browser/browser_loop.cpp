@@ -25,7 +25,6 @@ bool on_cell(const BrowserCore& p) {
 
 void begin_turn(BrowserCore& p) {
   numlock_off(p);
-  p.flags.print_now = false;
   if (p.browser.skip_repaint) {
     p.browser.skip_repaint = false;
   } else {
@@ -80,19 +79,19 @@ int character_key(BrowserCore& p, uint8_t c) {
       return kLoop;
     case ' ':
       return space(p);
-    case 0x09:
+    case key::chr(key::tab):
       toggle_all_tags(p);
       return 0;
-    case 0x06:
+    case key::chr(key::ctrl_f):
       toggle_filter(p);
       return 0;
-    case 0x0E:
+    case key::chr(key::ctrl_n):
       toggle_line_numbers(p);
       return 0;
-    case 0x12:
+    case key::chr(key::ctrl_r):
       p.flags.refresh_request = true;
       return 0;
-    case 0x18:
+    case key::chr(key::ctrl_x):
       toggle_sort_mode(p);
       p.flags.rescan_request = true;
       return 0;
@@ -131,19 +130,19 @@ int extended_key(BrowserCore& p, uint8_t scan) {
       return 0;
     case key::scan(key::f1):
       return 'H';
-    case 0x30:
+    case key::scan(key::alt_b):
       toggle_box_mode(p);
-      return 0;  // Alt-B
-    case 0x21:   // Alt-F
+      return 0;
+    case key::scan(key::alt_f):
       toggle_blink(p);
       paint_cursor_bar(p);
       return kLoop;
-    case 0x32:
+    case key::scan(key::alt_m):
       toggle_auto_advance(p);
-      return 0;  // Alt-M
-    case 0x1F:
+      return 0;
+    case key::scan(key::alt_s):
       toggle_sound(p);
-      return 0;  // Alt-S
+      return 0;
     default:
       return kLoop;  // Alt-I and every other extended key
   }

@@ -17,12 +17,10 @@ struct FileList {
   uint16_t write_position = 0;  // an entry index
   uint16_t directories_end = 0;
   bool scan_failed = false;
-  uint8_t last_find_result = 0;
 };
 
-// Display and paging state of the list (more pages flag, paint counter, page start).
+// Display and paging state of the list (paint counter, page start).
 struct BrowserState {
-  bool more_pages = false;     // painting stopped because the page was full
   uint16_t paint_counter = 0;  // entries painted so far, from the start of the list
   uint16_t page_start = 0;     // entry index of the first cell of the page shown
   const char* sort_label = "Alpha sort on";

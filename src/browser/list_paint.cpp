@@ -90,14 +90,10 @@ void paint_page(BrowserCore& p) {
   BrowserState& b = p.browser;
   p.con.cur_row = kFirstListRow;
   p.con.cur_col = kFirstCellCol;
-  b.more_pages = false;
   while (b.paint_counter < p.files.entry_count) {
     paint_entry(p, p.files.entries[b.paint_counter]);
     if (b.paint_counter >= p.files.entry_count) break;
-    if (!advance_cell(p)) {
-      b.more_pages = true;
-      break;
-    }
+    if (!advance_cell(p)) break;
   }
 }
 

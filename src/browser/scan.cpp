@@ -68,7 +68,6 @@ bool search_pass(BrowserCore& p, Pass pass, const std::string& mask) {
     if (accepts(pass, rec.attr)) store(f, rec);
     blank_name(rec);
     result = p.dos().find_next(rec);
-    f.last_find_result = static_cast<uint8_t>(result);
   }
   return result == dos_error::no_more_files;
 }
@@ -85,7 +84,6 @@ void scan_directory(BrowserCore& p) {
   f.entry_count = 0;
   f.group_count = 0;
   draw_free_space(p);
-  p.browser.more_pages = false;
   p.browser.paint_counter = 0;
   p.browser.page_start = 0;
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cli/cli_options.h"
+#include "cli/page_counts.h"
 #include "frame/config_path.h"
 #include "frame/program.h"
 #include "frame/settings_io.h"
@@ -154,7 +155,7 @@ int run_print(Run& r, const CliOptions& o) {
   start_job(p);
   for (const std::string& f : o.files) {
     name_file(r, f);
-    j.abort_code = 0;
+    j.abort_code = abort_code::go_on;
     j.copies_left = o.redirect ? 1 : (o.copies ? *o.copies : 1);
     if (print_tagged_file(p) == FileEnd::job_over) {
       over = true;
@@ -162,10 +163,9 @@ int run_print(Run& r, const CliOptions& o) {
     }
   }
   j.page_number = 1;
-  bool ok = !over && j.print_status == 0 && !j.write_failed;
-  if (ok && j.abort_code != 4 && !(j.redirect_active && p.settings.redirect_codes_off))
-    send_end_code(p);
-  ok = ok && j.print_status == 0 && !r.dos().output_failed();
+  bool ok = !over && j.print_status == print_status::ready && !j.write_failed;
+  if (ok && j.abort_code != abort_code::at_sheet && printer_codes_allowed(p)) send_end_code(p);
+  ok = ok && j.print_status == print_status::ready && !r.dos().output_failed();
   std::string write_error = ok ? std::string() : job_error(r, "the output could not be written");
   // Closing finishes a printer's job; a refusal shows only here.
   if (r.dos().close(j.output_handle) != 0 && ok) {
@@ -180,12 +180,17 @@ int run_pages(Run& r, const CliOptions& o) {
   Program& p = r.program;
   std::string why;
   if (!file_readable(r, o.files[0], why)) return failure("cannot read " + why);
-  p.job.count_only = true;
-  for (uint8_t m = 0; m < 4; ++m) {
-    name_file(r, o.files[0]);
-    std::printf("mode %u: %u page(s)\n", m, count_pages(p, m));
+  uint16_t counts[4];
+  std::string job_name(reinterpret_cast<const char*>(p.job.job_file_name));
+  if (!count_modes_side_by_side(p.settings, job_name, o.files[0], counts)) {
+    p.job.count_only = true;
+    for (uint8_t m = 0; m < 4; ++m) {
+      name_file(r, o.files[0]);
+      counts[m] = count_pages(p, m);
+    }
+    p.job.count_only = false;
   }
-  p.job.count_only = false;
+  for (unsigned m = 0; m < 4; ++m) std::printf("mode %u: %u page(s)\n", m, counts[m]);
   return 0;
 }
 

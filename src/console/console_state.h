@@ -37,7 +37,6 @@ struct ConsoleState {
 
 struct MouseState {
   uint16_t mouse_present = 0;
-  uint16_t button_count = 0;
   uint16_t mouse_x = 0, mouse_y = 0;
   uint16_t mouse_left = 0, mouse_right = 0;
   uint16_t any_button = 0;

@@ -19,10 +19,10 @@ struct MainFlags {
   bool copy_move_request = false;
   bool disk_full = false;
   uint8_t move_mode = 0;
-  bool print_now = false;
-  bool page_range_print = false;
   bool keep_mouse_position = false;
   uint16_t pointer_save_x = 13 * 8, pointer_save_y = 5 * 8;
+  // Where the pointer stood when the default settings screen last closed.
+  uint16_t settings_pointer_x = 40 * 8, settings_pointer_y = 12 * 8;
   uint16_t quit_answer = 0;
   uint8_t entry_kind = 2;  // 0 directory, 1 file, 2 no such entry
   uint8_t copies_table[kListCells] = {};
@@ -30,10 +30,7 @@ struct MainFlags {
   std::string start_directory;  // backslash + DOS current-directory text
   int logical_drives = 26;
   uint8_t dos_major = 6, dos_minor = 22;
-  uint16_t today_year = 1980;
-  uint8_t today_month = 1, today_day = 1;
-  std::string config_path;  // host path of the configuration file
-  bool exit_requested = false;
+  std::string config_path;        // host path of the configuration file
   uint8_t print_menu_result = 0;  // the Print pull-down's last answer: 0, 1 print, 3 redirect
   uint8_t current_drive = 2;      // read just before the drive dialog opens (0 = A)
 };

@@ -20,7 +20,6 @@ void mouse_reset(Core& p) {
   uint16_t buttons = 0;
   uint16_t status = p.machine.mouse().reset(buttons);
   p.mouse.mouse_present = status != 0 ? 1 : 0;
-  p.mouse.button_count = buttons;
 }
 
 void mouse_text_cursor(Core& p) {

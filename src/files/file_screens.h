@@ -12,6 +12,11 @@ void drive_dialog(PrintCore& p);
 void copy_files(PrintCore& p);
 void disk_full_notice(PrintCore& p);
 void delete_tagged(PrintCore& p);
+// Alt-D: the entry under the cursor, after a question on row 1 (the browser has chimed).
+void delete_entry(PrintCore& p);
+// Alt-R and F5; both set rescan_request when they changed the directory.
+void rename_entry(PrintCore& p);
+void make_directory(PrintCore& p);
 void show_info_line(PrintCore& p);
 void clear_info_line(PrintCore& p);
 bool info_line_on(const PrintCore& p);

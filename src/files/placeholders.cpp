@@ -13,9 +13,6 @@ void drive_dialog(PrintCore& p) {
   p.flags.menu_position = menu_pos::drive;
   p.flags.drive_changed = 0;
 }
-void copy_files(PrintCore&) {}
-void disk_full_notice(PrintCore&) {}
-void delete_tagged(PrintCore&) {}
 void show_info_line(PrintCore&) {}
 void clear_info_line(PrintCore&) {}
 bool info_line_on(const PrintCore&) { return false; }

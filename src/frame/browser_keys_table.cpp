@@ -22,8 +22,7 @@ void copies_key(Program& p) {
 // Print with a page range; three turns refresh the device name.
 void page_range_key(Program& p) {
   for (int i = 0; i < 3; ++i) select_output_device(p);
-  p.flags.page_range_print = true;
-  p.flags.print_now = true;
+  p.job.page_range_print = true;  // the main loop prints once the browser returns
 }
 
 void preview_key(Program& p) {
@@ -58,17 +57,22 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
       {key::f9, [&p] { info_screen(p, true); }, T::main},
       {key::alt_p, [&p] { preview_key(p); }, T::main},
       // The key summaries: Ctrl keys, the mouse (F10), Alt keys.
-      {key::ctrl_a, [&p] { key_summary(p); }, T::main_keep_screen},
-      {key::f10, [&p] { key_summary(p); }, T::main_keep_screen},
-      {key::alt_a, [&p] { key_summary(p); }, T::loop_keep_screen},
-      // Screens not in this build yet: mouse buttons, scroll speed, colours, delete, make
-      // directory, rename.
+      {key::ctrl_a, [&p] { show_key_summary(p, KeySummary::ctrl_keys); }, T::main_keep_screen},
+      {key::f10, [&p] { show_key_summary(p, KeySummary::mouse_keys); }, T::main_keep_screen},
+      {key::alt_a, [&p] { show_key_summary(p, KeySummary::alt_keys); }, T::loop_keep_screen},
+      // File management on the entry under the cursor and in the current directory.
+      {key::alt_d,
+       [&p] {
+         beep(p, 2);
+         delete_entry(p);
+       },
+       T::main},
+      {key::f5, [&p] { make_directory(p); }, T::main},
+      {key::alt_r, [&p] { rename_entry(p); }, T::main},
+      // Screens not in this build yet: mouse buttons, scroll speed, colours.
       {key::ctrl_b, [] {}, T::main},
       {key::ctrl_s, [] {}, T::main},
       {key::alt_c, [&p] { p.flags.refresh_request = false; }, T::main},
-      {key::alt_d, [&p] { beep(p, 2); }, T::main},
-      {key::f5, [] {}, T::main},
-      {key::alt_r, [] {}, T::main},
   };
 }
 

@@ -116,7 +116,7 @@ RowResult after_print_menu(Program& p) {
 }
 
 RowResult after_view_menu(Program& p) {
-  if (p.flags.menu_position == menu_pos::view_file) view_file(p);
+  if (p.flags.menu_position == menu_pos::view_file) view_file(p, p.viewer);
   return sideways(p, menu_pos::print, menu_pos::quit);
 }
 

@@ -58,13 +58,14 @@ LoopStep main_loop_turn(Program& p) {
   // A failed scan asks for this at once; the scan itself makes sure that a scan that
   // would fail the same way again does not ask.
   if (f.rescan_request) return LoopStep::restart;
-  f.refresh_request = f.print_now = f.page_range_print = false;
+  f.refresh_request = false;
+  p.job.page_range_print = false;
   p.mouse.mouse_x = f.pointer_save_x;
   p.mouse.mouse_y = f.pointer_save_y;
   mouse_set_position(p);
   flush_keys(p);
   uint8_t command = run_browser(p);
-  if (f.print_now) {
+  if (p.job.page_range_print) {  // Ctrl-P
     print_path(p, true);
     return LoopStep::turn;
   }

@@ -6,20 +6,19 @@
 #include "console/keeper.h"
 #include "frame/program.h"
 #include "print/messages.h"
+#include "print/output.h"
 #include "print/print_engine.h"
 
 namespace qv {
 
 namespace {
 
-constexpr uint8_t kDeviceFailed = 7;
-constexpr uint8_t kAbortAtSheet = 4;
 constexpr uint16_t kFirstHandle = 4, kLastHandle = 18;
 
 bool end_code_wanted(const Program& p) {
   const PrintJob& j = p.job;
-  if (j.abort_code == kAbortAtSheet || j.print_status != 0) return false;
-  return !(j.redirect_active && p.settings.redirect_codes_off);
+  if (j.abort_code == abort_code::at_sheet || j.print_status != print_status::ready) return false;
+  return printer_codes_allowed(p);
 }
 
 // Closes every handle of the job. The output handle goes first: closing it finishes a
@@ -29,8 +28,9 @@ void close_job_handles(Program& p) {
   uint16_t out = p.job.output_handle;
   if (out != 0) {
     int rc = p.dos().close(out);
-    if (rc != dos_error::ok && rc != dos_error::invalid_handle && p.job.print_status == 0)
-      p.job.print_status = kDeviceFailed;
+    if (rc != dos_error::ok && rc != dos_error::invalid_handle &&
+        p.job.print_status == print_status::ready)
+      p.job.print_status = print_status::device_failed;
   }
   for (uint16_t h = kFirstHandle; h <= kLastHandle; ++h)
     if (h != out) p.dos().close(h);
@@ -38,8 +38,8 @@ void close_job_handles(Program& p) {
 }
 
 void run_job(Program& p) {
-  if (!open_output_device(p)) p.job.print_status = kDeviceFailed;
-  if (p.job.print_status == 0) print_job(p);
+  if (!open_output_device(p)) p.job.print_status = print_status::device_failed;
+  if (p.job.print_status == print_status::ready) print_job(p);
   // Both page counters: a range asked for with Ctrl-P ends with its job, or the next
   // redirect would skip its first pages.
   p.job.page_number = 1;
@@ -54,20 +54,18 @@ void print_path(Program& p, bool from_print_now) {
   if (!from_print_now) clear_page_range(p);
   reset_job_flags(p);
   p.job.page_number = 1;
-  p.job.page_range_print = p.flags.page_range_print;
   Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   p.con.cur_attr = p.settings.highlite_attr;
   run_job(p);
   p.job.page_number = 1;
-  p.flags.page_range_print = p.flags.print_now = false;
   p.job.page_range_print = false;
   p.job.print_now = 0;
   close_job_handles(p);
   kept.restore();
   p.con.cur_attr = p.settings.highlite_attr;
   redraw_browser_frame(p);
-  if (p.job.print_status == kDeviceFailed) printer_not_ready_notice(p);
-  p.job.print_status = 0;
+  if (p.job.print_status == print_status::device_failed) printer_not_ready_notice(p);
+  p.job.print_status = print_status::ready;
   p.job.write_failed = 0;
   redraw_browser_frame(p);
 }

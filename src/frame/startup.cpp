@@ -13,19 +13,12 @@
 #include "frame/settings_io.h"
 #include "frame/title_screen.h"
 #include "print/print_engine.h"
+#include "setup/setup_screens.h"
 
 namespace qv {
 
 namespace {
 
-constexpr uint16_t kMonoSegment = 0xB000;
-
-void read_today(Program& p) {
-  DateTime t = p.machine.now();
-  p.flags.today_year = t.year;
-  p.flags.today_month = t.month;
-  p.flags.today_day = t.day;
-}
 
 void read_start_directory(Program& p) {
   std::string dir;
@@ -43,8 +36,8 @@ void remember_start(Program& p) {
 void load_or_default(Program& p) {
   if (load_settings(p)) return;
   beep(p, 2);
-  bool vga_colour = p.con.video_kind == video_kind::vga && p.con.video_segment != kMonoSegment;
-  if (vga_colour) load_bright_colours(p);
+  // The info window, drawn and closed at once, tells whether this is VGA in colour.
+  if (info_screen(p, false)) load_bright_colours(p);
 }
 
 void return_to_start(Program& p) {
@@ -83,7 +76,6 @@ void start_up(Program& p) {
   for (int i = 0; i < 3; ++i) select_output_device(p);
   build_config_path(p);
   hide_cursor(p);
-  read_today(p);
   clear_screen(p);
   remember_start(p);
   load_or_default(p);

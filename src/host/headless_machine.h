@@ -59,6 +59,8 @@ class HeadlessMachine : public Machine {
   // Called at every sleep with its length: a terminal shows the screen through a sleep,
   // so a test can see what the user is given time to read.
   std::function<void(int ms)> on_sleep;
+  // Called whenever the screen would be shown: at present() and at every input wait.
+  std::function<void()> on_present;
 
   // --- Machine ------------------------------------------------------------------
   uint8_t* video() override { return video_; }
@@ -66,7 +68,9 @@ class HeadlessMachine : public Machine {
   void set_blink(bool on) override { blink = on; }
   void set_cursor_position(int row, int col) override;
   void set_cursor_shape(uint8_t start, uint8_t end) override;
-  void present() override {}
+  void present() override {
+    if (on_present) on_present();
+  }
   bool key_waiting() override;
   uint16_t read_key() override;
   void wait_input(int max_ms) override;

@@ -17,13 +17,13 @@ bool is_esc(uint16_t k) { return key::scan(k) == 1 || key::chr(k) == 0x1B; }
 
 void check_abort_key(PrintCore& p) {
   PrintJob& j = p.job;
-  j.abort_code = 0;
+  j.abort_code = abort_code::go_on;
   if (!p.machine.key_waiting()) return;
   uint16_t k = p.machine.read_key();
   // Other keys are taken and thrown away, so they do not pile up for later screens.
   if (key::scan(k) != 1) return;
   if (j.count_only) {
-    j.abort_code = 1;
+    j.abort_code = abort_code::this_file;
     return;
   }
   abort_prompt(p);
@@ -45,17 +45,17 @@ void abort_prompt(PrintCore& p) {
       continue;
     }
     if (is_esc(k)) {
-      p.job.abort_code = 2;
+      p.job.abort_code = abort_code::whole_job;
       break;
     }
     uint8_t ch = to_upper(key::chr(k));
     if (ch == 'T') {
-      p.job.abort_code = 1;
+      p.job.abort_code = abort_code::this_file;
       beep(p, 1);
       break;
     }
     if (ch == 'C') {
-      p.job.abort_code = 0;
+      p.job.abort_code = abort_code::go_on;
       break;
     }
   }

@@ -5,9 +5,9 @@ namespace qv {
 
 struct PrintCore;
 
-// abort_code 0, or 1/2 after Esc (1 at once while count_only; else the prompt's answer).
+// abort_code go_on, or after Esc this_file (at once while count_only) or the prompt's answer.
 void check_abort_key(PrintCore& p);
-// "[Esc] Abort ALL  [T]his file  or  [C]ontinue": sets abort_code 2, 1 or 0.
+// "[Esc] Abort ALL  [T]his file  or  [C]ontinue": sets abort_code whole_job, this_file or go_on.
 void abort_prompt(PrintCore& p);
 
 }  // namespace qv

@@ -126,7 +126,7 @@ bool open_output_device(PrintCore& p) {
   int err = p.dos().open(n, 1, h);
   if (err != 0 && p.settings.output_device == 2) err = p.dos().create(n, 0, h);
   if (err != 0) {
-    p.job.print_status = 7;
+    p.job.print_status = print_status::device_failed;
     beep(p, 2);
     return false;
   }
@@ -196,7 +196,7 @@ void redirect_to_file(PrintCore& p) {
   close_handles(p);
   // Nothing reports a failed redirect after its prompt; a stale failure would end the
   // next preview's count after its first chunk.
-  j.print_status = 0;
+  j.print_status = print_status::ready;
   j.write_failed = 0;
 }
 

@@ -14,6 +14,7 @@
 #include "print/output.h"
 #include "print/page_layout.h"
 #include "print/print_core.h"
+#include "print/text_run.h"
 
 namespace qv {
 
@@ -46,25 +47,14 @@ struct KindTable {
   }
 };
 constexpr KindTable kKinds;
-// Break class of the text kinds.
-constexpr uint8_t kKindBreak[3] = {brk::none, brk::after, brk::blank};
-
-// The break class of a byte that joins a text run, or kEndsRun: one lookup a byte.
-constexpr uint8_t kEndsRun = 0xFF;
-struct RunClassTable {
-  uint8_t c[256];
-  constexpr RunClassTable() : c() {
-    for (int b = 0; b < 256; ++b) c[b] = kKinds.k[b] > k_space ? kEndsRun : kKindBreak[kKinds.k[b]];
-  }
-};
-constexpr RunClassTable kRunClass;
-
 bool is_blank_byte(uint8_t b) { return b == kSpace || b == kTab; }
 
 // Formatted bytes go to the output area, except while pages before the range are
-// skipped: those are formatted but never written.
+// skipped (those are formatted but never written) and while pages are only counted.
+inline bool muted(const PrintJob& j) { return j.skipping || j.count_only; }
+
 void emit(PrintCore& p, uint8_t b) {
-  if (!p.job.skipping) out_byte(p, b);
+  if (!muted(p.job)) out_byte(p, b);
 }
 
 struct Blanks {
@@ -77,7 +67,7 @@ constexpr Blanks kBlanks;
 
 // Margins and held blanks: n spaces.
 void emit_blanks(PrintCore& p, uint32_t n) {
-  if (n == 0 || p.job.skipping) return;
+  if (n == 0 || muted(p.job)) return;
   while (n > 0) {
     uint32_t k = n < sizeof kBlanks.b ? n : sizeof kBlanks.b;
     out_bytes(p, kBlanks.b, k);
@@ -88,7 +78,7 @@ void emit_blanks(PrintCore& p, uint32_t n) {
 constexpr uint8_t kLineEnd[2] = {kCr, kLf};
 
 void emit_line_end(PrintCore& p) {
-  if (!p.job.skipping) out_bytes(p, kLineEnd, 2);
+  if (!muted(p.job)) out_bytes(p, kLineEnd, 2);
 }
 
 void emit_line_head(PrintCore& p) {
@@ -107,7 +97,7 @@ void emit_line_head(PrintCore& p) {
 void emit_line(PrintCore& p) {
   PrintJob& j = p.job;
   emit_line_head(p);
-  if (j.line_len && !j.skipping) out_bytes(p, j.line_text, j.line_len);
+  if (j.line_len && !muted(j)) out_bytes(p, j.line_text, j.line_len);
   j.line_len = 0;
   j.line_spilled = false;
 }
@@ -135,7 +125,7 @@ void spill(PrintCore& p) {
   // Keep half for the word wrap's look-back.
   if (j.eff_right != 0 && cut > kLineKeep / 2) cut = kLineKeep / 2;
   emit_line_head(p);
-  if (!j.skipping) out_bytes(p, j.line_text, static_cast<uint32_t>(cut));
+  if (!muted(j)) out_bytes(p, j.line_text, static_cast<uint32_t>(cut));
   j.line_len = static_cast<uint16_t>(j.line_len - cut);
   std::memmove(j.line_text, j.line_text + cut, j.line_len);
   std::memmove(j.line_brk, j.line_brk + cut, j.line_len);
@@ -195,12 +185,12 @@ void new_output_line(PrintCore& p, bool input_line_start) {
   emit_blanks(p, j.eff_left);
   if (s.line_numbers_on) {
     if (!j.skipping) {
-      put_number(p, j.line_number, 5);
+      if (!j.count_only) put_number(p, j.line_number, 5);
       // Without a left margin the space may still be trimmed from an empty line.
       if (j.eff_left == 0)
         j.number_space = true;
       else
-        out_byte(p, kSpace);
+        emit(p, kSpace);
     }
     ++j.line_number;
   }
@@ -379,7 +369,7 @@ inline bool next_byte(PrintCore& p) {
   } else {
     --j.key_countdown;
   }
-  return j.abort_code == 0 && !j.range_done;
+  return j.abort_code == abort_code::go_on && !j.range_done;
 }
 
 // One byte of the file; false when the chunk ends here.
@@ -448,77 +438,49 @@ void set_effective_margins(PrintCore& p) {
 
 namespace {
 
-// Sixteen bytes at a time: the classes of a block of text bytes without a lookup per
-// byte. GCC and clang turn these into the host's vector instructions.
-using Block = uint8_t __attribute__((vector_size(16)));
+static_assert(kLineSlack >= static_cast<int>(kRunSlack), "the kept line has room for a vector");
 
-inline Block splat(uint8_t b) { return Block{} + b; }
-
-// A block that is all text or blanks: its break classes into brks and its bytes into
-// text; false (nothing stored) when a byte of it needs the per-byte path.
-inline bool take_block(const uint8_t* in, uint8_t* text, uint8_t* brks, bool translate,
-                       const uint8_t* out_of, bool& printable) {
-  Block v;
-  std::memcpy(&v, in, sizeof v);
-  // Control bytes, and FFh which is dropped, end the run.
-  Block stop = (v < splat(0x20)) | (v == splat(0xFF));
-  Block none{};
-  if (std::memcmp(&stop, &none, sizeof stop) != 0) return false;
-  Block blank = v == splat(kSpace);
-  Block after = (v == splat(',')) | (v == splat('.')) | (v == splat('-')) |
-                (v == splat('_')) | (v >= splat(0x7B));
-  Block cls = (blank & splat(brk::blank)) | (after & splat(brk::after));
-  std::memcpy(brks, &cls, sizeof cls);
-  Block all_blank = splat(0xFF);
-  if (std::memcmp(&blank, &all_blank, sizeof blank) != 0) printable = true;
-  if (translate) {
-    for (int k = 0; k < 16; ++k) text[k] = out_of[in[k]];
-  } else {
-    std::memcpy(text, in, 16);
-  }
-  return true;
+// The box table as a translation of every byte; built again only when the table changed.
+const uint8_t* box_translation(PrintCore& p) {
+  PrintJob& j = p.job;
+  const uint8_t* table = p.settings.box_table;
+  if (j.box_out_built && std::memcmp(j.box_out_for, table, sizeof j.box_out_for) == 0)
+    return j.box_out;
+  for (int c = 0; c < 256; ++c) j.box_out[c] = box_translate(table, static_cast<uint8_t>(c));
+  std::memcpy(j.box_out_for, table, sizeof j.box_out_for);
+  j.box_out_built = true;
+  return j.box_out;
 }
 
-static_assert(brk::none == 0, "blocks leave ordinary characters at zero");
-
-// The common run of text bytes that simply join the kept line: taken here without the
+// The common run of bytes that simply join the kept line: taken here without the
 // per-byte dispatch. Returns the position of the first byte it leaves to take_byte.
 uint32_t take_text_run(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t count,
-                       const uint8_t* out_of, bool translate) {
+                       const uint8_t* out_of) {
   PrintJob& j = p.job;
-  // As many bytes as fit before the margin, the end of the kept line and the end of the
-  // chunk. A run is short (a line at most), so the keyboard is looked at after it when
-  // its turn came inside it.
+  // As many bytes as fit before the margin and the end of the kept line. A run is short
+  // (a line at most), so the keyboard is looked at after it when its turn came inside it.
   if (j.key_countdown == 0) return i;  // the next byte takes its turn at the keyboard
-  uint32_t n = count - i;
-  uint32_t room = kLineKeep - j.line_len;
-  if (room < n) n = room;
+  uint32_t limit = kLineKeep - j.line_len;
   if (j.eff_right != 0) {
     if (j.column > j.eff_right) return i;
     uint32_t fit = j.eff_right - j.column + 1u;
-    if (fit < n) n = fit;
+    if (fit < limit) limit = fit;
   }
-  const uint8_t* in = data + i;
-  uint8_t* text = j.line_text + j.line_len;
-  uint8_t* brks = j.line_brk + j.line_len;
-  uint32_t k = 0;
-  bool printable = false;
-  while (k + 16 <= n && take_block(in + k, text + k, brks + k, translate, out_of, printable))
-    k += 16;
-  for (; k < n; ++k) {
-    uint8_t c = in[k];
-    uint8_t cls = kRunClass.c[c];
-    if (cls == kEndsRun) break;
-    text[k] = translate ? out_of[c] : c;
-    brks[k] = cls;
-    printable |= cls != brk::blank;
-  }
+  TextRun run{data + i,
+              count - i,
+              limit,
+              j.line_text + j.line_len,
+              j.line_brk + j.line_len,
+              out_of,
+              p.settings.filter_on == 0};
+  RunTaken t = take_run(run);
+  uint32_t k = t.count;
   if (k == 0) return i;
   j.line_len = static_cast<uint16_t>(j.line_len + k);
   j.column = static_cast<uint16_t>(j.column + k);
   j.key_countdown = k >= j.key_countdown ? 0 : static_cast<uint16_t>(j.key_countdown - k);
-  j.last_char = in[k - 1];
-  if (printable) j.page_empty = false;
+  j.last_char = data[i + k - 1];
+  if (t.printable) j.page_empty = false;
   j.blank_run = 0;
   j.after_break = false;
   return i + k;
@@ -529,18 +491,18 @@ uint32_t take_text_run(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t c
 void format_chunk(PrintCore& p, const uint8_t* data, uint32_t count) {
   PrintJob& j = p.job;
   set_effective_margins(p);
-  uint8_t out_of[256];
-  bool translate = p.settings.box_mode != 0;
-  for (int c = 0; c < 256; ++c)
-    out_of[c] =
-        p.settings.box_mode ? box_translate(p, static_cast<uint8_t>(c)) : static_cast<uint8_t>(c);
+  const uint8_t* out_of = p.settings.box_mode ? box_translation(p) : nullptr;
   j.out_formatting = true;
   if (!j.range_done) {
     if (j.file_start) start_file(p);
     uint32_t i = 0;
+    bool controls_join = p.settings.filter_on == 0;
     while (i < count && !j.range_done) {
-      if (j.skip_left == 0) i = take_text_run(p, data, i, count, out_of, translate);
-      if (i >= count) break;
+      ByteKind k = kKinds.k[data[i]];
+      if (j.skip_left == 0 && (k <= k_space || (k == k_control && controls_join))) {
+        i = take_text_run(p, data, i, count, out_of);
+        if (i >= count) break;
+      }
       if (!take_byte(p, data[i++])) break;
     }
   }
@@ -548,7 +510,7 @@ void format_chunk(PrintCore& p, const uint8_t* data, uint32_t count) {
   // of the page after it; otherwise the unfinished line waits for the next chunk.
   if (j.range_done)
     discard_line(j);
-  else if (j.abort_code != 0)
+  else if (j.abort_code != abort_code::go_on)
     emit_line(p);
   out_write_formatted(p);
   j.out_formatting = false;

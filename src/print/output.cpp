@@ -38,14 +38,14 @@ void write_byte_by_byte(PrintCore& p, const uint8_t* data, uint32_t count) {
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t written = 0;
     if (!write_block(p, data + i, 1, written)) {
-      j.print_status = 7;
+      j.print_status = print_status::device_failed;
       j.write_failed = 1;
     }
     if (data[i] != 0x0C) continue;
     // The sheet is out; the last sheet of a page range needs no successor.
     if (j.print_now == 1 && j.sheet_number > j.last_page - j.start_page) continue;
     single_sheet_pause(p);
-    if (j.abort_code == 4) {
+    if (j.abort_code == abort_code::at_sheet) {
       j.last_char = 0x0C;
       return;
     }
@@ -74,10 +74,10 @@ void out_bytes_spilling(PrintCore& p, const uint8_t* data, uint32_t count) {
 void out_flush(PrintCore& p) {
   PrintJob& j = p.job;
   if (!j.count_only) {
-    j.print_status = 0;
+    j.print_status = print_status::ready;
     uint32_t written = 0;
     if (j.out_count > 0 && !write_block(p, output_base(p), j.out_count, written))
-      j.print_status = 1;
+      j.print_status = print_status::flush_failed;
   }
   j.out_count = 0;
 }
@@ -144,27 +144,27 @@ void form_feed_now(PrintCore& p) {
 
 void write_formatted(PrintCore& p, const uint8_t* data, uint32_t count) {
   PrintJob& j = p.job;
-  if (j.skipping || j.abort_code == 4 || j.count_only || count == 0) return;
+  if (j.skipping || j.abort_code == abort_code::at_sheet || j.count_only || count == 0) return;
   if (p.settings.single_sheet) {
     write_byte_by_byte(p, data, count);
     return;
   }
   // Esc at the error prompt gave the chunk up: the rest of it, written in parts when
   // it outgrew the output area, is given up too (and asks no second time).
-  if (j.write_failed && j.abort_code != 0) return;
+  if (j.write_failed && j.abort_code != abort_code::go_on) return;
   uint32_t done = 0;
   for (;;) {
-    j.print_status = 0;
+    j.print_status = print_status::ready;
     j.write_failed = 0;
     uint32_t written = 0;
     if (write_block(p, data + done, count - done, written)) return;
     // A device that took part of the text before failing gets only the rest again,
     // so nothing prints twice; a failed write takes nothing and so starts over.
     done += written;
-    j.print_status = 7;
+    j.print_status = print_status::device_failed;
     j.write_failed = 1;
     write_error_prompt(p);
-    if (j.abort_code != 0) return;
+    if (j.abort_code != abort_code::go_on) return;
   }
 }
 
@@ -189,11 +189,11 @@ void write_error_prompt(PrintCore& p) {
       continue;
     }
     if (key::scan(k) == 1 || key::chr(k) == 0x1B) {
-      p.job.abort_code = 1;
+      p.job.abort_code = abort_code::this_file;
       break;
     }
     if (to_upper(key::chr(k)) == 'C') {
-      p.job.abort_code = 0;
+      p.job.abort_code = abort_code::go_on;
       break;
     }
   }

@@ -16,6 +16,12 @@ constexpr int kChunkSize = 2560;
 constexpr int kOutputBase = kChunkSize;
 constexpr int kOutputCapacity = kWorkBufferSize - kChunkSize;  // 7680
 
+// False only for a redirect whose printer codes are switched off: then no start, end,
+// form feed or other printer code goes into the file.
+inline bool printer_codes_allowed(const PrintCore& p) {
+  return !(p.job.redirect_active && p.settings.redirect_codes_off);
+}
+
 // Where the driver reads each chunk.
 inline uint8_t* chunk_buffer(PrintCore& p) { return p.work_buffer; }
 inline uint8_t* output_base(PrintCore& p) { return p.work_buffer + kOutputBase; }
@@ -39,7 +45,7 @@ inline void out_bytes(PrintCore& p, const uint8_t* data, uint32_t count) {
   }
   p.job.out_count = static_cast<uint16_t>(p.job.out_count + count);
 }
-// Writes the gathered bytes (not while count_only); print_status 1 on failure.
+// Writes the gathered bytes (not while count_only); print_status flush_failed on failure.
 void out_flush(PrintCore& p);
 void send_printer_code(PrintCore& p, int entry);  // PrinterCode entry, to the buffer
 void send_start_codes(PrintCore& p);              // Initialize, Compress, Pica, NLQ, Special; flush
@@ -49,13 +55,13 @@ void send_line_end(PrintCore& p);                 // CR LF
 void send_cr(PrintCore& p);
 void form_feed_now(PrintCore& p);  // the print menu's Formfeed item
 void reset_output_buffer(PrintCore& p);
-// Writes formatted text: nothing while skipping, count_only or abort_code 4; one
+// Writes formatted text: nothing while skipping, count_only or abort_code at_sheet; one
 // write with the retry prompt, or byte by byte with sheet pauses while single-sheet
 // feeding.
 void write_formatted(PrintCore& p, const uint8_t* data, uint32_t count);
 // Writes what the output buffer holds as formatted text and empties it.
 void out_write_formatted(PrintCore& p);
-// "Print Error!" prompt: abort_code 0 on C, 1 on Esc.
+// "Print Error!" prompt: abort_code go_on on C, this_file on Esc.
 void write_error_prompt(PrintCore& p);
 
 }  // namespace qv

@@ -245,7 +245,7 @@ void single_sheet_pause(PrintCore& p) {
   show_number(p, j.sheet_number, 5);
   uint16_t k = get_key(p);
   if (k == 0) mouse_wait_release(p);
-  if (k != 0 && (key::scan(k) == 1 || key::chr(k) == 0x1B)) j.abort_code = 4;
+  if (k != 0 && (key::scan(k) == 1 || key::chr(k) == 0x1B)) j.abort_code = abort_code::at_sheet;
   close_window(p);
   hide_cursor(p);
   set_window(p, wt, wl, wb, wr);
@@ -319,8 +319,8 @@ void ask_page_length(PrintCore& p) {
 
 bool final_form_feed_due(const PrintCore& p) {
   const PrintJob& j = p.job;
-  if (j.last_char == 0x0C || j.page_empty || j.abort_code == 4) return false;
-  if (j.redirect_active && p.settings.redirect_codes_off) return false;
+  if (j.last_char == 0x0C || j.page_empty || j.abort_code == abort_code::at_sheet) return false;
+  if (!printer_codes_allowed(p)) return false;
   return true;
 }
 

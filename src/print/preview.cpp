@@ -100,7 +100,7 @@ void preview_pages(PrintCore& p, const uint8_t* name) {
   }
   j.count_only = true;
   c.cur_attr = p.settings.today_attr;
-  j.abort_code = 0;
+  j.abort_code = abort_code::go_on;
   j.range_done = false;
   p.dos().close(j.output_handle);
   p.dos().close(j.input_handle);
@@ -126,7 +126,7 @@ void preview_pages(PrintCore& p, const uint8_t* name) {
     c.cur_col = col;
     count_pages(p, static_cast<uint8_t>(m));
     show_count(p, m);
-    stopped = j.abort_code == 1;
+    stopped = j.abort_code == abort_code::this_file;
   }
   if (!stopped) wait_key_or_right_click(p);
 

@@ -18,7 +18,7 @@ void send_end_code(PrintCore& p);
 void form_feed_now(PrintCore& p);
 // Destinations.
 void select_output_device(PrintCore& p);
-bool open_output_device(PrintCore& p);  // false: print_status 7 and the low chime
+bool open_output_device(PrintCore& p);  // false: print_status device_failed, low chime
 void redirect_to_file(PrintCore& p);
 void enter_device_name(PrintCore& p);
 // The page-count preview and the inspection report.

@@ -6,9 +6,20 @@
 
 namespace qv {
 
+// What stops the formatting of a job (PrintJob::abort_code).
+namespace abort_code {
+constexpr uint8_t go_on = 0, this_file = 1, whole_job = 2, at_sheet = 4;
+}
+// How the output device stands (PrintJob::print_status).
+namespace print_status {
+constexpr uint8_t ready = 0, flush_failed = 1, device_failed = 7;
+}
+
 // The formatter keeps the unfinished output line here between chunks, so a line reads
 // the same whatever the chunk edges. Wider lines spill (look-back then stops there).
 constexpr int kLineKeep = 4096;
+// Room behind the kept line for the whole vectors the formatter's fast step stores.
+constexpr int kLineSlack = 32;
 
 // Break classes of the characters of the kept line, from the input byte that made them.
 namespace brk {
@@ -31,12 +42,12 @@ struct PrintJob {
   bool redirect_active = false;
   bool count_only = false;
   int16_t copies_left = 0;
-  uint8_t abort_code = 0;  // 0 go on, 1 stop this file, 2 stop the job, 4 sheet prompt
+  uint8_t abort_code = abort_code::go_on;  // Esc at a sheet prompt: at_sheet
   uint8_t write_failed = 0;
-  uint8_t print_status = 0;  // 0 ready, 1 flush failed, 7 device failed
+  uint8_t print_status = print_status::ready;
   uint32_t page_number = 1;
   uint32_t start_page = 1, last_page = kToTheEnd;
-  bool page_range_print = false;
+  bool page_range_print = false;  // asked for (Ctrl-P): the main loop prints with a range
   uint8_t print_now = 0;  // 1 range accepted, FFh range prompt cancelled
   bool range_done = false, skipping = false;
   uint16_t line_count = 0;
@@ -67,8 +78,12 @@ struct PrintJob {
   bool number_space = false;  // the space after a line number, not yet out
   uint32_t skip_left = 0;     // leading blanks still to skip on this input line
   bool skip_used = false;     // this input line has had its leading-blank skip
-  uint8_t line_text[kLineKeep] = {};
-  uint8_t line_brk[kLineKeep] = {};
+  uint8_t line_text[kLineKeep + kLineSlack] = {};
+  uint8_t line_brk[kLineKeep + kLineSlack] = {};
+  // The box table as a byte-for-byte translation, built when the table changes.
+  uint8_t box_out[256] = {};
+  uint8_t box_out_for[12] = {};
+  bool box_out_built = false;
 
   // --- output buffer -----------------------------------------------------------
   uint16_t out_count = 0;       // bytes appended since the last write; out_ptr = base + out_count

@@ -68,16 +68,16 @@ ChunkEnd after_chunk(PrintCore& p) {
   }
   if (j.range_done) return ChunkEnd::end_of_file;
   switch (j.abort_code) {
-    case 0:
+    case abort_code::go_on:
       return ChunkEnd::more;
-    case 2:
+    case abort_code::whole_job:
       // The page is ejected, except into a redirect file kept free of printer codes.
       format_file_end(p);
-      if (!(j.redirect_active && p.settings.redirect_codes_off)) send_form_feed(p);
+      if (printer_codes_allowed(p)) send_form_feed(p);
       out_flush(p);
       return ChunkEnd::job_over;
     default:
-      return ChunkEnd::end_of_file;  // 1 stop this file, 4 stopped at a sheet
+      return ChunkEnd::end_of_file;  // this_file, at_sheet
   }
 }
 
@@ -141,7 +141,7 @@ CopyEnd print_copy(PrintCore& p) {
   CopyEnd result = CopyEnd::file_done;
   if (s.single_sheet && !j.count_only) {
     single_sheet_pause(p);
-    if (j.abort_code == 4) {
+    if (j.abort_code == abort_code::at_sheet) {
       beep(p, 2);
       result = CopyEnd::job_over;
     }
@@ -166,7 +166,7 @@ CopyEnd print_copy(PrintCore& p) {
 void print_cursor_file(PrintCore& p) {
   PrintJob& j = p.job;
   for (;;) {
-    if (print_copy(p) == CopyEnd::job_over || j.abort_code != 0) return;
+    if (print_copy(p) == CopyEnd::job_over || j.abort_code != abort_code::go_on) return;
     if (--j.copies_left <= 0) return;
     j.page_number = 1;
   }
@@ -212,7 +212,7 @@ void run_tagged_and_cursor_files(PrintCore& p, int saved_row, int saved_col) {
   bool printed_tagged = false;
   int row = -1, col = 0;
   for (;;) {
-    j.abort_code = 0;
+    j.abort_code = abort_code::go_on;
     if (!take_next_tagged(p, row, col)) break;
     printed_tagged = true;
     j.start_page = 1;  // a range is asked for the cursor file only
@@ -246,12 +246,8 @@ std::string printer_job_title(const std::vector<std::string>& files, const char*
 }
 
 void start_job(PrintCore& p) {
-  if (p.job.redirect_active) {
-    p.job.copies_left = 1;
-    if (!p.settings.redirect_codes_off) send_start_codes(p);
-  } else {
-    send_start_codes(p);
-  }
+  if (p.job.redirect_active) p.job.copies_left = 1;
+  if (printer_codes_allowed(p)) send_start_codes(p);
 }
 
 FileEnd print_tagged_file(PrintCore& p) {
@@ -259,7 +255,7 @@ FileEnd print_tagged_file(PrintCore& p) {
   for (;;) {
     if (print_copy(p) == CopyEnd::job_over) return FileEnd::job_over;
     j.page_number = 1;
-    if (--j.copies_left <= 0 || j.abort_code != 0) return FileEnd::next_file;
+    if (--j.copies_left <= 0 || j.abort_code != abort_code::go_on) return FileEnd::next_file;
   }
 }
 
@@ -272,7 +268,7 @@ void print_job(PrintCore& p) {
   start_job(p);
   if (j.count_only) {
     j.copies_left = 1;
-    j.abort_code = 0;
+    j.abort_code = abort_code::go_on;
     print_cursor_file(p);
   } else {
     run_tagged_and_cursor_files(p, saved_row, saved_col);
@@ -294,9 +290,9 @@ void clear_page_range(PrintCore& p) {
 
 void reset_job_flags(PrintCore& p) {
   PrintJob& j = p.job;
-  j.abort_code = 0;
+  j.abort_code = abort_code::go_on;
   j.write_failed = 0;
-  j.print_status = 0;
+  j.print_status = print_status::ready;
   j.range_done = false;
   j.page_number = 1;
 }

@@ -21,7 +21,7 @@ constexpr const char* kDosSeparators = "\\:/";
 // The start codes of a job (none for a redirect with its codes off).
 void start_job(PrintCore& p);
 // Prints job_file_name copies_left times as a tagged file does: page numbers from 1 for
-// every copy; abort_code 1 skips the remaining copies.
+// every copy; abort_code this_file skips the remaining copies.
 FileEnd print_tagged_file(PrintCore& p);
 // The cursor file's confirmation at the cursor cell: true to print job_file_name (which
 // the user may have replaced by typing another path).

@@ -7,10 +7,10 @@
 
 namespace qv {
 
-void set_menu(PrintCore& p) { p.flags.menu_position = menu_pos::set; }
 void dir_menu(PrintCore& p) { p.flags.menu_position = menu_pos::dir; }
-void help_menu(PrintCore& p) { p.flags.menu_position = menu_pos::help; }
-bool info_screen(PrintCore&, bool) { return false; }
-void key_summary(PrintCore&) {}
+// The colour setup and the mouse pointer setup come next; until then C and U on the
+// settings screen change nothing.
+void colour_setup(PrintCore&) {}
+void mouse_pointer_setup(PrintCore&) {}
 
 }  // namespace qv

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "setup/help_texts.h"
+
 namespace qv {
 
 struct PrintCore;
@@ -15,13 +17,19 @@ void print_options(PrintCore& p);  // F2, the margin figures, M in the print men
 void print_options(PrintCore& p, bool from_key_list);
 void install_printer_model(PrintCore& p);  // F4
 void printer_code_screen(PrintCore& p);
-// Set and Dir pull-downs, Help pull-down and the info screen.
+// Set and Dir pull-downs, Help pull-down, the help page and the info screen.
 void set_menu(PrintCore& p);
 void dir_menu(PrintCore& p);
 void help_menu(PrintCore& p);
+void help_screen(PrintCore& p);
 // wait false: draw, detect and close at once; returns true when a VGA adapter with a
 // colour display was found.
 bool info_screen(PrintCore& p, bool wait);
-void key_summary(PrintCore& p);  // F1-style summaries shown from the browser
+// The Alt-key, Ctrl-key or mouse summary (Alt-A, Ctrl-A, F10 and the Help pull-down).
+void show_key_summary(PrintCore& p, KeySummary which);
+// Reached from the default settings screen and the browser; these set refresh_request
+// when the colours changed, so the main loop restarts with them.
+void colour_setup(PrintCore& p);         // C, Alt-C
+void mouse_pointer_setup(PrintCore& p);  // U
 
 }  // namespace qv

@@ -1,4 +1,5 @@
-// The viewer's state: its file window over the work buffer and its screen flags.
+// The viewer's state that lasts the whole run: the two drawing switches. They are not
+// settings and are not saved.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,8 @@
 namespace qv {
 
 struct ViewerState {
-  bool scrolled = false;
+  uint8_t eol_marks = 0;  // 1: the character 11h at the end of every line
+  uint8_t box_view = 0;   // 1: characters drawn through the box translation table
 };
 
 }  // namespace qv

@@ -1,5 +1,5 @@
 // The menu bar with its margin figures and the status line with its indicators.
-#include "browser_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,7 @@
 // The browser's installed key table: keys reach their entries before the browser's own,
 // each entry's "then" decides how the run goes on, and the menu bar's margins field and
 // the status line's inspect field run the F2 and F8 entries.
-#include "browser_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace qv {
 namespace {

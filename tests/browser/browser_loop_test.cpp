@@ -1,5 +1,5 @@
 // The browser loop: what each command key returns to the main loop and the flags it sets.
-#include "browser_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace qv {
 namespace {

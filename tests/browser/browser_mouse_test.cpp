@@ -1,6 +1,6 @@
 // The browser with the mouse: picking cells, Enter by a second click, tagging with the
 // right button, the menu bar, the page mark and the status line fields.
-#include "browser_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace qv {
 namespace {

@@ -1,5 +1,5 @@
 // Cursor moves over lists of several shapes: each key from a cell lands on a given cell.
-#include "browser_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace qv {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "browser_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace qv {
 

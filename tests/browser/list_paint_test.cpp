@@ -1,5 +1,5 @@
 // Painting the list: cells column by column, markers and colours, the page mark and PgDn.
-#include "browser_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace qv {
 namespace {

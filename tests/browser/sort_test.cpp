@@ -1,5 +1,5 @@
 // The sort order of the list groups: key length and offset, the extension key, ties.
-#include "browser_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace qv {
 namespace {

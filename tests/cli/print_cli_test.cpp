@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -58,6 +59,8 @@ TEST(CliOptionsTest, GoodAndBadCommandLines) {
       {"print --skip 300 a", false, "--skip"},
       {"print --to", false, "needs a value"},
       {"print --header=yes a", false, "takes no value"},
+      {"print --verbose a", true, ""},
+      {"print --verbose=yes a", false, "takes no value"},
       {"print --colour a", false, "unknown option"},
       {"pages a b", false, "one file"},
       {"pages --to x a", false, "pages takes no"},
@@ -150,6 +153,32 @@ TEST_F(CliRun, RedirectRules) {
   int rc = 0;
   EXPECT_EQ(run_out("print --redirect --copies 3 --to - " + dir.at("a.txt"), rc), "alpha\r\n");
   EXPECT_EQ(rc, 0);
+}
+
+TEST_F(CliRun, VerboseSaysWhereTheJobGoes) {
+  dir.write("a.txt", "alpha\n");
+  std::string out = dir.at("out.prn");
+  setenv("QUORVANIX_LPT2", "null", 1);
+  struct Case {
+    std::string args, said;
+  } cases[] = {
+      {"--to " + out, "quorvanix: printing to the file " + out + " (appended to)\n"},
+      {"--to lpt2", "quorvanix: printing to LPT2 (null)\n"},
+      {"--to -", "quorvanix: printing to standard output\n"},
+  };
+  for (const Case& c : cases) {
+    int rc = 0;
+    testing::internal::CaptureStderr();
+    run_out("print --verbose " + c.args + " " + dir.at("a.txt"), rc);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said) << c.args;
+    EXPECT_EQ(rc, 0) << c.args;
+  }
+  // Without it, a job that works says nothing.
+  int rc = 0;
+  testing::internal::CaptureStderr();
+  run_out("print --to lpt2 " + dir.at("a.txt"), rc);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  unsetenv("QUORVANIX_LPT2");
 }
 
 TEST_F(CliRun, FailuresClaimNoSuccess) {
@@ -256,6 +285,44 @@ TEST_F(CliRun, PagesAndInspect) {
   EXPECT_EQ(rc, 0);
   EXPECT_EQ(report, "FORMFEEDS: Yes\nLEFT MARGIN: 1\nTABS: Yes\nLONGEST LINE: 8\n");
   EXPECT_EQ(run("inspect " + dir.at("nothing.txt")), 1);
+}
+
+// The four counts run side by side for a plain file: each is the page count of the
+// print in its mode (every page of modes 1 to 3 ends with a form feed), and the same as
+// counted one after the other (as for a pipe, which is read once).
+TEST_F(CliRun, PageCountsSideBySideAreThePrintsPages) {
+  std::string text;
+  for (int i = 0; i < 400; ++i) {
+    text += "line " + std::to_string(i) + " with enough words to wrap at the margin here\n";
+    text += std::string(i % 4, '\n');
+    if (i % 37 == 0) text += "\x0C";
+  }
+  dir.write("c.txt", text);
+  std::string opts = "--page-length 12 --skip 2 --header --line-numbers --margins 5,40 ";
+  int rc = 0;
+  std::string pages = run_out("pages " + opts + dir.at("c.txt"), rc);
+  ASSERT_EQ(rc, 0);
+  for (int m = 1; m <= 3; ++m) {
+    std::string out =
+        run_out("print --mode " + std::to_string(m) + " " + opts + "--to - " + dir.at("c.txt"), rc);
+    std::string line = "mode " + std::to_string(m) + ": " +
+                       std::to_string(std::count(out.begin(), out.end(), '\x0C')) + " page(s)\n";
+    EXPECT_NE(pages.find(line), std::string::npos) << line << pages;
+  }
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::thread writer([&, w = fds[1]] {
+    for (size_t at = 0; at < text.size();) {
+      ssize_t n = ::write(w, text.data() + at, text.size() - at);
+      if (n <= 0) break;
+      at += static_cast<size_t>(n);
+    }
+    ::close(w);
+  });
+  std::string piped = run_out("pages " + opts + "/dev/fd/" + std::to_string(fds[0]), rc);
+  writer.join();
+  ::close(fds[0]);
+  EXPECT_EQ(piped, pages);
 }
 
 // The command line and the browser send the same bytes for the same job.

@@ -8,6 +8,7 @@
 #include "console/core.h"
 #include "console/input.h"
 #include "host/headless_machine.h"
+#include "support/screen.h"
 
 namespace qv {
 
@@ -22,7 +23,7 @@ struct ConsoleTest : ::testing::Test {
       v[i * 2 + 1] = static_cast<uint8_t>(i % 251);
     }
   }
-  std::vector<uint8_t> snapshot() { return std::vector<uint8_t>(m.video(), m.video() + 4000); }
+  std::vector<uint8_t> snapshot() { return test::snapshot(m); }
 
   HeadlessMachine m;
   Core p{m};

@@ -1,6 +1,6 @@
 // The frame's keys in the browser: each reaches the screen or request it stands for.
-#include "browser/browser_fixture.h"
 #include "frame/program.h"
+#include "support/browser_fixture.h"
 
 namespace qv {
 namespace {
@@ -12,8 +12,7 @@ TEST_F(FrameBrowserTest, CtrlPAsksForAPageRangePrint) {
   paint();
   m.key(key::ctrl_p);
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(p.flags.print_now);
-  EXPECT_TRUE(p.flags.page_range_print);
+  EXPECT_TRUE(p.job.page_range_print);
 }
 
 TEST_F(FrameBrowserTest, CopiesKeyAsksOnlyForATaggedFile) {

@@ -105,6 +105,7 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
     test::ProgramOnHeadless t;
     t.p.flags.drive_changed = 0;
     c.setup(t.p.flags);
+    t.m.key(key::esc);  // the answer to the question of a delete of the tagged files
     RowResult r = follow_up(t.p, c.command);
     EXPECT_EQ(r.step, c.step) << c.command << " " << c.what;
     EXPECT_EQ(r.next, c.next) << c.command << " " << c.what;

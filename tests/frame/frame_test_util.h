@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/headless_machine.h"
+#include "support/screen.h"
 
 namespace qv::test {
 
@@ -22,11 +23,6 @@ inline std::string bytes_of(const std::vector<uint8_t>& v) {
 inline void key_while_waiting(HeadlessMachine& m, uint16_t key) {
   m.mouse_move(40, 12);
   m.key(key);
-}
-
-// The row's text from col, as many characters as want has.
-inline bool text_at(const HeadlessMachine& m, int row, int col, const std::string& want) {
-  return m.text(row, col, static_cast<int>(want.size())) == want;
 }
 
 }  // namespace qv::test

@@ -22,8 +22,8 @@ TEST_P(LaterScreens, AfterTheQuitPromptTheyOpenNoQuitPrompt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LaterScreens,
-                         ::testing::Values(uint16_t{'v'}, uint16_t{'s'}, uint16_t{'d'},
-                                           uint16_t{'h'}, uint16_t{'f'}, uint16_t{'x'}));
+                         ::testing::Values(uint16_t{'v'}, uint16_t{'d'},
+                                           uint16_t{'f'}, uint16_t{'x'}));
 
 }  // namespace
 }  // namespace qv

@@ -78,9 +78,9 @@ TEST_F(Run, SidewaysChainsEndBackInTheList) {
     const char* what;
     std::vector<uint16_t> keys;
   } cases[] = {
-      {"quit prompt, Right to View", {key::esc, key::right}},
-      {"quit prompt, Left to Help", {key::esc, key::left}},
-      {"Print pull-down, Left to View", {'p', key::left}},
+      {"quit prompt, Right to View, Esc", {key::esc, key::right, key::esc}},
+      {"quit prompt, Left to Help, Esc", {key::esc, key::left, key::esc}},
+      {"Print pull-down, Left to View, Esc", {'p', key::left, key::esc}},
       {"Print pull-down, Right to File", {'p', key::right}},
       {"Print pull-down, Esc", {'p', key::esc}},
   };
@@ -190,7 +190,7 @@ TEST(PrintPathRun, CtrlPPrintsThePageRangeOfTheCursorFile) {
   EXPECT_NE(out.find("page two"), std::string::npos) << out;
   EXPECT_EQ(out.find("page one"), std::string::npos) << out;
   EXPECT_EQ(out.find("page three"), std::string::npos) << out;
-  EXPECT_FALSE(t.p.flags.print_now);
+  EXPECT_FALSE(t.p.job.page_range_print);
   EXPECT_TRUE(text_at(t.m, 5, 1, "A.TXT"));
 }
 
@@ -302,8 +302,8 @@ TEST(PrintPath, AfterTheNoticeTheCursorAndStatusAreBack) {
   print_path(t.p, false);
   EXPECT_EQ(t.p.con.cur_row, 6);
   EXPECT_EQ(t.p.con.cur_col, 14);
-  EXPECT_EQ(t.p.job.print_status, 0);
-  EXPECT_FALSE(t.p.flags.print_now);
+  EXPECT_EQ(t.p.job.print_status, print_status::ready);
+  EXPECT_FALSE(t.p.job.page_range_print);
 }
 
 }  // namespace

@@ -118,6 +118,12 @@ TEST(KeysTest, SingleKeysTable) {
   }
 }
 
+// A typed character the code page lacks gives no key at all, rather than a wrong byte.
+TEST(KeysTest, CharactersOutsideTheCodePageAreRefused) {
+  EXPECT_EQ(decode("\xe2\x82\xac" "a"), std::vector<uint16_t>{0x1E61});  // the euro sign
+  EXPECT_EQ(decode("\xf0\x9f\x98\x80" "a"), std::vector<uint16_t>{0x1E61});
+}
+
 TEST(KeysTest, MetaAsEighthBitWithoutUtf8) {
   EXPECT_EQ(decode("\xe6", false), std::vector<uint16_t>{0x2100});  // 'f' | 80h: Alt-F
   // With UTF-8 a lone lead byte that nothing completes is Meta too.

@@ -57,7 +57,7 @@ TEST_F(DriverTest, DeviceThatCannotOpenIsNotReady) {
   p.settings.output_device = 2;
   set_device_name(p, "NODIR\\X.PRN");
   EXPECT_FALSE(open_output_device(p));
-  EXPECT_EQ(p.job.print_status, 7);
+  EXPECT_EQ(p.job.print_status, print_status::device_failed);
   EXPECT_FALSE(m.tones.empty());
 }
 

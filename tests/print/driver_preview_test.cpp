@@ -130,7 +130,7 @@ TEST_F(PreviewTest, EscStopsCountingWithoutWaiting) {
   cursor(5);
   m.key(kEsc);       // taken while mode 0 counts
   preview();  // returns at once: no prompt, no other mode counted, no key awaited
-  EXPECT_EQ(p.job.abort_code, 1);
+  EXPECT_EQ(p.job.abort_code, abort_code::this_file);
   EXPECT_EQ(p.settings.print_mode, 0);
   EXPECT_FALSE(p.job.count_only);
 }

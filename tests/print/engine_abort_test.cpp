@@ -10,12 +10,12 @@ namespace {
 
 TEST(EngineAbort, NoKeyGoesOnAndOtherKeysAreThrownAway) {
   Engine e;
-  e.p.job.abort_code = 1;
+  e.p.job.abort_code = abort_code::this_file;
   check_abort_key(e.p);
-  EXPECT_EQ(e.p.job.abort_code, 0);
+  EXPECT_EQ(e.p.job.abort_code, abort_code::go_on);
   e.m.keys({'a', 'b'});
   check_abort_key(e.p);
-  EXPECT_EQ(e.p.job.abort_code, 0);
+  EXPECT_EQ(e.p.job.abort_code, abort_code::go_on);
   check_abort_key(e.p);
   EXPECT_TRUE(e.m.script_empty());
 }
@@ -26,7 +26,7 @@ TEST(EngineAbort, EscWhileCountingStopsWithoutPrompt) {
   std::string screen = e.m.dump();
   e.m.key(key::esc);
   check_abort_key(e.p);
-  EXPECT_EQ(e.p.job.abort_code, 1);
+  EXPECT_EQ(e.p.job.abort_code, abort_code::this_file);
   EXPECT_EQ(e.m.dump(), screen);
 }
 
@@ -45,11 +45,11 @@ TEST(EngineAbort, PromptAnswers) {
     std::initializer_list<uint16_t> keys;
     uint8_t code;
     bool chime;
-  } cases[] = {{{key::esc, key::esc}, 2, false},
-               {{key::esc, 't'}, 1, true},
-               {{key::esc, 'T'}, 1, true},
-               {{key::esc, 'x', 'c'}, 0, false},
-               {{key::esc, 'C'}, 0, false}};
+  } cases[] = {{{key::esc, key::esc}, abort_code::whole_job, false},
+               {{key::esc, 't'}, abort_code::this_file, true},
+               {{key::esc, 'T'}, abort_code::this_file, true},
+               {{key::esc, 'x', 'c'}, abort_code::go_on, false},
+               {{key::esc, 'C'}, abort_code::go_on, false}};
   for (auto& c : cases) {
     Engine e;
     std::string screen = e.m.dump();
@@ -68,7 +68,7 @@ TEST(EngineAbort, OtherKeysDoNotPileUp) {
   e.m.keys({'a', 'b', key::enter});
   std::string out = e.print(std::string(200, 'x') + "\n");
   EXPECT_TRUE(e.m.script_empty());
-  EXPECT_EQ(e.p.job.abort_code, 0);
+  EXPECT_EQ(e.p.job.abort_code, abort_code::go_on);
   std::string x80(80, 'x');
   EXPECT_EQ(out, x80 + "\r\n" + x80 + "\r\n" + std::string(40, 'x') + " \r\x0C");
 }
@@ -81,7 +81,7 @@ TEST(EngineAbort, StopThisFileDuringFormatting) {
   for (size_t i = 0; i < text.size(); ++i) chunk_buffer(e.p)[i] = static_cast<uint8_t>(text[i]);
   e.p.job.file_start = true;
   format_chunk(e.p, chunk_buffer(e.p), static_cast<uint32_t>(text.size()));
-  EXPECT_EQ(e.p.job.abort_code, 1);
+  EXPECT_EQ(e.p.job.abort_code, abort_code::this_file);
   EXPECT_EQ(e.take_output(), "f");
 }
 
@@ -97,7 +97,7 @@ TEST(EngineAbort, EscSeenInRunsOfDroppedBytes) {
     e.p.job.file_start = true;
     e.p.job.key_countdown = 5;
     format_chunk(e.p, chunk_buffer(e.p), static_cast<uint32_t>(text.size()));
-    EXPECT_EQ(e.p.job.abort_code, 1);
+    EXPECT_EQ(e.p.job.abort_code, abort_code::this_file);
     EXPECT_EQ(e.take_output(), "");
   }
 }

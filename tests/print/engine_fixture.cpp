@@ -33,7 +33,7 @@ void Engine::page_range(uint16_t first, uint16_t last) {
 
 std::string Engine::print(const std::string& text, size_t chunk) {
   PrintJob& j = p.job;
-  j.abort_code = 0;
+  j.abort_code = abort_code::go_on;
   j.page_number = 1;
   j.range_done = false;
   j.skipping = j.start_page > 1;

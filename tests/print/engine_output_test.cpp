@@ -57,7 +57,7 @@ TEST(EngineOutput, FailedFlushReportsStatusOne) {
   e.m.flaky.fail_writes = 1;
   send_line_end(e.p);
   out_flush(e.p);
-  EXPECT_EQ(e.p.job.print_status, 1);
+  EXPECT_EQ(e.p.job.print_status, print_status::flush_failed);
   EXPECT_EQ(e.p.job.out_count, 0);
   EXPECT_EQ(e.p.job.write_failed, 0);
 }
@@ -123,9 +123,9 @@ TEST(EngineOutput, WriteErrorPromptAndRetry) {
     std::string screen = e.m.dump();
     write_formatted(e.p, text, 5);
     EXPECT_EQ(e.take_output(), "hello");
-    EXPECT_EQ(e.p.job.abort_code, 0);
+    EXPECT_EQ(e.p.job.abort_code, abort_code::go_on);
     EXPECT_EQ(e.p.job.write_failed, 0);
-    EXPECT_EQ(e.p.job.print_status, 0);
+    EXPECT_EQ(e.p.job.print_status, print_status::ready);
     EXPECT_TRUE(e.m.script_empty());
     EXPECT_EQ(e.m.dump(), screen);  // the window is gone
   }
@@ -144,9 +144,9 @@ TEST(EngineOutput, WriteErrorPromptAndRetry) {
     e.m.key(key::esc);
     const uint8_t text[] = "abc";
     write_formatted(e.p, text, 3);
-    EXPECT_EQ(e.p.job.abort_code, 1);
+    EXPECT_EQ(e.p.job.abort_code, abort_code::this_file);
     EXPECT_EQ(e.p.job.write_failed, 1);
-    EXPECT_EQ(e.p.job.print_status, 7);
+    EXPECT_EQ(e.p.job.print_status, print_status::device_failed);
     EXPECT_EQ(e.take_output(), "");
   }
 }
@@ -167,7 +167,7 @@ TEST(EngineOutput, EscAtTheErrorPromptGivesUpTheWholeChunk) {
   format_chunk(p, chunk_buffer(p), kChunkSize);
   EXPECT_EQ(e.m.flaky.writes, 1);
   EXPECT_EQ(p.job.write_failed, 1);
-  EXPECT_EQ(p.job.abort_code, 1);
+  EXPECT_EQ(p.job.abort_code, abort_code::this_file);
   EXPECT_TRUE(e.m.script_empty());
 }
 
@@ -208,7 +208,7 @@ TEST(EngineOutput, SingleSheetWritesByteByByteAndPauses) {
     const std::string text = "p1\x0Cp2";
     write_formatted(p, reinterpret_cast<const uint8_t*>(text.data()), 5);
     EXPECT_EQ(e.take_output(), "p1\x0C");
-    EXPECT_EQ(p.job.abort_code, 4);
+    EXPECT_EQ(p.job.abort_code, abort_code::at_sheet);
     EXPECT_EQ(p.job.last_char, 0x0C);
   }
   {  // no prompt after the last sheet of a page range
@@ -232,7 +232,7 @@ TEST(EngineOutput, SingleSheetWritesByteByByteAndPauses) {
     write_formatted(p, text, 4);
     EXPECT_EQ(e.take_output(), "cd");
     EXPECT_EQ(p.job.write_failed, 1);
-    EXPECT_EQ(p.job.print_status, 7);
+    EXPECT_EQ(p.job.print_status, print_status::device_failed);
   }
 }
 
@@ -242,7 +242,7 @@ TEST(EngineOutput, NothingWrittenWhileSkippingOrAfterSheetEsc) {
   e.p.job.skipping = true;
   write_formatted(e.p, text, 3);
   e.p.job.skipping = false;
-  e.p.job.abort_code = 4;
+  e.p.job.abort_code = abort_code::at_sheet;
   write_formatted(e.p, text, 3);
   EXPECT_EQ(e.take_output(), "");
 }

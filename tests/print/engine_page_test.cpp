@@ -342,9 +342,9 @@ TEST(EnginePage, FinalFormFeedRule) {
   j.page_empty = true;
   EXPECT_FALSE(final_form_feed_due(e.p));
   j.page_empty = false;
-  j.abort_code = 4;
+  j.abort_code = abort_code::at_sheet;
   EXPECT_FALSE(final_form_feed_due(e.p));
-  j.abort_code = 0;
+  j.abort_code = abort_code::go_on;
   j.redirect_active = true;
   e.p.settings.redirect_codes_off = 1;
   EXPECT_FALSE(final_form_feed_due(e.p));

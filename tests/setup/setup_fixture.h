@@ -10,6 +10,7 @@
 #include "console/input.h"
 #include "host/headless_machine.h"
 #include "print/print_core.h"
+#include "support/screen.h"
 
 namespace qv {
 
@@ -17,35 +18,12 @@ struct SetupTest : ::testing::Test {
   SetupTest() { mouse_reset(p); }
 
   // Runs a screen; false when the script ran out while it waited (the screen is still up).
-  bool run(const std::function<void()>& screen) {
-    try {
-      screen();
-      return true;
-    } catch (const ScriptEnd&) {
-      return false;
-    }
-  }
-  std::vector<uint8_t> snapshot() {
-    return std::vector<uint8_t>(m.video(), m.video() + kVideoBytes);
-  }
-  // Characters and colours of a rectangle, to compare a window before and after.
+  bool run(const std::function<void()>& screen) { return test::run_until_script_end(screen); }
+  std::vector<uint8_t> snapshot() { return test::snapshot(m); }
   std::vector<uint8_t> cells(int top, int left, int bottom, int right) const {
-    std::vector<uint8_t> v;
-    for (int row = top; row <= bottom; ++row) {
-      for (int col = left; col <= right; ++col) {
-        v.push_back(m.char_at(row, col));
-        v.push_back(m.attr_at(row, col));
-      }
-    }
-    return v;
+    return test::cells(m, top, left, bottom, right);
   }
-  // A right click held over a few polls of the mouse, as a hand makes it.
-  void held_right_click(int col, int row) {
-    m.mouse_move(col, row);
-    m.mouse_button(1, true);
-    for (int i = 0; i < 3; ++i) m.mouse_move(col, row);
-    m.mouse_button(1, false);
-  }
+  void held_right_click(int col, int row) { test::held_right_click(m, col, row); }
   std::string text(int row, int col, int len) const { return m.text(row, col, len); }
   std::vector<uint8_t> entry(int index) const {
     const uint8_t* e = p.settings.printer_codes[index];

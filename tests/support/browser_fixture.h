@@ -14,6 +14,7 @@
 #include "browser/list_cells.h"
 #include "console/input.h"
 #include "host/headless_machine.h"
+#include "support/screen.h"
 
 namespace qv {
 
@@ -72,11 +73,9 @@ struct BrowserTestOf : ::testing::Test {
   }
   // Runs the browser on the scripted input; -1 when the script ran out first.
   int run() {
-    try {
-      return run_browser(p);
-    } catch (const ScriptEnd&) {
-      return -1;
-    }
+    int result = -1;
+    test::run_until_script_end([&] { result = run_browser(p); });
+    return result;
   }
   bool cursor_at(int row, int col) const { return p.con.cur_row == row && p.con.cur_col == col; }
 

@@ -1,0 +1,18 @@
+// The page counts of the four print modes for the command line's `pages`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "console/settings_record.h"
+
+namespace qv {
+
+// Counts the pages of file in each print mode on four machines of their own, side by
+// side, as printing with settings produces them (job_name is what the header shows).
+// False, with nothing counted, where they cannot run side by side: a file that is not a
+// plain file can be read only once, and one processor gains nothing.
+bool count_modes_side_by_side(const SettingsRecord& settings, const std::string& job_name,
+                              const std::string& file, uint16_t counts[4]);
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+// Windows, answers and fitted texts of the file-management screens.
+#include "files/file_windows.h"
+
+#include "console/core.h"
+#include "console/input.h"
+#include "console/keeper.h"
+#include "console/screen.h"
+#include "console/window.h"
+
+namespace qv {
+
+void open_area(Core& p, int top, int left, int bottom, int right, uint8_t attr, bool framed) {
+  p.con.cur_attr = attr;
+  set_window(p, top, left, bottom, right);
+  open_window(p);
+  if (framed) draw_frame(p);
+}
+
+void clear_area(Core& p, int top, int left, int bottom, int right, uint8_t attr) {
+  Keeper kept(p, keep::colour | keep::window);
+  p.con.cur_attr = attr;
+  set_window(p, top, left, bottom, right);
+  clear_window(p);
+}
+
+void write_at(Core& p, int row, int col, const std::string& text) {
+  p.con.cur_row = row;
+  p.con.cur_col = col;
+  locate(p);
+  for (char ch : text) {
+    put_char(p, static_cast<uint8_t>(ch));
+    ++p.con.cur_col;
+  }
+  locate(p);
+}
+
+uint8_t wait_yes_no(Core& p) {
+  for (;;) {
+    UserInput in = wait_input(p, [] { return false; });  // keys only
+    uint8_t ch = to_upper(key::chr(in.word));
+    if (ch == 'Y' || ch == 'N' || ch == 0x1B) return ch;
+  }
+}
+
+void wait_key_or_click(Core& p) {
+  if (get_key(p) == 0) mouse_wait_release(p);
+}
+
+std::string fit_tail(const std::string& text, size_t width) {
+  if (text.size() <= width) return text;
+  if (width <= 3) return text.substr(text.size() - width);
+  return "..." + text.substr(text.size() - (width - 3));
+}
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+// Small pieces the file-management screens share: framed windows, cleared areas, the
+// answers they wait for, and texts cut to the room a window has.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+struct Core;
+
+// Opens a window over the rectangle in attr (saving what is under it); framed when asked.
+void open_area(Core& p, int top, int left, int bottom, int right, uint8_t attr, bool framed);
+// Blanks the rectangle in attr, saving nothing.
+void clear_area(Core& p, int top, int left, int bottom, int right, uint8_t attr);
+// Writes text (no markup) at row, col in the current colour.
+void write_at(Core& p, int row, int col, const std::string& text);
+// Waits for Y, N or Esc (letters in either case; other keys are ignored); the upper-case
+// letter, or 1Bh.
+uint8_t wait_yes_no(Core& p);
+// Waits for any key or a mouse button (and its release).
+void wait_key_or_click(Core& p);
+// The text as it fits in width cells: whole, or "..." and its tail.
+std::string fit_tail(const std::string& text, size_t width);
+
+}  // namespace qv

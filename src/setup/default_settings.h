@@ -1,0 +1,15 @@
+// The default settings screen: its drawing and the copy date's caution window.
+#pragma once
+
+namespace qv {
+
+struct PrintCore;
+
+// The screen reached from the Set pull-down.
+void default_settings(PrintCore& p);
+
+// Drawing (default_settings_draw.cpp): every value, the sample box and the status line; the
+// caution window when the copy date has just been switched on.
+void draw_settings_values(PrintCore& p);
+
+}  // namespace qv

@@ -1,0 +1,113 @@
+// The help page: the browser's keys, the colour legend and the function key panel.
+#include "browser/browser_keys.h"
+#include "console/input.h"
+#include "console/keeper.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "print/print_core.h"
+#include "setup/bar_refresh.h"
+#include "setup/setup_screens.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kStripLeft = 60, kStripRight = 63, kLegendCol = 65, kPanelKeyCol = 61;
+constexpr int kPointerCol = 55;
+
+void draw_strip(PrintCore& p) {
+  uint8_t* video = p.machine.video();
+  mouse_hide(p);
+  for (int row = 1; row <= 23; ++row) {
+    for (int col = kStripLeft; col <= kStripRight; ++col) {
+      video[(row * 80 + col) * 2] = ' ';
+      video[(row * 80 + col) * 2 + 1] = p.settings.highlite_attr;
+    }
+  }
+  mouse_show(p);
+}
+
+void draw_legend(PrintCore& p) {
+  const SettingsRecord& s = p.settings;
+  p.con.win_left = kLegendCol;
+  p.con.cur_row = 1;
+  p.con.cur_col = kLegendCol;
+  locate(p);
+  p.con.cur_attr = s.today_attr;
+  put_string(p, kLegendToday);
+  p.con.cur_attr = s.highlite_attr;
+  put_string(p, kLegendDirectories);
+  p.con.cur_attr = s.mark_attr;
+  put_string(p, kLegendTagged);
+}
+
+void draw_panel(PrintCore& p) {
+  for (int i = 0; i < kFunctionKeyLines; ++i) {
+    int row = 11 + 2 * i;
+    p.con.cur_attr = p.settings.highlite_attr;
+    put_string_at(p, row, kPanelKeyCol, kFunctionKeys[i].key);
+    p.con.cur_attr = p.settings.normal_attr;
+    put_string_at(p, row, kLegendCol, kFunctionKeys[i].name);
+  }
+}
+
+void draw_help_page(PrintCore& p) {
+  p.con.cur_attr = p.settings.normal_attr;
+  set_window(p, 0, 0, 24, 79);
+  open_window(p);
+  draw_frame(p);
+  for (int i = 0; i < kHelpPageRows; ++i) put_string_at(p, 1 + i, 2, kHelpPage[i]);
+  draw_strip(p);
+  draw_legend(p);
+  draw_panel(p);
+  p.con.win_left = 0;
+}
+
+// Runs one key or button; false when the page closes.
+bool handle(PrintCore& p, uint16_t k) {
+  if (k == 0) return false;  // a mouse button
+  switch (k) {
+    case key::f1:
+    case key::f8:
+      return true;
+    case key::f2:
+      print_options(p, true);
+      return true;
+    case key::f4:
+      install_printer_model(p);
+      return true;
+    case key::f5:
+      // The browser's own F5: the make-directory screen the frame put in its key table.
+      if (const KeyAction* a = find_key_action(p.keys, key::f5)) a->action();
+      return true;
+    case key::f9:
+      info_screen(p, true);
+      return true;
+    case key::f10:
+      show_key_summary(p, KeySummary::mouse_keys);
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void help_screen(PrintCore& p) {
+  Keeper kept(p, keep::screen | keep::locate | keep::hardware);
+  draw_help_page(p);
+  mouse_wait_release(p);
+  while (handle(p, get_key(p))) {
+    // Each screen opened from here closes over the page again.
+  }
+  mouse_wait_release(p);
+  set_window(p, 0, 0, 24, 79);
+  close_window(p);
+  refresh_browser_bar(p);
+  kept.restore();
+  p.mouse.mouse_x = kPointerCol * 8;
+  p.mouse.mouse_y = static_cast<uint16_t>(p.con.cur_row * 8);
+  mouse_set_position(p);
+}
+
+}  // namespace qv

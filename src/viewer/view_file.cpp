@@ -1,0 +1,112 @@
+// Entering the viewer, its command loop, and leaving with the browser screen restored.
+#include "browser/browser.h"
+#include "console/input.h"
+#include "console/keeper.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "host/dos.h"
+#include "print/print_core.h"
+#include "viewer/view_screen.h"
+#include "viewer/viewer.h"
+#include "viewer/viewer_state.h"
+
+namespace qv {
+
+namespace {
+
+constexpr uint16_t kNoHandle = 0;
+
+// Opens the file for reading and takes its size. Only disk files are viewed: a device, a
+// FIFO or a socket could block the viewer, so those leave as a file that does not open.
+bool open_for_viewing(PrintCore& p, const uint8_t* name, uint16_t& handle, uint64_t& size) {
+  const char* n = reinterpret_cast<const char*>(name);
+  uint16_t attr = 0;
+  if (p.dos().get_attributes(n, attr) != dos_error::ok) return false;
+  if (attr & (dos_attr::system | dos_attr::directory | dos_attr::volume)) return false;
+  if (p.dos().open(n, 0, handle) != dos_error::ok) return false;
+  if (p.dos().is_device(handle) || p.dos().seek(handle, 2, 0, size) != dos_error::ok) {
+    p.dos().close(handle);
+    return false;
+  }
+  return true;
+}
+
+void empty_file(Viewing& v) {
+  PrintCore& p = v.p;
+  p.con.cur_attr = p.settings.normal_attr;
+  put_string_at(p, 12, 35, "EMPTY FILE!");
+  beep(p, 2);
+  delay(p, 200);
+}
+
+void first_page(Viewing& v, uint16_t handle) {
+  v.w.attach(handle);
+  v.fits_one_screen = 0;
+  v.first_page_line_feeds = 1;
+  v.w.view_home();
+  view_draw(v);
+  if (v.first_page_line_feeds <= 24) {
+    v.fits_one_screen = 1;
+    v.w.at_end = view_at_end::no;
+  }
+  view_draw_bar(v);
+}
+
+// One turn of the command loop: a button held down, else the next key or button.
+void next_command(Viewing& v) {
+  PrintCore& p = v.p;
+  if (p.mouse.mouse_present) {
+    mouse_poll(p);
+    if (p.mouse.mouse_right) {
+      mouse_wait_release(p);
+      v.done = true;
+      return;
+    }
+    if (p.mouse.mouse_left) {
+      view_click(v, p.mouse.mouse_x / 8);
+      // Held down, the field repeats: let the screen out and the release in, no nap.
+      if (!v.done) p.machine.wait_input(0);
+      return;
+    }
+  }
+  UserInput in = wait_input(p, [&p] { return p.mouse.any_button != 0; });
+  if (in.kind == UserInput::key) view_key(v, in.word);
+}
+
+}  // namespace
+
+void view_file(PrintCore& p, ViewerState& state) {
+  Viewing v(p, state);
+  read_cursor_name(p, v.name);
+  Keeper kept(p, keep::screen | keep::locate | keep::hardware);
+  set_window(p, 0, 0, 24, 79);
+  if (!open_window(p)) return;
+  p.con.cur_attr = p.settings.normal_attr;
+  clear_window(p);
+  mouse_set_range(p, 8, 616, 192, 192);
+  p.mouse.mouse_x = 352;
+  p.mouse.mouse_y = 192;
+  mouse_set_position(p);
+  view_draw_bar(v);
+
+  uint16_t handle = kNoHandle;
+  uint64_t size = 0;
+  if (open_for_viewing(p, v.name, handle, size)) {
+    if (size == 0) {
+      empty_file(v);
+    } else {
+      first_page(v, handle);
+      while (!v.done) next_command(v);
+    }
+    p.dos().close(handle);
+  }
+
+  set_window(p, 0, 0, 24, 79);
+  close_window(p);
+  kept.restore();
+  mouse_browser_range(p);
+  cell_to_mouse(p);
+  mouse_set_position(p);
+}
+
+}  // namespace qv

@@ -1,0 +1,105 @@
+// The viewer's text area, row 24, and what follows a move: the page drawn again, and the
+// jump to the last full page near the end.
+#include "viewer/view_screen.h"
+
+#include "console/input.h"
+#include "console/screen.h"
+#include "console/window.h"
+#include "print/print_core.h"
+#include "viewer/viewer_state.h"
+
+namespace qv {
+
+namespace {
+
+// The key bar: every byte shows, the tildes too; its blanks leave row 24 as it is.
+const char kKeyBar[] =
+    "[~Esc~~]  [~Page\xF9Up~] [\x18] [\x19] [~Page\xF9"
+    "Dn~]    [~Home~] [~End~]    ";
+
+}  // namespace
+
+Viewing::Viewing(PrintCore& core, ViewerState& s)
+    : p(core), state(s), area(core), w(core.dos(), core.work_buffer, area) {}
+
+void ViewTextArea::clear_text_area() {
+  mouse_hide(p_);
+  qv::clear_text_area(p_);
+  mouse_show(p_);
+}
+
+void ViewTextArea::scroll_text_up() {
+  bool scrolled = false;  // the window keeps the once-per-draw rule
+  mouse_hide(p_);
+  qv::scroll_text_up(p_, scrolled);
+  mouse_show(p_);
+}
+
+void ViewTextArea::scroll_text_down() {
+  bool scrolled = false;
+  mouse_hide(p_);
+  qv::scroll_text_down(p_, scrolled);
+  mouse_show(p_);
+}
+
+// Not saved: the page drawn afterwards covers it.
+void ViewTextArea::show_reading_box() {
+  ConsoleState& c = p_.con;
+  uint8_t left = c.win_left, top = c.win_top, right = c.win_right, bottom = c.win_bottom;
+  int row = c.cur_row, col = c.cur_col;
+  set_window(p_, 7, 30, 9, 50);
+  clear_window(p_);
+  draw_frame(p_);
+  put_string_at(p_, 8, 32,
+                "\x01Reading \x01"
+                "file ... ");
+  set_window(p_, top, left, bottom, right);
+  c.cur_row = row;
+  c.cur_col = col;
+  p_.machine.present();
+}
+
+void view_draw_bar(Viewing& v) {
+  PrintCore& p = v.p;
+  ConsoleState& c = p.con;
+  int row = c.cur_row, col = c.cur_col;
+  uint8_t attr = c.cur_attr;
+  mouse_hide(p);
+  uint8_t* cells = p.machine.video() + 24 * 80 * 2;
+  for (int i = 0; i < 80; ++i) {
+    cells[i * 2] = ' ';
+    cells[i * 2 + 1] = p.flags.menu_attr;
+  }
+  c.cur_attr = p.settings.highlite_attr;
+  c.transparent_spaces = 1;
+  c.cur_row = 24;
+  c.cur_col = 19;
+  locate(p);
+  put_string(p, kKeyBar);
+  c.transparent_spaces = 0;
+  c.cur_attr = p.settings.mark_attr;
+  c.cur_col = 1;
+  locate(p);
+  put_string(p, v.name);
+  c.cur_row = row;
+  c.cur_col = col;
+  c.cur_attr = attr;
+  locate(p);
+  mouse_show(p);
+}
+
+void view_after_move(Viewing& v) {
+  if (view_draw(v)) view_draw_bar(v);
+  if (v.w.at_end != view_at_end::no && v.screen_line_feeds <= 12) {
+    v.w.view_end();
+    view_draw(v);
+  }
+}
+
+void view_redraw(Viewing& v) {
+  if (v.fits_one_screen) v.w.view_home();
+  v.area.clear_text_area();
+  view_draw(v);
+}
+
+}  // namespace qv

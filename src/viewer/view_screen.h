@@ -1,0 +1,52 @@
+// The viewer's screen: one viewing's state, the text area and row 24.
+#pragma once
+
+#include <cstdint>
+
+#include "viewer/view_window.h"
+
+namespace qv {
+
+struct PrintCore;
+struct ViewerState;
+
+// What the window's moves do to rows 0-23, on the console.
+class ViewTextArea : public ViewScreen {
+ public:
+  explicit ViewTextArea(PrintCore& p) : p_(p) {}
+  void clear_text_area() override;
+  void scroll_text_up() override;
+  void scroll_text_down() override;
+  void show_reading_box() override;
+
+ private:
+  PrintCore& p_;
+};
+
+struct Viewing {
+  Viewing(PrintCore& core, ViewerState& s);
+  PrintCore& p;
+  ViewerState& state;
+  ViewTextArea area;
+  ViewWindow w;
+  uint8_t name[13] = {};
+  uint8_t fits_one_screen = 0;
+  uint8_t screen_line_feeds = 0;
+  uint16_t first_page_line_feeds = 1;
+  bool done = false;
+};
+
+// Draws the page from the window's top; true when it filled all 24 rows.
+bool view_draw(Viewing& v);
+void view_draw_bar(Viewing& v);
+// After a move: the page, row 24 when the page is full, and the jump to the last full page
+// when the end shows on a page with 12 line feeds or fewer.
+void view_after_move(Viewing& v);
+// The V, F1 and F2 keys: the same page again, cleared first.
+void view_redraw(Viewing& v);
+// A key of the command loop.
+void view_key(Viewing& v, uint16_t key);
+// A left button down on row 24 at column col (held buttons repeat through this).
+void view_click(Viewing& v, int col);
+
+}  // namespace qv

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The settings screens end to end: the Set pull-down, the default settings screen (the
+# output device stepped to a typed file name, headers on, the user's box set, the copy
+# date through its caution), the Help pull-down and help page; then quit and read the
+# changed bytes back from the 362-byte record.
+set -u
+bin=${1:?usage: test_settings_tmux.sh path/to/quorvanix}
+bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
+[ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
+command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
+command -v od >/dev/null || { echo "SKIP: od is not installed"; exit 77; }
+
+work=$(mktemp -d)
+session="qv"
+sock="qv_settings_$$"  # a private server: no other test or user config in the way
+t() { tmux -L "$sock" -f /dev/null "$@"; }
+cleanup() {
+  t kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/cfg" "$work/files"
+printf 'Hello\r\n' > "$work/files/a.txt"
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen ---"
+  t capture-pane -p -t "$session" 2>/dev/null
+  exit 1
+}
+screen() { t capture-pane -p -t "$session"; }
+# Waits up to 10 s for a text on the screen.
+wait_for() {
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never saw '$1'"
+}
+keys() { t send-keys -t "$session" "$@"; sleep 0.2; }
+bytes() { od -An -tx1 -v -j "$1" -N "$2" "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+t new-session -d -s "$session" -x 80 -y 25 \
+  "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/cfg' '$bin'; sleep 5" ||
+  { echo "SKIP: tmux cannot start a session here"; exit 77; }
+
+# No configuration file yet: the title screen waits.
+wait_for "Press a key"
+keys Space
+wait_for "A.TXT"
+
+keys s
+wait_for "[S]ettings"
+keys s
+wait_for "DEFAULT SETTINGS  ::: [Esc] to leave"
+screen | grep -qF "T-printer Lpt1" || fail "the device is not Lpt1 at first"
+keys t t
+keys M-s
+wait_for "Input the output device here."
+keys -l "out.prn"
+keys Enter
+wait_for "T-printer out.prn"
+keys h b
+wait_for "User Defined Graphics"
+screen | grep -qF "Header     ON" || fail "header not shown on"
+keys n
+wait_for "CAUTION: unconventional setup. Press a key."
+keys y
+wait_for "New copy date ON"
+keys Escape
+keys Escape
+wait_for "A.TXT"
+
+# The Help pull-down and its page, reached with H (F1 may belong to the terminal).
+keys h
+wait_for "[H]elp screen"
+keys h
+wait_for "Use the cursor keys to move to the file you want to print."
+screen | grep -qF "F10 Mouse Help" || fail "no function key panel"
+keys x
+keys Escape
+wait_for "A.TXT"
+
+keys Escape
+wait_for "Quit Quorvanix?"
+keys y
+cfg="$work/cfg/quor6.cfg"
+for _ in $(seq 50); do [ -s "$cfg" ] && break; sleep 0.1; done
+[ -s "$cfg" ] || fail "no configuration file written"
+[ "$(stat -c %s "$cfg")" = 362 ] || fail "the record is not 362 bytes"
+[ "$(bytes 311 1)" = "02" ] || fail "output_device: $(bytes 311 1)"
+[ "$(bytes 318 11)" = "28 07 6f 75 74 2e 70 72 6e 00 00" ] || fail "device_name: $(bytes 318 11)"
+[ "$(bytes 5 1)" = "00" ] || fail "header_off: $(bytes 5 1)"
+[ "$(bytes 93 1)" = "01" ] || fail "box_mode: $(bytes 93 1)"
+[ "$(bytes 193 1)" = "01" ] || fail "new_copy_date: $(bytes 193 1)"
+echo "PASS"
