@@ -7,14 +7,10 @@
 
 namespace qv {
 
-void file_menu(PrintCore& p) { p.flags.menu_position = menu_pos::file; }
 // Closed without changing the drive.
 void drive_dialog(PrintCore& p) {
   p.flags.menu_position = menu_pos::drive;
   p.flags.drive_changed = 0;
 }
-void show_info_line(PrintCore&) {}
-void clear_info_line(PrintCore&) {}
-bool info_line_on(const PrintCore&) { return false; }
 
 }  // namespace qv
