@@ -276,3 +276,132 @@ TEST_F(Navigation, DirectoryThatVanishedAsksForAPath) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+struct DriveDialogTest : Navigation {
+  void SetUp() override {
+    Navigation::SetUp();
+    disk.make_dir("DDRIVE");
+    start({{3, disk.at("DDRIVE")}});  // D: mapped, every other letter but C: not
+  }
+  // The letter on the highlighted row of the list, or 0.
+  char bar_letter() {
+    for (int row = 7; row <= 23; ++row)
+      if (m->attr_at(row, 33) == p->settings.highlite_attr)
+        return static_cast<char>(m->char_at(row, 43));
+    return 0;
+  }
+  int bar_row() {
+    for (int row = 7; row <= 23; ++row)
+      if (m->attr_at(row, 33) == p->settings.highlite_attr) return row;
+    return -1;
+  }
+};
+
+TEST_F(DriveDialogTest, Layout) {
+  EXPECT_FALSE(run(drive_dialog));
+  EXPECT_EQ(p->flags.menu_position, menu_pos::drive);
+  EXPECT_EQ(m->text(4, 32, 18), "\xC9\xCD\xCD\xCD\xCD\xCD\xBC         \xC8\xCD");
+  EXPECT_EQ(m->text(5, 33, 21), "Enter letter of Drive");
+  EXPECT_EQ(m->text(6, 33, 21).substr(0, 2), "[~");
+  EXPECT_EQ(m->attr_at(6, 33), p->settings.cursor_attr & 0x7F);
+  EXPECT_EQ(m->text(7, 43, 2), "A:");
+  EXPECT_EQ(m->text(23, 43, 2), "Q:");
+  EXPECT_EQ(m->char_at(24, 32), 0xC8);  // 26 drives: the window runs to row 24
+  EXPECT_EQ(bar_letter(), 'A');
+}
+
+TEST_F(DriveDialogTest, ChoosingAndLeaving) {
+  struct {
+    const char* name;
+    std::function<void(HeadlessMachine&)> script;
+    uint8_t changed, position;
+    int drive;  // current afterwards (0 = A)
+  } cases[] = {
+      {"letter of a mapped drive", [](HeadlessMachine& h) { h.key(0x2064); }, 1, menu_pos::drive,
+       3},
+      {"Down three times, Enter",
+       [](HeadlessMachine& h) {
+         h.keys({key::down, key::down, key::down, key::enter});
+       },
+       1, menu_pos::drive, 3},
+      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, 0, menu_pos::drive, 2},
+      {"Left", [](HeadlessMachine& h) { h.key(key::left); }, 0, menu_pos::gap, 2},
+      {"Right", [](HeadlessMachine& h) { h.key(key::right); }, 0, menu_pos::dir, 2},
+      {"right button", [](HeadlessMachine& h) { h.click(40, 6, 1); }, 0, menu_pos::drive, 2},
+      {"Enter field",
+       [](HeadlessMachine& h) {
+         h.keys({key::down, key::down});
+         h.click(50, 6);
+       },
+       1, menu_pos::drive, 2},
+  };
+  for (const auto& c : cases) {
+    start({{3, disk.at("DDRIVE")}});
+    c.script(*m);
+    EXPECT_TRUE(run(drive_dialog)) << c.name;
+    EXPECT_EQ(p->flags.drive_changed, c.changed) << c.name;
+    EXPECT_EQ(p->flags.menu_position, c.position) << c.name;
+    EXPECT_EQ(p->dos().current_drive(), c.drive) << c.name;
+    EXPECT_TRUE(p->flags.keep_mouse_position) << c.name;
+  }
+}
+
+TEST_F(DriveDialogTest, UnmappedLetterIsRefused) {
+  watch_pauses();
+  m->key(0x1265);  // e
+  EXPECT_TRUE(run(drive_dialog));
+  EXPECT_TRUE(seen_text("  Drive Error "));
+  EXPECT_TRUE(low_chime());
+  EXPECT_EQ(p->dos().current_drive(), 2);
+  EXPECT_EQ(p->flags.drive_changed, 1);  // the main loop rescans the drive it is back on
+}
+
+TEST_F(DriveDialogTest, TheListScrollsAndWraps) {
+  for (int i = 0; i < 17; ++i) m->key(key::down);
+  EXPECT_FALSE(run(drive_dialog));
+  EXPECT_EQ(bar_letter(), 'R');
+  EXPECT_EQ(bar_row(), 23);
+  EXPECT_EQ(m->text(7, 43, 2), "B:");
+  start({{3, disk.at("DDRIVE")}});
+  m->key(key::up);
+  EXPECT_FALSE(run(drive_dialog));
+  EXPECT_EQ(bar_letter(), 'Z');
+  EXPECT_EQ(bar_row(), 23);
+  EXPECT_EQ(m->text(7, 43, 2), "J:");
+  start({{3, disk.at("DDRIVE")}});
+  m->keys({key::up, key::down});  // from Z: back to A on row 7
+  EXPECT_FALSE(run(drive_dialog));
+  EXPECT_EQ(bar_letter(), 'A');
+  EXPECT_EQ(bar_row(), 7);
+  EXPECT_EQ(m->text(23, 43, 2), "Q:");
+}
+
+TEST_F(DriveDialogTest, EightDrivesWrapBothWays) {
+  p->flags.logical_drives = 8;
+  m->key(key::up);
+  EXPECT_FALSE(run(drive_dialog));
+  EXPECT_EQ(bar_letter(), 'H');
+  EXPECT_EQ(bar_row(), 14);
+  EXPECT_EQ(m->char_at(15, 32), 0xC8);
+  start({{3, disk.at("DDRIVE")}});
+  p->flags.logical_drives = 8;
+  for (int i = 0; i < 8; ++i) m->key(key::down);
+  EXPECT_FALSE(run(drive_dialog));
+  EXPECT_EQ(bar_letter(), 'A');
+  EXPECT_EQ(bar_row(), 7);
+}
+
+TEST_F(DriveDialogTest, HeldDownFieldRepeats) {
+  m->mouse_move(35, 6);
+  m->mouse_button(0, true);
+  for (int i = 0; i < 4; ++i) m->mouse_move(35, 6);
+  m->mouse_button(0, false);
+  EXPECT_FALSE(run(drive_dialog));
+  EXPECT_EQ(bar_letter(), 'F');  // five polls with the button down
+}
+
+}  // namespace
+}  // namespace qv::test
