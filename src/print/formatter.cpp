@@ -247,6 +247,25 @@ void trim_trailing_blanks(PrintCore& p) {
   if (limit && j.held_blanks == 0 && !j.line_spilled) j.number_space = false;
 }
 
+// The last reach characters of the kept line (or all, when fewer) are ordinary ones,
+// so the look-back would find no break point there: eight classes a step.
+bool all_plain(const uint8_t* brks, int len, int reach) {
+  int from = reach < len ? len - reach : 0;
+  uint64_t any = 0;
+  if (len - from >= 8) {  // text mostly has a break point among its last eight
+    std::memcpy(&any, brks + len - 8, sizeof any);
+    if (any) return false;
+  }
+  int i = from;
+  for (; i + 8 <= len; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, brks + i, sizeof w);
+    any |= w;
+  }
+  for (; i < len; ++i) any |= brks[i];
+  return any == 0;
+}
+
 // A character does not fit: break the line at the last blank or after the last break
 // character within reach, or at the margin when there is none.
 void wrap_line(PrintCore& p, uint8_t out, uint8_t cls) {
@@ -257,8 +276,8 @@ void wrap_line(PrintCore& p, uint8_t out, uint8_t cls) {
     return;
   }
   int keep = j.line_len, move_from = j.line_len;
-  if (j.eff_right >= 20) {
-    int reach = static_cast<int>(j.eff_right) - static_cast<int>(j.eff_left) - 1;
+  int reach = static_cast<int>(j.eff_right) - static_cast<int>(j.eff_left) - 1;
+  if (j.eff_right >= 20 && !all_plain(j.line_brk, j.line_len, reach)) {
     bool at_line_start_possible = !j.line_spilled && j.held_blanks == 0;
     int steps = 0;
     for (int i = j.line_len - 1; i >= 0 && steps < reach; --i) {
