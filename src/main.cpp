@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
       std::puts("quorvanix 6.60");
       return 0;
     }
-    std::fprintf(stderr, "quorvanix: unknown argument '%s'\n%s", a.c_str(), kUsage);
+    const char* what = a.size() > 1 && a[0] == '-' ? "option" : "command";
+    std::fprintf(stderr, "quorvanix: unknown %s '%s' (try --help)\n", what, a.c_str());
     return 2;
   }
   // A fixed time the header cannot show is refused, as reproducible builds expect.

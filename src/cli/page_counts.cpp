@@ -41,7 +41,7 @@ std::unique_ptr<Counter> make_counter(const SettingsRecord& settings, const std:
 }  // namespace
 
 bool count_modes_side_by_side(const SettingsRecord& settings, const std::string& job_name,
-                              const std::string& file, uint16_t counts[4]) {
+                              const std::string& file, uint32_t counts[4]) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec) || std::thread::hardware_concurrency() < 2)
     return false;

@@ -13,6 +13,6 @@ namespace qv {
 // False, with nothing counted, where they cannot run side by side: a file that is not a
 // plain file can be read only once, and one processor gains nothing.
 bool count_modes_side_by_side(const SettingsRecord& settings, const std::string& job_name,
-                              const std::string& file, uint16_t counts[4]);
+                              const std::string& file, uint32_t counts[4]);
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 // with the same engine code the full-screen program uses.
 #include "cli/print_cli.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -40,18 +41,28 @@ struct Run {
   BatchDos& dos() { return machine.batch_dos(); }
 };
 
+// Whether the job reads FILE a single time: then a pipe streams through, else it is kept
+// in a temporary file. Counting pages reads it once per print mode; copies, a file named
+// twice and the margin inspection before printing read it again.
+bool read_once(const Run& r, const CliOptions& o, const std::string& file) {
+  if (o.command == "inspect") return true;
+  if (o.command != "print" || r.program.settings.delete_left_margin) return false;
+  if (!o.redirect && o.copies && *o.copies > 1) return false;
+  return std::count(o.files.begin(), o.files.end(), file) == 1;
+}
+
 // The file as given becomes the job's file name (what the header shows); the name
 // leads straight to the host path, whatever its length or form.
-void name_file(Run& r, const std::string& file) {
+void name_file(Run& r, const CliOptions& o, const std::string& file) {
   PrintJob& j = r.program.job;
   std::memset(j.job_file_name, 0, sizeof j.job_file_name);
   std::string name = file.substr(0, sizeof j.job_file_name - 1);
   std::memcpy(j.job_file_name, name.data(), name.size());
-  r.dos().route(name, file);
+  r.dos().route(name, file, read_once(r, o, file));
 }
 
-bool file_readable(Run& r, const std::string& file, std::string& why) {
-  name_file(r, file);
+bool file_readable(Run& r, const CliOptions& o, const std::string& file, std::string& why) {
+  name_file(r, o, file);
   uint16_t h = 0;
   if (r.dos().open(reinterpret_cast<const char*>(r.program.job.job_file_name), 0, h) != 0) {
     why = r.dos().last_error();
@@ -66,10 +77,20 @@ bool load_run_settings(Run& r, const CliOptions& o, std::string& why) {
   std::string dir = config_directory(r.machine);
   p.flags.config_path = o.settings_file ? *o.settings_file : dir.empty() ? dir : dir + "quor6.cfg";
   // The user's file may be missing (the defaults then hold); a file asked for may not.
-  if (!load_settings(p) && o.settings_file) {
-    why = "cannot read settings file " + *o.settings_file;
+  bool loaded = load_settings(p);
+  const ConfigRead& read = r.machine.last_config_read();
+  if (!loaded && o.settings_file) {
+    why = "cannot read settings file " + *o.settings_file +
+          (read.why.empty() ? std::string() : ": " + read.why);
     return false;
   }
+  // A record of another size is read as far as it goes, as at start-up; say so.
+  if (loaded && o.settings_file && read.size != static_cast<int64_t>(kSettingsSize))
+    std::fprintf(stderr, "quorvanix: settings file %s is %lld bytes, not %zu (%s)\n",
+                 o.settings_file->c_str(), static_cast<long long>(read.size), kSettingsSize,
+                 read.size < static_cast<int64_t>(kSettingsSize)
+                     ? "the settings it lacks keep their defaults"
+                     : "the bytes past the record are ignored");
   return apply_cli_options(o, p.settings, why);
 }
 
@@ -137,7 +158,7 @@ int run_print(Run& r, const CliOptions& o) {
   PrintJob& j = p.job;
   std::string why;
   for (const std::string& f : o.files)
-    if (!file_readable(r, f, why)) return failure("cannot read " + why);
+    if (!file_readable(r, o, f, why)) return failure("cannot read " + why);
   clear_page_range(p);
   reset_job_flags(p);
   if (o.pages) {
@@ -154,7 +175,7 @@ int run_print(Run& r, const CliOptions& o) {
   bool over = false;
   start_job(p);
   for (const std::string& f : o.files) {
-    name_file(r, f);
+    name_file(r, o, f);
     j.abort_code = abort_code::go_on;
     j.copies_left = o.redirect ? 1 : (o.copies ? *o.copies : 1);
     if (print_tagged_file(p) == FileEnd::job_over) {
@@ -179,13 +200,13 @@ int run_print(Run& r, const CliOptions& o) {
 int run_pages(Run& r, const CliOptions& o) {
   Program& p = r.program;
   std::string why;
-  if (!file_readable(r, o.files[0], why)) return failure("cannot read " + why);
-  uint16_t counts[4];
+  if (!file_readable(r, o, o.files[0], why)) return failure("cannot read " + why);
+  uint32_t counts[4];
   std::string job_name(reinterpret_cast<const char*>(p.job.job_file_name));
   if (!count_modes_side_by_side(p.settings, job_name, o.files[0], counts)) {
     p.job.count_only = true;
     for (uint8_t m = 0; m < 4; ++m) {
-      name_file(r, o.files[0]);
+      name_file(r, o, o.files[0]);
       counts[m] = count_pages(p, m);
     }
     p.job.count_only = false;
@@ -197,7 +218,7 @@ int run_pages(Run& r, const CliOptions& o) {
 int run_inspect(Run& r, const CliOptions& o) {
   Program& p = r.program;
   std::string why;
-  if (!file_readable(r, o.files[0], why)) return failure("cannot read " + why);
+  if (!file_readable(r, o, o.files[0], why)) return failure("cannot read " + why);
   if (!inspect_job_file(p)) return failure("cannot read " + job_error(r, o.files[0]));
   const PrintJob& j = p.job;
   unsigned longest = j.longest_line > 0 ? j.longest_line - 1u : 0u;
@@ -219,7 +240,7 @@ int print_cli_main(const std::vector<std::string>& args) {
   CliOptions o;
   std::string error;
   if (!parse_cli_options(args, o, error))
-    return failure(error + " (see quorvanix --help)", kExitUsage);
+    return failure(error + " (try --help)", kExitUsage);
   auto run = std::make_unique<Run>();
   if (o.command != "inspect" && !load_run_settings(*run, o, error))
     return failure(error, kExitUsage);

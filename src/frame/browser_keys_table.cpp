@@ -69,10 +69,16 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
        T::main},
       {key::f5, [&p] { make_directory(p); }, T::main},
       {key::alt_r, [&p] { rename_entry(p); }, T::main},
-      // Screens not in this build yet: mouse buttons, scroll speed, colours.
+      // Screens not in this build yet: mouse buttons, scroll speed.
       {key::ctrl_b, [] {}, T::main},
       {key::ctrl_s, [] {}, T::main},
-      {key::alt_c, [&p] { p.flags.refresh_request = false; }, T::main},
+      // The colour setup sets refresh_request when the colours changed.
+      {key::alt_c,
+       [&p] {
+         p.flags.refresh_request = false;
+         colour_setup(p);
+       },
+       T::main},
   };
 }
 

@@ -27,44 +27,16 @@ int dos_code_for(int e) { return posix::dos_error(e, false, dos_error::read_faul
 BatchDos::~BatchDos() {
   for (auto& [h, own] : own_)
     if (own.fd >= 0) ::close(own.fd);
-  for (auto& [pipe, copy] : spooled_) ::unlink(copy.c_str());
+  for (auto& [name, input] : routes_) release_input(input);
 }
 
-void BatchDos::route(const std::string& name, const std::string& path) {
-  routes_[name] = spool_if_pipe(path);
-}
-
-std::string BatchDos::spool_if_pipe(const std::string& path) {
-  if (auto it = spooled_.find(path); it != spooled_.end()) return it->second;
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) return path;
-  const char* dir = std::getenv("TMPDIR");
-  std::string copy = std::string(dir && *dir ? dir : "/tmp") + "/quorvanix-pipe-XXXXXX";
-  int out = ::mkstemp(copy.data());
-  if (out < 0) return path;  // read directly then: once only
-  // Waits for the pipe's writer and its data, as any command reading a pipe does.
-  int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  bool ok = in >= 0;
-  static uint8_t block[1 << 16];
-  while (ok) {
-    ssize_t n = ::read(in, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    uint32_t written = 0;
-    std::string why;
-    ok = write_all(out, block, static_cast<uint32_t>(n), written, -1, why) == 0;
+void BatchDos::route(const std::string& name, const std::string& path, bool read_once) {
+  auto it = routes_.find(name);
+  if (it != routes_.end()) {
+    if (it->second.path == path) return;  // the same input: a stream reads on
+    release_input(it->second);
   }
-  if (in >= 0) ::close(in);
-  ::close(out);
-  if (!ok) {
-    ::unlink(copy.c_str());
-    return path;  // the open or read of the pipe itself then reports the failure
-  }
-  spooled_[path] = copy;
-  return copy;
+  routes_[name] = classify_input(path, read_once);
 }
 
 uint16_t BatchDos::next_handle() {
@@ -96,27 +68,21 @@ int BatchDos::open(const char* name, uint8_t mode, uint16_t& handle) {
   auto it = routes_.find(name);
   if (it == routes_.end()) return inner_->open(name, mode, handle);
   if (mode != 0) return dos_error::access_denied;  // routed files are inputs
-  const std::string& path = it->second;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  struct stat st {};
-  if (fd >= 0 && (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
-    ::close(fd);
-    fd = -1;
-    errno = EISDIR;
-  }
+  bool positional = false;
+  uint64_t base = 0;
+  std::string why;
+  int fd = open_input(it->second, positional, base, why);
   if (fd < 0) {
     int e = errno;
-    last_error_ = path + ": " + std::strerror(e);
+    last_error_ = why;
     return dos_code_for(e);
   }
-  // The open must not wait for a pipe's writer, but the reads wait for its data as any
-  // command reading a pipe does (a file named /dev/stdin, a process substitution). A
-  // plain file is read without blocking: one with no data now is at its end.
-  if (!S_ISREG(st.st_mode))
-    if (int fl = fcntl(fd, F_GETFL); fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
   handle = next_handle();
-  own_[handle].fd = fd;
-  own_[handle].buffer = std::make_unique<uint8_t[]>(kBufferSize);
+  Own& own = own_[handle];
+  own.fd = fd;
+  own.positional = positional;
+  own.base = own.offset = base;
+  own.buffer = std::make_unique<uint8_t[]>(kBufferSize);
   return 0;
 }
 
@@ -146,9 +112,12 @@ int BatchDos::read(uint16_t handle, uint8_t* buf, uint32_t count, uint32_t& got)
   if (own.start == own.end) {
     own.start = own.end = 0;
     for (;;) {
-      ssize_t n = ::read(own.fd, own.buffer.get(), kBufferSize);
+      ssize_t n = own.positional
+                      ? ::pread(own.fd, own.buffer.get(), kBufferSize, static_cast<off_t>(own.offset))
+                      : ::read(own.fd, own.buffer.get(), kBufferSize);
       if (n >= 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
         own.end = n > 0 ? static_cast<size_t>(n) : 0;
+        own.offset += own.end;
         break;
       }
       if (errno != EINTR) {
@@ -197,6 +166,7 @@ int BatchDos::seek(uint16_t handle, uint8_t origin, int64_t offset, uint64_t& po
   Own& own = it->second;
   // The file's position is past what the buffer still holds.
   if (origin == 1) offset -= static_cast<int64_t>(own.end - own.start);
+  if (own.positional) return seek_positional(own, origin, offset, position);
   off_t r = lseek(own.fd, offset, whence[origin > 2 ? 0 : origin]);
   if (r < 0) return dos_error::invalid_function;
   own.start = own.end = 0;
@@ -204,11 +174,29 @@ int BatchDos::seek(uint16_t handle, uint8_t origin, int64_t offset, uint64_t& po
   return 0;
 }
 
+// A kept copy is shared by every open: each keeps its own position in it.
+int BatchDos::seek_positional(Own& own, uint8_t origin, int64_t offset, uint64_t& position) {
+  int64_t from = static_cast<int64_t>(own.base);
+  if (origin == 1) from = static_cast<int64_t>(own.offset);
+  if (origin == 2) {
+    struct stat st {};
+    if (fstat(own.fd, &st) != 0) return dos_error::invalid_function;
+    from = static_cast<int64_t>(st.st_size);
+  }
+  int64_t to = from + offset;
+  if (to < static_cast<int64_t>(own.base)) return dos_error::invalid_function;
+  own.offset = static_cast<uint64_t>(to);
+  own.start = own.end = 0;
+  position = own.offset - own.base;
+  return 0;
+}
+
 int BatchDos::get_attributes(const char* name, uint16_t& attr) {
   auto it = routes_.find(name);
   if (it == routes_.end()) return inner_->get_attributes(name, attr);
   struct stat st {};
-  if (::stat(it->second.c_str(), &st) != 0) return dos_code_for(errno);
+  const std::string& path = it->second.path;
+  if ((path == "-" ? ::fstat(0, &st) : ::stat(path.c_str(), &st)) != 0) return dos_code_for(errno);
   attr = S_ISDIR(st.st_mode) ? dos_attr::directory : dos_attr::archive;
   return 0;
 }
@@ -275,7 +263,7 @@ std::string BatchMachine::env(const std::string& name) {
 }
 
 int BatchMachine::load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got) {
-  return host_load_config(path, buf, cap, got);
+  return host_load_config(path, buf, cap, got, &last_config_read_);
 }
 
 }  // namespace qv

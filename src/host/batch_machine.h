@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "host/batch_input.h"
 #include "host/config_file.h"
 #include "host/device_backends.h"
 #include "host/host_dos.h"
@@ -22,10 +23,11 @@ class BatchDos : public Dos {
   explicit BatchDos(std::unique_ptr<Dos> inner) : inner_(std::move(inner)) {}
   ~BatchDos() override;
 
-  // Opening `name` (as the engine holds it) reads the host file at `path`. A pipe is
-  // read to its end here, into a temporary file: the job reads its file more than once
-  // (its size, the inspection, every copy and print mode).
-  void route(const std::string& name, const std::string& path);
+  // Opening `name` (as the engine holds it) reads the host file at `path` ("-" is
+  // standard input). A pipe or other stream is read as it comes when READ_ONCE (the job
+  // reads it a single time), else kept whole in a temporary file with no name at the
+  // first open (see batch_input.h).
+  void route(const std::string& name, const std::string& path, bool read_once = false);
   // Makes an open device a handle; writes go to it and close finishes it.
   uint16_t adopt(std::unique_ptr<HostDevice> device);
   // The reason of the last failure seen on a routed file or an adopted device.
@@ -72,6 +74,8 @@ class BatchDos : public Dos {
   static constexpr size_t kBufferSize = 1 << 16;
   struct Own {
     int fd = -1;                         // a routed host file, read only
+    bool positional = false;             // a kept copy: read at offset, from base
+    uint64_t base = 0, offset = 0;
     std::unique_ptr<HostDevice> device;  // or an adopted device
     std::unique_ptr<uint8_t[]> buffer;
     size_t start = 0, end = 0;  // unread input, or gathered output, in buffer
@@ -80,11 +84,10 @@ class BatchDos : public Dos {
   bool owns(uint16_t h) const { return own_.count(h) != 0; }
   uint16_t next_handle();
 
-  std::string spool_if_pipe(const std::string& path);
+  int seek_positional(Own& own, uint8_t origin, int64_t offset, uint64_t& position);
 
   std::unique_ptr<Dos> inner_;
-  std::map<std::string, std::string> routes_;
-  std::map<std::string, std::string> spooled_;  // a pipe's path -> the copy of its data
+  std::map<std::string, BatchInput> routes_;
   std::map<uint16_t, Own> own_;
   std::string last_error_;
   bool output_failed_ = false;
@@ -125,6 +128,8 @@ class BatchMachine : public Machine {
   std::string env(const std::string& name) override;
   std::string user_home() override { return host_user_home(); }
   int load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got) override;
+  // What the last load_config saw (size, reason of a failure).
+  const ConfigRead& last_config_read() const { return last_config_read_; }
   // The command line never writes the configuration.
   int save_config(const std::string&, const uint8_t*, size_t) override {
     return dos_error::access_denied;
@@ -134,6 +139,7 @@ class BatchMachine : public Machine {
   uint8_t video_[kVideoBytes] = {};
   MouseDriver mouse_;
   std::unique_ptr<BatchDos> dos_;
+  ConfigRead last_config_read_;
   long long slept_ms_ = 0;
   bool esc_pending_ = false;
   int questions_ = 0;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "host/dos.h"
@@ -97,20 +98,34 @@ std::string host_user_home() {
   return found->pw_dir ? std::string(found->pw_dir) : std::string();
 }
 
-int host_load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got) {
+int host_load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got,
+                     ConfigRead* read) {
   got = 0;
+  ConfigRead ignored;
+  ConfigRead& r = read ? *read : ignored;
+  r = ConfigRead{};
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return posix::dos_error(errno, false);
+  if (fd < 0) {
+    r.why = std::strerror(errno);
+    return posix::dos_error(errno, false);
+  }
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    r.why = S_ISDIR(st.st_mode)    ? "a directory, not a file"
+            : S_ISFIFO(st.st_mode) ? "a pipe, not a file"
+                                   : "a device or other special file, not a file";
     ::close(fd);
     return dos_error::access_denied;
   }
+  r.size = static_cast<int64_t>(st.st_size);
   int err = 0;
   while (got < cap) {
     ssize_t n = ::read(fd, buf + got, cap - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) err = dos_error::read_fault;
+    if (n < 0) {
+      err = dos_error::read_fault;
+      r.why = std::strerror(errno);
+    }
     if (n <= 0) break;
     got += static_cast<size_t>(n);
   }

@@ -41,14 +41,21 @@ DeviceMap DeviceMap::from_environment() {
     std::string name = d;
     if (name == "NUL" || name == "CON") continue;
     std::string v = env_or_empty("QUORVANIX_" + name);
-    if (!v.empty()) map.targets[name] = v;
+    if (v.empty()) continue;
+    map.targets[name] = v;
+    map.variables[name] = "QUORVANIX_" + name;
   }
   // LPT1 is the system's default printer unless mapped; PRN and AUX follow LPT1 and
   // COM1, as they do under DOS.
   if (!map.targets.count("LPT1")) map.targets["LPT1"] = "cups:";
-  if (!map.targets.count("PRN")) map.targets["PRN"] = map.targets["LPT1"];
-  if (!map.targets.count("AUX") && map.targets.count("COM1"))
+  if (!map.targets.count("PRN")) {
+    map.targets["PRN"] = map.targets["LPT1"];
+    if (map.variables.count("LPT1")) map.variables["PRN"] = map.variables["LPT1"];
+  }
+  if (!map.targets.count("AUX") && map.targets.count("COM1")) {
     map.targets["AUX"] = map.targets["COM1"];
+    map.variables["AUX"] = map.variables["COM1"];
+  }
   return map;
 }
 
@@ -63,8 +70,17 @@ std::unique_ptr<HostDevice> open_backend(const std::string& spec, int& err, std:
     return open_cups_device(after("cups-text:"), CupsFormat::text, err, why);
   if (starts("cups-raw:")) return open_cups_device(after("cups-raw:"), CupsFormat::raw, err, why);
   if (starts("cups:")) return open_cups_device(after("cups:"), CupsFormat::automatic, err, why);
-  if (starts("device:")) return open_node_device(after("device:"), err, why);
-  if (starts("file:")) return open_append_file(after("file:"), err, why);
+  for (const char* prefix : {"device:", "file:"}) {
+    if (!starts(prefix)) continue;
+    if (after(prefix).empty()) {
+      err = dos_error::not_ready;
+      why = std::string("names no ") + (prefix[0] == 'd' ? "device" : "file") + " (give " +
+            prefix + "/some/path)";
+      return nullptr;
+    }
+    if (prefix[0] == 'd') return open_node_device(after(prefix), err, why);
+    return open_append_file(after(prefix), err, why);
+  }
   err = dos_error::not_ready;
   why =
       "unknown back end '" + spec + "' (use cups:, cups-raw:, cups-text:, device:, file: or null)";
@@ -87,8 +103,14 @@ std::unique_ptr<HostDevice> open_mapped_device(const std::string& canonical, con
     return nullptr;
   }
   auto dev = open_backend(it->second, err, why);
-  if (!dev) why = canonical + " (" + it->second + "): " + why;
-  return dev;
+  if (dev) return dev;
+  // Name the variable to mend, where one set the device.
+  auto var = map.variables.find(canonical);
+  if (var != map.variables.end())
+    why = canonical + " (" + var->second + "='" + it->second + "'): " + why;
+  else
+    why = canonical + " (" + it->second + "): " + why;
+  return nullptr;
 }
 
 std::unique_ptr<Device> open_device(const std::string& canonical, const DeviceMap& map, int& err) {

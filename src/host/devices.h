@@ -19,6 +19,7 @@ std::string canonical_device_name(const char* name);
 // entries directly.
 struct DeviceMap {
   std::map<std::string, std::string> targets;  // canonical name -> back-end spec
+  std::map<std::string, std::string> variables;  // canonical name -> the variable that set it
   static DeviceMap from_environment();
 };
 

@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string>
 #include <unordered_map>
 
 #include "host/dos.h"
@@ -299,6 +301,22 @@ std::string working_directory() {
   std::string r = cwd;
   free(cwd);
   return r;
+}
+
+std::string start_directory_problem(const std::string& dir) {
+  char* cwd = getcwd(nullptr, 0);
+  int err = cwd ? 0 : errno;
+  free(cwd);
+  if (err == ENAMETOOLONG || dir.size() >= PATH_MAX)
+    return "the current directory's path is longer than this system takes (" +
+           std::to_string(PATH_MAX - 1) + " bytes): start in a directory nearer the root";
+  if (err) return std::string("cannot tell the current directory: ") + std::strerror(err);
+  DIR* d = opendir(dir.c_str());
+  if (!d && errno == ENAMETOOLONG)
+    return "the current directory's path (" + std::to_string(dir.size()) +
+           " bytes) is longer than this system takes: start in a directory nearer the root";
+  if (d) closedir(d);
+  return {};
 }
 
 std::string real_path(const std::string& path) {

@@ -66,6 +66,9 @@ int free_bytes(const std::string& dir, uint64_t& bytes);
 // Process facts.
 int64_t clock_ns();  // the wall clock that file times come from
 std::string working_directory();
+// Why the directory the program starts in cannot be listed where it can tell (its path is
+// too long for this system, or the working directory is unknown); empty otherwise.
+std::string start_directory_problem(const std::string& dir);
 // The absolute, link-free form of a path; the path itself when it cannot be resolved.
 std::string real_path(const std::string& path);
 

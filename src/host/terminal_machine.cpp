@@ -16,6 +16,7 @@
 #include "host/config_file.h"
 #include "host/source_date.h"
 #include "host/key_table.h"
+#include "host/posix_fs.h"
 #include "host/terminal_presenter.h"
 #include "host/terminal_session.h"
 
@@ -304,6 +305,10 @@ class TerminalMachine : public Machine {
 }  // namespace
 
 std::unique_ptr<Machine> make_terminal_machine(const HostDosConfig& dos, std::string& error) {
+  // The list would stay empty without a word: say why first.
+  std::string start = dos.start_directory.empty() ? posix::working_directory() : dos.start_directory;
+  error = posix::start_directory_problem(start);
+  if (!error.empty()) return nullptr;
   auto m = std::make_unique<TerminalMachine>(dos);
   if (!m->open(error)) return nullptr;
   return m;

@@ -37,4 +37,56 @@ done
 SOURCE_DATE_EPOCH=253402300799 expect 0 "" -- print --to - --header a.txt
 grep -q "Dec. 31 9999" "$T/out" || fail "the last day of 9999 is not in the header"
 
+# Page counts past 65,535.
+yes x | head -n 70000 > big.txt
+"$bin" pages --page-length 1 --skip 0 --no-header big.txt > counts || fail "pages failed"
+grep -qx "mode 1: 70000 page(s)" counts || fail "70,000 one-line pages counted as: $(cat counts)"
+
+# Unknown options and commands: one line, pointing at --help.
+expect 2 "unknown option '--colour' (try --help)" -- print --colour a.txt
+expect 2 "unknown command 'bogus' (try --help)" -- bogus
+expect 2 "unknown option '--bogus' (try --help)" -- --bogus
+
+# --settings: what cannot be read says why; a record of another size is read as far
+# as it goes, and the run goes on.
+mkfifo "$T/fifo"
+expect 2 "/dev/null: a device" -- print --to - --settings /dev/null a.txt
+expect 2 "$T: a directory" -- print --to - --settings "$T" a.txt
+expect 2 "fifo: a pipe" -- print --to - --settings "$T/fifo" a.txt
+expect 2 "nosuch.cfg: No such file" -- print --to - --settings nosuch.cfg a.txt
+head -c 100 /dev/zero > short.cfg
+expect 0 "short.cfg is 100 bytes, not 362" -- print --to - --settings short.cfg a.txt
+[ -s "$T/out" ] || fail "a short settings file stopped the run"
+
+# A device mapped to an empty path names the variable.
+QUORVANIX_LPT1=file: expect 1 "QUORVANIX_LPT1='file:'" -- print --to lpt1 a.txt
+
+# "-" is standard input, printed as the same file would be.
+"$bin" print --to - --no-header a.txt > from_file
+printf 'one\ntwo\n' | "$bin" print --to - --no-header - > from_stdin || fail "print - failed"
+cmp -s from_file from_stdin || fail "standard input printed otherwise than the file"
+
+# A pipe read once streams: output comes at once, nothing is kept on disk.
+got="$(timeout 10 "$bin" print --to - --no-header <(yes text) | head -c 60 | wc -c)"
+[ "$got" -eq 60 ] || fail "an endless pipe printed $got bytes, not 60 at once"
+[ -z "$(ls -A "$T/tmp")" ] || fail "streaming left files in TMPDIR: $(ls "$T/tmp")"
+
+# A FIFO nobody writes, or a pipe kept for a second read, ends at Ctrl-C with nothing
+# left behind. (timeout sends the SIGINT: a background job here would ignore it.)
+for cmd in "print --to - $T/fifo" "pages $T/fifo" "pages -"; do
+  (printf 'a\n'; sleep 3) | timeout -s INT 1 "$bin" $cmd >/dev/null 2>&1
+  rc=$?
+  [ "$rc" -eq 124 ] || fail "$cmd did not wait for its input (exit $rc)"
+  [ -z "$(ls -A "$T/tmp")" ] || fail "$cmd left files in TMPDIR after Ctrl-C: $(ls "$T/tmp")"
+done
+
+# A start directory too deep for the system's path limit says so instead of an empty list.
+deep="$T/deep"
+mkdir "$deep"
+cd "$deep" || exit 1
+part="$(printf 'd%.0s' $(seq 200))"
+for _ in $(seq 22); do mkdir "$part" && cd "$part" || fail "cannot make the deep directory"; done
+expect 1 "longer than this system takes" -- </dev/null
+cd "$T" || exit 1
+
 echo "command line: all checks passed"

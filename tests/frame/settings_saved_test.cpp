@@ -11,8 +11,8 @@
 #include "console/settings_record.h"
 #include "frame/print_path.h"
 #include "frame/program_run.h"
-#include "setup/default_settings.h"
 #include "program_on_headless.h"
+#include "setup/default_settings.h"
 
 namespace qv {
 namespace {
@@ -124,6 +124,38 @@ TEST(SettingsSaved, TypedDevicesThatCannotPrint) {
     EXPECT_THROW(print_path(t.p, false), ScriptEnd);  // the notice waits for a key
     EXPECT_EQ(t.m.text(2, 2, 31), " Printer not ready. Press a key") << t.m.dump();
     EXPECT_EQ(t.disk.read("plain"), "x");
+  }
+}
+
+// The browser's keys that open the summaries and the info window, and the way back.
+TEST(SettingsSaved, BrowserKeysReachTheSummariesAndTheInfoWindow) {
+  struct {
+    uint16_t key;
+    int row, col;
+    std::string shown;
+  } cases[] = {
+      {key::alt_a, 10, 14, "ALT-KEYS"},  {key::ctrl_a, 10, 14, "CTRL-KEYS"},
+      {key::f10, 10, 14, "MOUSE-KEYS"},  {key::f9, 8, 9, "I N F O"},
+      {key::f1, 6, 60, "[H]elp screen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    test::ProgramOnHeadless t;
+    t.disk.write("notes.txt", "hello\r\n");
+    SettingsRecord r = default_record();
+    r.show_title = 0;
+    t.config.write("quor6.cfg", record_file(r));
+    press(t.m, {c.key});
+    EXPECT_THROW(run_program(t.p), ScriptEnd);
+    EXPECT_EQ(t.m.text(c.row, c.col, static_cast<int>(c.shown.size())), c.shown) << t.m.dump();
+    // A key closes it and the list is there again, the program still running.
+    test::ProgramOnHeadless u;
+    u.disk.write("notes.txt", "hello\r\n");
+    u.config.write("quor6.cfg", record_file(r));
+    press(u.m, {c.key, key::esc});
+    EXPECT_THROW(run_program(u.p), ScriptEnd);
+    EXPECT_NE(u.m.text(c.row, c.col, static_cast<int>(c.shown.size())), c.shown);
+    EXPECT_EQ(u.m.text(5, 1, 9), "NOTES.TXT") << u.m.dump();
   }
 }
 

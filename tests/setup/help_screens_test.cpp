@@ -131,6 +131,28 @@ TEST_F(HelpTest, HelpPageKeys) {
   EXPECT_TRUE(run([&] { help_screen(p); }));
 }
 
+// The deepest stacks of windows: the menu, the page, and the model list or the print
+// options with their margins dialog, all fit the save area and close back in order.
+TEST_F(HelpTest, ScreensFromThePageReturnToItOverTheMenu) {
+  std::vector<uint8_t> before = snapshot();
+  for (auto keys : {std::vector<uint16_t>{'h', key::f4, key::esc},
+                    std::vector<uint16_t>{'h', key::f2, 'm', key::esc, key::esc, key::esc}}) {
+    for (uint16_t k : keys) m.key(k);
+    EXPECT_FALSE(run([&] { help_menu(p); }));
+    EXPECT_TRUE(shows(m, 1, 2, "Use the cursor keys"));
+    EXPECT_EQ(m.char_at(24, 79), 0xBC);
+    // Again, then out of the page and the menu: the screen under them is back.
+    p.con = ConsoleState{};
+    std::memcpy(m.video(), before.data(), before.size());
+    for (uint16_t k : keys) m.key(k);
+    m.keys({'x', key::esc});
+    EXPECT_TRUE(run([&] { help_menu(p); }));
+    EXPECT_EQ(cells(5, 0, 23, 79),
+              std::vector<uint8_t>(before.begin() + 5 * 160, before.begin() + 24 * 160));
+    p.con = ConsoleState{};
+  }
+}
+
 TEST_F(HelpTest, DosVersionAndVideoNames) {
   struct {
     uint8_t major, minor;
