@@ -149,7 +149,10 @@ TEST_F(CopyScreen, MoveRenamesAndReplacesOnlyWhenAsked) {
   start();
   tag("A.TXT");
   tag("B.TXT");
+  watch_pauses();
   ASSERT_TRUE(copy_to("\\DEST", {'n'}, true));
+  EXPECT_TRUE(seen_text("Moving  to: \\DEST\\B.TXT"));
+  EXPECT_TRUE(seen_text("Enter path to move files to:"));
   EXPECT_EQ(bytes("DEST/a.txt"), "moved");
   EXPECT_FALSE(fs::exists(host("WORK/a.txt")));
   EXPECT_EQ(bytes("WORK/b.txt"), "kept here");
