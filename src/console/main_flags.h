@@ -25,6 +25,8 @@ struct MainFlags {
   uint16_t settings_pointer_x = 40 * 8, settings_pointer_y = 12 * 8;
   uint16_t quit_answer = 0;
   uint8_t entry_kind = 2;  // 0 directory, 1 file, 2 no such entry
+  uint16_t entry_attribute = 0;  // DOS attributes of the entry under the cursor, as last read
+  uint8_t info_line_on = 0;      // Alt-I: the information line follows the cursor
   uint8_t copies_table[kListCells] = {};
   uint8_t start_drive = 2;
   std::string start_directory;  // backslash + DOS current-directory text

@@ -21,8 +21,8 @@ namespace qv {
 namespace {
 
 constexpr int kPathMax = 65;
-constexpr int kPromptField = 46;   // columns 26 to 71, inside the prompt's frame
-constexpr int kRunningRoom = 64;   // columns 15 to 78, behind "Copying to: "
+constexpr int kPromptField = 46;  // columns 26 to 71, inside the prompt's frame
+constexpr int kRunningRoom = 64;  // columns 15 to 78, behind "Copying to: "
 constexpr uint8_t kNewCopyTime = 1;
 
 // What the per-file loop does after one file.

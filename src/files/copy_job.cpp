@@ -6,7 +6,10 @@
 namespace qv {
 
 CopyJob::CopyJob(Dos& dos, std::string source, std::string dest_dir, std::string dest)
-    : dos_(dos), source_(std::move(source)), dest_dir_(std::move(dest_dir)), dest_(std::move(dest)) {}
+    : dos_(dos),
+      source_(std::move(source)),
+      dest_dir_(std::move(dest_dir)),
+      dest_(std::move(dest)) {}
 
 CopyJob::~CopyJob() { abandon(); }
 

@@ -17,9 +17,14 @@ void delete_entry(PrintCore& p);
 // Alt-R and F5; both set rescan_request when they changed the directory.
 void rename_entry(PrintCore& p);
 void make_directory(PrintCore& p);
+// The information line on row 1 for the entry under the cursor; blanking it; Alt-I.
 void show_info_line(PrintCore& p);
 void clear_info_line(PrintCore& p);
+void toggle_info_line(PrintCore& p);
 bool info_line_on(const PrintCore& p);
+// The Dir pull-down and its change-directory dialog (the main loop rescans after it).
+void dir_menu(PrintCore& p);
+void change_directory(PrintCore& p);
 // entry_kind for the entry under the cursor: 0 directory, 1 file, 2 no such entry.
 void classify_entry(PrintCore& p);
 

@@ -44,7 +44,7 @@ std::string info_date_time_text(uint16_t time, uint16_t date) {
   int minute = (time >> 5) & 0x3F;
   int shown = hour == 0 ? 12 : hour > 12 ? hour - 12 : hour;
   char clock[16];
-  std::snprintf(clock, sizeof clock, " %3d:%02d %s", shown, minute, hour >= 12 ? "PM" : "AM");
+  std::snprintf(clock, sizeof clock, "%3d:%02d %s", shown, minute, hour >= 12 ? "PM" : "AM");
   return text + clock;
 }
 

@@ -71,7 +71,8 @@ void make_directory(PrintCore& p) {
   write_at(p, 8, 9, "Enter name of the new directory to reside in ");
   std::string cwd;
   p.dos().current_directory(0, cwd);
-  std::string holder = std::string(1, static_cast<char>('A' + p.dos().current_drive())) + ":\\" + cwd;
+  std::string holder =
+      std::string(1, static_cast<char>('A' + p.dos().current_drive())) + ":\\" + cwd;
   write_at(p, 9, 9, fit_tail(holder, kHoldsRoom));
   uint8_t line[kNewDirMax + 4] = {kNewDirMax};
   read_at(p, 11, 9, line);

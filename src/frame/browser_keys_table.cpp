@@ -69,6 +69,7 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
        T::main},
       {key::f5, [&p] { make_directory(p); }, T::main},
       {key::alt_r, [&p] { rename_entry(p); }, T::main},
+      {key::alt_i, [&p] { toggle_info_line(p); }, T::loop},
       // Screens not in this build yet: mouse buttons, scroll speed.
       {key::ctrl_b, [] {}, T::main},
       {key::ctrl_s, [] {}, T::main},

@@ -7,7 +7,6 @@
 
 namespace qv {
 
-void dir_menu(PrintCore& p) { p.flags.menu_position = menu_pos::dir; }
 // The colour setup and the mouse pointer setup come next; until then C and U on the
 // settings screen change nothing.
 void colour_setup(PrintCore&) {}

@@ -19,7 +19,6 @@ void install_printer_model(PrintCore& p);  // F4
 void printer_code_screen(PrintCore& p);
 // Set and Dir pull-downs, Help pull-down, the help page and the info screen.
 void set_menu(PrintCore& p);
-void dir_menu(PrintCore& p);
 void help_menu(PrintCore& p);
 void help_screen(PrintCore& p);
 // wait false: draw, detect and close at once; returns true when a VGA adapter with a

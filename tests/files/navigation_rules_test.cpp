@@ -64,11 +64,11 @@ TEST(InfoLine, DateAndTime) {
     uint16_t time, date;
     const char* text;
   } cases[] = {
-      {dos_time(15, 7), dos_date(2026, 12, 20), "Dec.  20  2026    3:07 PM"},
-      {dos_time(0, 0), dos_date(1980, 1, 1), "Jan.   1  1980   12:00 AM"},
-      {dos_time(12, 59), dos_date(2107, 5, 31), "May   31  2107   12:59 PM"},
-      {dos_time(11, 30), dos_date(1999, 0, 9), "BOGUS DATE!      11:30 AM"},
-      {dos_time(23, 1), dos_date(1999, 13, 9), "BOGUS DATE!      11:01 PM"},
+      {dos_time(15, 7), dos_date(2026, 12, 20), "Dec.  20  2026   3:07 PM"},
+      {dos_time(0, 0), dos_date(1980, 1, 1), "Jan.   1  1980  12:00 AM"},
+      {dos_time(12, 59), dos_date(2107, 5, 31), "May   31  2107  12:59 PM"},
+      {dos_time(11, 30), dos_date(1999, 0, 9), "BOGUS DATE!     11:30 AM"},
+      {dos_time(23, 1), dos_date(1999, 13, 9), "BOGUS DATE!     11:01 PM"},
   };
   for (const auto& c : cases) EXPECT_EQ(info_date_time_text(c.time, c.date), c.text) << c.text;
 }

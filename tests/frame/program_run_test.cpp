@@ -81,7 +81,7 @@ TEST_F(Run, SidewaysChainsEndBackInTheList) {
       {"quit prompt, Right to View, Esc", {key::esc, key::right, key::esc}},
       {"quit prompt, Left to Help, Esc", {key::esc, key::left, key::esc}},
       {"Print pull-down, Left to View, Esc", {'p', key::left, key::esc}},
-      {"Print pull-down, Right to File", {'p', key::right}},
+      {"Print pull-down, Right to File, Esc", {'p', key::right, key::esc}},
       {"Print pull-down, Esc", {'p', key::esc}},
   };
   for (const auto& c : cases) {

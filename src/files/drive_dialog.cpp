@@ -1,0 +1,164 @@
+// The X Drive pull-down: a scrolling list of the drive letters; choosing one makes it
+// current, and a drive that is not there (an unmapped letter) is refused.
+#include <algorithm>
+#include <string>
+
+#include "browser/browser_parts.h"
+#include "console/input.h"
+#include "console/keeper.h"
+#include "console/pulldown.h"
+#include "console/screen.h"
+#include "files/file_screens.h"
+#include "host/dos.h"
+#include "print/print_core.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kListTop = 7, kListBottom = 23;
+constexpr int kListRows = kListBottom - kListTop + 1;
+constexpr int kLetterCol = 43;
+
+struct DriveDialog {
+  PrintCore& p;
+  PullDownFrame frame;
+  int count;
+  int first = 0;  // the drive shown on row 7
+  int index = 0;  // the drive under the bar
+  bool done = false;
+
+  int rows() const { return std::min(count, kListRows); }
+  int bar_row() const { return kListTop + index - first; }
+
+  void draw_list() {
+    for (int r = 0; r < rows(); ++r) {
+      p.con.cur_attr = p.flags.menu_attr;
+      p.con.cur_row = kListTop + r;
+      paint_row(p, p.flags.menu_attr);
+      std::string name = {static_cast<char>('A' + first + r), ':'};
+      put_string_at(p, kListTop + r, kLetterCol, name.c_str());
+    }
+    move_selection(p, frame, -1, bar_row());
+  }
+  // The bar to drive i, scrolling the list when i is off it.
+  void move_to(int i) {
+    int old_row = bar_row();
+    index = i;
+    if (index < first) {
+      first = index;
+    } else if (index >= first + rows()) {
+      first = index - rows() + 1;
+    } else {
+      return move_selection(p, frame, old_row, bar_row());
+    }
+    draw_list();
+  }
+  void down() { move_to(index + 1 == count ? 0 : index + 1); }
+  void up() { move_to(index == 0 ? count - 1 : index - 1); }
+  void leave(uint8_t changed, uint8_t position) {
+    p.flags.drive_changed = changed;
+    p.flags.menu_position = position;
+    done = true;
+  }
+
+  // A drive that DOS does not take, or that has no directory behind it, is refused: the
+  // drive that was current when the dialog opened comes back.
+  void select(int drive) {
+    int old = p.dos().current_drive();
+    int n = 0;
+    uint64_t free = 0;
+    p.dos().select_drive(drive, n);
+    if (p.dos().current_drive() != drive || p.dos().free_space(drive + 1, free) != dos_error::ok) {
+      p.con.cur_attr = p.settings.highlite_attr;
+      put_string_at(p, bar_row(), 15, "  Drive Error ");
+      beep(p, 2);
+      delay(p, 90);
+      p.dos().select_drive(old, n);
+    }
+    leave(1, menu_pos::drive);
+  }
+
+  void on_key(uint16_t k) {
+    uint8_t c = to_upper(key::chr(k));
+    if (k == key::esc) {
+      leave(0, menu_pos::drive);
+    } else if (k == key::enter) {
+      select(index);
+    } else if (k == key::down) {
+      down();
+    } else if (k == key::up) {
+      up();
+    } else if (k == key::left) {
+      leave(0, menu_pos::gap);
+    } else if (k == key::right) {
+      leave(0, menu_pos::dir);
+    } else if (c >= 'A' && c <= 'Z') {
+      select(c - 'A');
+    }
+  }
+
+  // The fields of row 6 act while the button is held, one scroll pause apart.
+  void on_left_button() {
+    browser_ui::scroll_delay(p);
+    int col = p.mouse.mouse_x / 8;
+    if (col <= 32) {
+      on_key(key::left);
+    } else if (col >= 55) {
+      on_key(key::right);
+    } else if (col <= 37) {
+      down();
+    } else if (col >= 39 && col <= 43) {
+      up();
+    } else if (col >= 45) {
+      select(index);
+    }
+  }
+};
+
+void draw_texts(PrintCore& p) {
+  p.con.cur_attr = p.flags.menu_attr;
+  put_string_at(p, 5, 33, "Enter letter of Drive");
+  if (!p.mouse.mouse_present) return;
+  p.con.cur_attr = p.settings.cursor_attr & 0x7F;
+  p.con.transparent_spaces = 1;
+  put_string_at(p, 6, 33, "[~\x19~] [~\x18~]  [~Enter~]");
+  p.con.transparent_spaces = 0;
+}
+
+}  // namespace
+
+void drive_dialog(PrintCore& p) {
+  int count = std::clamp(p.flags.logical_drives, 1, 26);
+  int bottom = std::min(count + kListTop, 24);
+  DriveDialog d{p,
+                {menu_pos::drive, 4, 32, static_cast<uint8_t>(bottom), 55, menu_field::drive_left,
+                 menu_field::drive_right, 6, 6},
+                count};
+  Keeper saved = open_pulldown(p, d.frame);
+  p.mouse.mouse_x = 280;
+  p.mouse.mouse_y = 48;
+  mouse_set_position(p);
+  draw_texts(p);
+  d.draw_list();
+  mouse_wait_release(p);
+  while (!d.done) {
+    UserInput in = wait_input(p, [&p] { return p.mouse.any_button != 0; });
+    if (in.kind == UserInput::key) {
+      d.on_key(in.word);
+    } else if (p.mouse.mouse_right) {
+      mouse_wait_release(p);
+      d.leave(0, menu_pos::drive);
+    } else {
+      d.on_left_button();
+      if (!d.done) p.machine.wait_input(0);  // let the release in while the field repeats
+    }
+  }
+  int n = 0;
+  p.dos().select_drive(p.dos().current_drive(), n);
+  p.flags.logical_drives = n;
+  close_pulldown(p, saved);
+  p.flags.keep_mouse_position = true;
+}
+
+}  // namespace qv
