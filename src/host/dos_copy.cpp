@@ -67,6 +67,7 @@ int HostDos::transfer(uint16_t from, uint16_t to, uint32_t count, uint32_t& copi
   if (!in || !out) return dos_error::invalid_handle;
   if (in->device || in->mode == 1 || out->mode == 0) return dos_error::access_denied;
   if (int err = in->ahead.give_back(in->fd)) return err;
+  if (int err = settle(*in)) return err;  // a file open for writing too: its own bytes first
   if (int err = settle(*out)) return err;
   if (out->device) {
     // A device takes what a buffer holds; the kernel copy only knows files.
