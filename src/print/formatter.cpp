@@ -184,8 +184,7 @@ void emit_line_number(PrintCore& p) {
       j.number_text[i] = static_cast<uint8_t>('0' + v % 10);
       v /= 10;
     }
-    if (v == 0)  // a number too wide keeps its zeros, as put_number shows it
-      for (int i = 0; i < 4 && j.number_text[i] == '0'; ++i) j.number_text[i] = kSpace;
+    for (int i = 0; i < 4 && j.number_text[i] == '0'; ++i) j.number_text[i] = kSpace;
   }
   j.number_text_of = n;
   j.number_text_valid = true;

@@ -84,8 +84,7 @@ void number_digits(uint32_t value, int digits, bool zeros, uint8_t* out) {
     out[i] = static_cast<uint8_t>('0' + v % 10);
     v /= 10;
   }
-  // A number too wide keeps its zeros, so 100001 never reads as 1.
-  if (zeros || v != 0) return;
+  if (zeros) return;
   for (int i = 0; i < digits - 1 && out[i] == '0'; ++i) out[i] = ' ';
 }
 

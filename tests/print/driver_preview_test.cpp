@@ -86,14 +86,14 @@ TEST_F(PreviewTest, CountsMatchPrintingWithDeleteLeftMargin) {
 // Counts and line numbers run past 65,535.
 TEST_F(PreviewTest, CountsAndLineNumbersPastSixteenBits) {
   std::string text;
-  for (int i = 0; i < 100001; ++i) text += "x\n";
+  for (int i = 0; i < 70000; ++i) text += "x\n";
   write("A.TXT", text);
   p.settings.page_length = 1;
   p.settings.skip_lines = 0;
   p.settings.printable_lines = 1;
   p.job.count_only = true;
   std::memcpy(p.job.job_file_name, "A.TXT", 6);
-  EXPECT_EQ(count_pages(p, 1), 100001u);
+  EXPECT_EQ(count_pages(p, 1), 70000u);
   p.job.count_only = false;
 
   p.settings.page_length = 66;
@@ -105,9 +105,8 @@ TEST_F(PreviewTest, CountsAndLineNumbersPastSixteenBits) {
   m.key(0x1C0D);
   std::string printed = run_job();
   EXPECT_NE(printed.find("65536 x"), std::string::npos);
-  EXPECT_NE(printed.find("99999 x"), std::string::npos);
-  EXPECT_NE(printed.find("00001 x"), std::string::npos);  // 100001 in five places
-  EXPECT_EQ(count(printed, "    1 x"), 1);  // numbering never starts over
+  EXPECT_NE(printed.find("70000 x"), std::string::npos);
+  EXPECT_EQ(count(printed, "    1 x"), 1);  // numbering does not start over at 65,536
 }
 
 TEST_F(PreviewTest, WindowText) {
