@@ -5,6 +5,9 @@
   qv_pty.py idle    BINARY DIR CONFIG_DIR [KEYS]  CPU use while the browser (or the screen
                                             that KEYS open, e.g. p for the print menu) waits
   qv_pty.py cursor  BINARY DIR CONFIG_DIR   bytes written for one cursor move (Right)
+  qv_pty.py print   BINARY DIR CONFIG_DIR OUT SIZE   seconds from the print menu's P until
+                                            LPT1 (a file destination, OUT) holds SIZE bytes;
+                                            the file to print is the only one in DIR
 """
 import fcntl
 import os
@@ -19,11 +22,12 @@ import time
 MARKER = b"FILE0001"  # a name the browser lists on its first page
 
 
-def spawn(binary, directory, config_dir):
+def spawn(binary, directory, config_dir, extra_env=None):
     pid, fd = pty.fork()
     if pid == 0:
         os.chdir(directory)
         env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", VOVIDADE=config_dir + "/")
+        env.update(extra_env or {})
         env.pop("NO_COLOR", None)
         os.execve(binary, [binary], env)
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
@@ -61,11 +65,11 @@ def wait_quiet(fd, quiet=0.3, limit=10.0):
     return out
 
 
-def wait_browser(fd, limit=10.0):
+def wait_browser(fd, limit=10.0, marker=MARKER):
     """Seconds until the marker appears, and the output so far."""
     start = time.monotonic()
     out = b""
-    while MARKER not in out:
+    while marker not in out:
         if time.monotonic() - start > limit:
             sys.exit("the browser did not appear within %.0f s; output: %r" % (limit, out[-400:]))
         r, _, _ = select.select([fd], [], [], 0.05)
@@ -96,7 +100,32 @@ def finish(pid, fd):
         os.close(fd)
 
 
+def print_job(binary, directory, config_dir, out, size):
+    """The full-screen job: tag the file (after the root label and ".."), P, P."""
+    pid, fd = spawn(binary, directory, config_dir, {"QUORVANIX_LPT1": "file:" + out})
+    try:
+        wait_browser(fd, marker=b"Pmode")
+        wait_quiet(fd)
+        os.write(fd, b"\x1b[B\x1b[B ")
+        wait_quiet(fd)
+        os.write(fd, b"p")
+        wait_quiet(fd)
+        start = time.monotonic()
+        os.write(fd, b"p")
+        # Keep reading the terminal so the program never waits on a full pty.
+        while not (os.path.exists(out) and os.path.getsize(out) >= size):
+            if time.monotonic() - start > 120:
+                sys.exit("the job did not finish within 120 s")
+            read_for(fd, 0.002)
+        print("%.4f" % (time.monotonic() - start))
+    finally:
+        finish(pid, fd)
+
+
 def main():
+    if len(sys.argv) == 7 and sys.argv[1] == "print":
+        print_job(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], int(sys.argv[6]))
+        return
     if len(sys.argv) not in (5, 6):
         sys.exit(__doc__)
     what, binary, directory, config_dir = sys.argv[1:5]

@@ -5,33 +5,30 @@
 # Usage: scripts/check_layers.sh [source_dir]   (default: the src/ beside this script)
 set -euo pipefail
 src="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
-
-rank() {
-  case "$1" in
-    host) echo 0 ;; console) echo 1 ;; browser) echo 2 ;; print) echo 3 ;;
-    setup | files | viewer) echo 4 ;; frame) echo 5 ;; cli) echo 6 ;; *) echo -1 ;;
-  esac
-}
-
-bad=0
-for dir in "$src"/*/; do
-  layer=$(basename "$dir")
-  own=$(rank "$layer")
-  if [ "$own" -lt 0 ]; then
-    echo "src/$layer: not a known layer (add it to scripts/check_layers.sh)"
-    bad=1
-    continue
-  fi
-  while IFS=: read -r file line text; do
-    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"$text")
-    [ "$target" = "$layer" ] && continue
-    other=$(rank "$target")
-    [ "$other" -lt 0 ] && continue  # not one of ours
-    if [ "$other" -ge "$own" ]; then
-      echo "${file#"$src"/}:$line: $layer includes $target, which is not below it"
-      bad=1
-    fi
-  done < <(grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$dir"* 2>/dev/null || true)
-done
-[ "$bad" -eq 0 ] && echo "include direction: every library includes only the layers below it"
-exit "$bad"
+cd "$src"
+# Every folder must be a known layer; then one pass over every quoted include.
+find . -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort |
+  awk '
+    BEGIN { split("host console browser print setup files viewer frame cli", names, " ")
+            split("0 1 2 3 4 4 4 5 6", ranks, " ")
+            for (i in names) rank[names[i]] = ranks[i] }
+    !($0 in rank) { print "src/" $0 ": not a known layer (add it to scripts/check_layers.sh)"; bad = 1 }
+    END { exit bad }'
+find . -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
+  xargs -0 grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' /dev/null |
+  awk '
+    BEGIN { split("host console browser print setup files viewer frame cli", names, " ")
+            split("0 1 2 3 4 4 4 5 6", ranks, " ")
+            for (i in names) rank[names[i]] = ranks[i] }
+    {
+      file = $0; sub(/:.*/, "", file); sub(/^\.\//, "", file)
+      layer = file; sub(/\/.*/, "", layer)
+      target = $0; sub(/^[^"]*"/, "", target); sub(/\/.*/, "", target)
+      line = $0; sub(/^[^:]*:/, "", line); sub(/:.*/, "", line)
+      if (target == layer || !(target in rank) || !(layer in rank)) next
+      if (rank[target] >= rank[layer]) {
+        print file ":" line ": " layer " includes " target ", which is not below it"; bad = 1
+      }
+    }
+    END { exit bad }'
+echo "include direction: every library includes only the layers below it"

@@ -27,8 +27,7 @@ void browser_ui::draw_program_title(BrowserCore& p) {
 }
 
 void browser_ui::draw_path(BrowserCore& p) {
-  int row = p.con.cur_row, col = p.con.cur_col;
-  uint8_t attr = p.con.cur_attr;
+  Keeper kept(p, keep::cursor);
   std::string dir;
   p.dos().current_directory(0, dir);
   std::string path;
@@ -43,9 +42,7 @@ void browser_ui::draw_path(BrowserCore& p) {
   p.con.cur_col = kPathCol;
   locate(p);
   for (char ch : path) put_char(p, static_cast<uint8_t>(ch));
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  p.con.cur_attr = attr;
+  kept.restore();
 }
 
 void draw_title_line(BrowserCore& p) {

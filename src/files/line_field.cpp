@@ -18,17 +18,6 @@ bool rubs_out(uint16_t k) {
   return ch == 0x08 || (key::scan(k) == key::scan(key::left) && (ch == 0 || ch == 0xE0));
 }
 
-bool next_key(Core& p, uint16_t& k) {
-  if (p.con.pushed_key_set) {
-    p.con.pushed_key_set = false;
-    k = p.con.pushed_key;
-    return true;
-  }
-  if (!key_waiting(p)) return false;
-  k = read_key(p);
-  return true;
-}
-
 // The field from (row, col): the last width - 1 characters, so the cursor always has a
 // cell of its own behind them.
 void draw(Core& p, int row, int col, int width, const uint8_t* text, int count) {
@@ -58,18 +47,12 @@ void read_line_in_field(Core& p, uint8_t* buffer, int width) {
   int count = 0;
   draw(p, row, col, width, buffer + 2, count);
   for (;;) {
-    if (p.mouse.mouse_present) {
-      mouse_poll(p);
-      if (p.mouse.mouse_right == 1) {
-        mouse_wait_release(p);  // one click is one Esc
-        break;
-      }
+    UserInput in = wait_input(p, [&p] { return p.mouse.mouse_right == 1; });
+    if (in.kind == UserInput::mouse) {
+      mouse_wait_release(p);  // one click is one Esc
+      break;
     }
-    uint16_t k = 0;
-    if (!next_key(p, k)) {
-      idle(p);
-      continue;
-    }
+    uint16_t k = in.word;
     uint8_t ch = key::chr(k);
     if (ch == 0x0D) {
       end_line(buffer, count, static_cast<uint8_t>(count));

@@ -114,6 +114,9 @@ class Dos {
     (void)handle;
     (void)title;
   }
+  // Sends on whatever writes are still gathered: the machine calls it whenever the
+  // program waits for the user. A failure shows at the handle's next write or close.
+  virtual void flush_output() {}
 
   virtual void version(uint8_t& major, uint8_t& minor) = 0;
 

@@ -66,6 +66,9 @@ int HostDos::transfer(uint16_t from, uint16_t to, uint32_t count, uint32_t& copi
   Handle* out = handle_at(to);
   if (!in || !out) return dos_error::invalid_handle;
   if (in->device || in->mode == 1 || out->mode == 0) return dos_error::access_denied;
+  if (int err = in->ahead.give_back(in->fd)) return err;
+  if (int err = settle(*in)) return err;  // a file open for writing too: its own bytes first
+  if (int err = settle(*out)) return err;
   if (out->device) {
     // A device takes what a buffer holds; the kernel copy only knows files.
     uint8_t buf[4096];
@@ -87,6 +90,7 @@ int HostDos::copy_stamp(uint16_t from, uint16_t to, bool keep_time) {
   Handle* out = handle_at(to);
   if (!in || !out) return dos_error::invalid_handle;
   if (in->device || out->device) return dos_error::ok;
+  if (int err = settle(*out)) return err;
   out->time_set = false;  // the exact time wins over a packed one set before
   return posix::copy_mode_and_time(in->fd, out->fd, keep_time);
 }

@@ -6,6 +6,20 @@
 
 namespace qv {
 
+WriteBehind::Sink HostDos::sink_of(Handle& h) {
+  if (h.device) {
+    Device* d = h.device.get();
+    return [d](const uint8_t* b, uint32_t n, uint32_t& w) { return d->write(b, n, w); };
+  }
+  int fd = h.fd;
+  return [fd](const uint8_t* b, uint32_t n, uint32_t& w) { return posix::write_fd(fd, b, n, w); };
+}
+
+void HostDos::flush_output() {
+  for (Handle& h : handles_)
+    if (h.open && h.behind.holding()) h.behind.flush_now(sink_of(h));
+}
+
 HostDos::Handle* HostDos::handle_at(uint16_t handle) {
   int i = static_cast<int>(handle) - kFirstHandle;
   if (i < 0 || i >= kHandleCount || !handles_[i].open) return nullptr;
@@ -88,13 +102,17 @@ int HostDos::create(const char* name, uint8_t attr, uint16_t& handle) {
 int HostDos::close(uint16_t handle) {
   Handle* h = handle_at(handle);
   if (!h) return dos_error::invalid_handle;
-  int err = dos_error::ok;
+  // Gathered writes go out first; their failure is the close's, as a job refused at
+  // its end is.
+  int err = settle(*h);
   if (h->device) {
-    err = h->device->close();
+    int closed = h->device->close();
+    if (!err) err = closed;
   } else {
     // DOS writes a set date at close; writes after the set must not undo it.
     if (h->time_set) posix::set_file_mtime(h->fd, h->set_time);
-    err = posix::close_fd(h->fd);
+    int closed = posix::close_fd(h->fd);
+    if (!err) err = closed;
   }
   *h = Handle{};
   return err;
@@ -105,6 +123,8 @@ int HostDos::read(uint16_t handle, uint8_t* buf, uint32_t count, uint32_t& got) 
   Handle* h = handle_at(handle);
   if (!h) return dos_error::invalid_handle;
   if (h->device || h->mode == 1) return dos_error::access_denied;
+  if (h->mode == 0) return h->ahead.read(h->fd, buf, count, got);
+  if (int err = settle(*h)) return err;
   return posix::read_fd(h->fd, buf, count, got);
 }
 
@@ -116,8 +136,7 @@ int HostDos::write(uint16_t handle, const uint8_t* buf, uint32_t count, uint32_t
   // DOS cuts a file at a write of 0 bytes; nothing here relies on that and it could
   // only lose data, so a write of nothing does nothing.
   if (count == 0) return dos_error::ok;
-  if (h->device) return h->device->write(buf, count, written);
-  return posix::write_fd(h->fd, buf, count, written);
+  return h->behind.write(sink_of(*h), buf, count, written);
 }
 
 int HostDos::seek(uint16_t handle, uint8_t origin, int64_t offset, uint64_t& position) {
@@ -125,6 +144,8 @@ int HostDos::seek(uint16_t handle, uint8_t origin, int64_t offset, uint64_t& pos
   Handle* h = handle_at(handle);
   if (!h) return dos_error::invalid_handle;
   if (h->device) return origin <= 2 ? dos_error::ok : dos_error::invalid_function;
+  if (int err = h->ahead.give_back(h->fd)) return err;
+  if (int err = settle(*h)) return err;
   return posix::seek_fd(h->fd, origin, offset, position);
 }
 
@@ -148,6 +169,7 @@ int HostDos::set_file_time(uint16_t handle, uint16_t time, uint16_t date) {
   if (h->device) return dos_error::ok;
   time_t t;
   if (!dostime::unpack(time, date, t)) return dos_error::invalid_function;
+  if (int err = settle(*h)) return err;
   h->time_set = true;
   h->set_time = t;
   return posix::set_file_mtime(h->fd, t);

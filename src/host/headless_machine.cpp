@@ -120,6 +120,7 @@ uint16_t HeadlessMachine::read_key() {
 
 void HeadlessMachine::wait_input(int max_ms) {
   present();
+  dos_->flush_output();  // as the terminal does: written output goes out at a wait
   if (script_.empty()) throw ScriptEnd();
   clock_ms_ += max_ms > 0 ? static_cast<uint64_t>(max_ms) : 1;
   if (!script_.empty() && script_.front().kind != Event::key) {

@@ -80,6 +80,7 @@ class HeadlessMachine : public Machine {
   void speaker(bool on, uint16_t divisor) override;
   DateTime now() override;
   void sleep_ms(int ms) override {
+    dos_->flush_output();
     if (on_sleep) on_sleep(ms);
     clock_ms_ += ms > 0 ? ms : 0;
   }

@@ -14,6 +14,8 @@
 #include "host/dos_dir_cache.h"
 #include "host/host_dos.h"
 #include "host/posix_fs.h"
+#include "host/read_ahead.h"
+#include "host/write_behind.h"
 
 namespace qv {
 
@@ -51,6 +53,7 @@ class HostDos : public Dos {
   int set_file_time(uint16_t handle, uint16_t time, uint16_t date) override;
   bool is_device(uint16_t handle) override;
   void set_job_title(uint16_t handle, const std::string& title) override;
+  void flush_output() override;
   void version(uint8_t& major, uint8_t& minor) override;
   int identity(const char* name, FileIdentity& id) override;
   int free_space_in(const char* dir, uint64_t& bytes) override;
@@ -77,6 +80,8 @@ class HostDos : public Dos {
     uint8_t mode = 0;
     bool time_set = false;  // a set time is applied again at close, after the writes
     time_t set_time = 0;
+    ReadAhead ahead;     // a file opened for reading only
+    WriteBehind behind;  // a device, or a file opened for writing
   };
   // A resolved name: the host names below the drive's root.
   struct Target {
@@ -119,6 +124,11 @@ class HostDos : public Dos {
   void climb_to_listable(Drive& d);
   void start_in(const std::string& dir);
   Handle* handle_at(uint16_t handle);
+  // Where a handle's gathered writes go: its device, or its file.
+  static WriteBehind::Sink sink_of(Handle& h);
+  // Sends a handle's gathered writes before its position, its time or its file is
+  // used another way; the error when they could not all go out.
+  static int settle(Handle& h) { return h.behind.flush(sink_of(h)); }
   int take_handle(uint16_t& handle);
   // The host directory a DOS directory name means; path_not_found when it is none.
   int resolve_directory(const char* dir, std::string& host);

@@ -131,6 +131,7 @@ class TerminalMachine : public Machine {
 
   void wait_input(int max_ms) override {
     flush();
+    dos_->flush_output();  // what was printed goes out while the user is asked
     skip_ = skip_left_ = 0;
     if (apply_mouse(true) || deliverable()) return;
     pump(max_ms < 0 ? 0 : max_ms);
@@ -172,6 +173,7 @@ class TerminalMachine : public Machine {
 
   void sleep_ms(int ms) override {
     flush();
+    dos_->flush_output();
     skip_ = skip_left_ = 0;
     // Keys typed meanwhile are read into the queue; the sleep goes on to its end.
     uint64_t end = monotonic_ms() + static_cast<uint64_t>(ms > 0 ? ms : 0);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/destinations.h"
@@ -175,9 +176,7 @@ void out_write_formatted(PrintCore& p) {
 }
 
 void write_error_prompt(PrintCore& p) {
-  ConsoleState& c = p.con;
-  int row = c.cur_row, col = c.cur_col;
-  uint8_t wl = c.win_left, wt = c.win_top, wr = c.win_right, wb = c.win_bottom;
+  Keeper kept(p, keep::place | keep::window);
   set_window(p, 5, 20, 7, 60);
   open_window(p);
   draw_frame(p);
@@ -198,9 +197,7 @@ void write_error_prompt(PrintCore& p) {
     }
   }
   close_window(p);
-  set_window(p, wt, wl, wb, wr);
-  c.cur_row = row;
-  c.cur_col = col;
+  kept.restore();
 }
 
 }  // namespace qv

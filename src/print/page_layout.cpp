@@ -217,9 +217,7 @@ void single_sheet_pause(PrintCore& p) {
   if (!p.settings.single_sheet) return;
   PrintJob& j = p.job;
   ConsoleState& c = p.con;
-  int row = c.cur_row, col = c.cur_col;
-  uint8_t attr = c.cur_attr;
-  uint8_t wl = c.win_left, wt = c.win_top, wr = c.win_right, wb = c.win_bottom;
+  Keeper kept(p, keep::screen);
   c.cur_attr = p.settings.highlite_attr;
   set_window(p, 7, 7, 18, 63);
   open_window(p);
@@ -248,10 +246,7 @@ void single_sheet_pause(PrintCore& p) {
   if (k != 0 && (key::scan(k) == 1 || key::chr(k) == 0x1B)) j.abort_code = abort_code::at_sheet;
   close_window(p);
   hide_cursor(p);
-  set_window(p, wt, wl, wb, wr);
-  c.cur_attr = attr;
-  c.cur_row = row;
-  c.cur_col = col;
+  kept.restore();
 }
 
 namespace {

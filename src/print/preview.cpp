@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/messages.h"
@@ -81,9 +82,8 @@ uint32_t count_pages(PrintCore& p, uint8_t mode) {
 void preview_pages(PrintCore& p, const uint8_t* name) {
   PrintJob& j = p.job;
   ConsoleState& c = p.con;
-  int row = c.cur_row, col = c.cur_col;
-  uint8_t attr = c.cur_attr, left = c.win_left, top = c.win_top, right = c.win_right,
-          bottom = c.win_bottom;
+  Keeper kept(p, keep::screen);
+  const int row = kept.row(), col = kept.col();
   uint8_t mode = p.settings.print_mode;
   bool ended = false;
   for (int i = 0; i < 66; ++i) {
@@ -92,10 +92,7 @@ void preview_pages(PrintCore& p, const uint8_t* name) {
   }
   if (!job_file_readable(p)) {
     not_a_text_file_message(p);
-    set_window(p, top, left, bottom, right);
-    c.cur_row = row;
-    c.cur_col = col;
-    c.cur_attr = attr;
+    kept.restore();
     return;
   }
   j.count_only = true;
@@ -134,10 +131,7 @@ void preview_pages(PrintCore& p, const uint8_t* name) {
   p.dos().close(j.input_handle);
   close_window(p);
   p.settings.print_mode = mode;
-  set_window(p, top, left, bottom, right);
-  c.cur_row = row;
-  c.cur_col = col;
-  c.cur_attr = attr;
+  kept.restore();
   j.count_only = false;
   j.page_number = 1;
 }

@@ -61,6 +61,7 @@ class RefusingCloseDos : public Dos {
     return in_.set_file_time(h, t, d);
   }
   bool is_device(uint16_t h) override { return in_.is_device(h); }
+  void flush_output() override { in_.flush_output(); }
   void version(uint8_t& a, uint8_t& b) override { in_.version(a, b); }
 
  private:

@@ -67,6 +67,7 @@ std::string Engine::print(const std::string& text, size_t chunk) {
 }
 
 std::string Engine::take_output() {
+  program->dos().flush_output();  // the handle stays open: send what it has gathered
   std::string all = disk.read("OUT.PRN");
   size_t from = taken_ < all.size() ? taken_ : all.size();
   taken_ = all.size();

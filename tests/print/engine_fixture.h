@@ -68,6 +68,7 @@ class FlakyDos : public Dos {
     return inner_->set_file_time(h, t, d);
   }
   bool is_device(uint16_t h) override { return inner_->is_device(h); }
+  void flush_output() override { inner_->flush_output(); }
   void version(uint8_t& a, uint8_t& b) override { inner_->version(a, b); }
 
  private:
