@@ -6,3 +6,5 @@ BUILD=$(cd "${1:-$here/../build}" && pwd)
 source "$here/setup_bench.sh"
 python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG"
 python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" p  # the print menu
+python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" ss  # the settings screen
+python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" hh  # the help page

@@ -70,7 +70,7 @@ void emit_blanks(PrintCore& p, uint32_t n) {
   if (n == 0 || muted(p.job)) return;
   while (n > 0) {
     uint32_t k = n < sizeof kBlanks.b ? n : sizeof kBlanks.b;
-    out_bytes(p, kBlanks.b, k);
+    out_bytes_from_32(p, kBlanks.b, k);
     n -= k;
   }
 }
@@ -97,7 +97,8 @@ void emit_line_head(PrintCore& p) {
 void emit_line(PrintCore& p) {
   PrintJob& j = p.job;
   emit_line_head(p);
-  if (j.line_len && !muted(j)) out_bytes(p, j.line_text, j.line_len);
+  static_assert(sizeof j.line_text >= 32, "short lines go as one fixed copy");
+  if (j.line_len && !muted(j)) out_bytes_from_32(p, j.line_text, j.line_len);
   j.line_len = 0;
   j.line_spilled = false;
 }
@@ -157,6 +158,39 @@ void arm_skip(PrintCore& p) {
     j.skip_left = 0;
 }
 
+// One step up of a number shown in five columns with leading blanks; false when it
+// runs out of columns.
+bool step_up(uint8_t* d) {
+  for (int i = 4; i >= 0; --i) {
+    if (d[i] == '9') {
+      d[i] = '0';
+      continue;
+    }
+    d[i] = d[i] == kSpace ? '1' : static_cast<uint8_t>(d[i] + 1);
+    return true;
+  }
+  return false;
+}
+
+// The line number in five columns, as put_number shows it; mostly counted on from the
+// last one rather than worked out again.
+void emit_line_number(PrintCore& p) {
+  PrintJob& j = p.job;
+  uint32_t n = j.line_number;
+  bool next = j.number_text_valid && n == j.number_text_of + 1 && step_up(j.number_text);
+  if (!next && !(j.number_text_valid && n == j.number_text_of)) {
+    uint32_t v = n;
+    for (int i = 4; i >= 0; --i) {
+      j.number_text[i] = static_cast<uint8_t>('0' + v % 10);
+      v /= 10;
+    }
+    for (int i = 0; i < 4 && j.number_text[i] == '0'; ++i) j.number_text[i] = kSpace;
+  }
+  j.number_text_of = n;
+  j.number_text_valid = true;
+  out_bytes(p, j.number_text, 5);
+}
+
 // Ends the output line: counts it (page break when due), then the line end, the left
 // margin and the line number of the next one.
 void new_output_line(PrintCore& p, bool input_line_start) {
@@ -185,7 +219,7 @@ void new_output_line(PrintCore& p, bool input_line_start) {
   emit_blanks(p, j.eff_left);
   if (s.line_numbers_on) {
     if (!j.skipping) {
-      if (!j.count_only) put_number(p, j.line_number, 5);
+      if (!j.count_only) emit_line_number(p);
       // Without a left margin the space may still be trimmed from an empty line.
       if (j.eff_left == 0)
         j.number_space = true;
@@ -213,6 +247,25 @@ void trim_trailing_blanks(PrintCore& p) {
   if (limit && j.held_blanks == 0 && !j.line_spilled) j.number_space = false;
 }
 
+// The last reach characters of the kept line (or all, when fewer) are ordinary ones,
+// so the look-back would find no break point there: eight classes a step.
+bool all_plain(const uint8_t* brks, int len, int reach) {
+  int from = reach < len ? len - reach : 0;
+  uint64_t any = 0;
+  if (len - from >= 8) {  // text mostly has a break point among its last eight
+    std::memcpy(&any, brks + len - 8, sizeof any);
+    if (any) return false;
+  }
+  int i = from;
+  for (; i + 8 <= len; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, brks + i, sizeof w);
+    any |= w;
+  }
+  for (; i < len; ++i) any |= brks[i];
+  return any == 0;
+}
+
 // A character does not fit: break the line at the last blank or after the last break
 // character within reach, or at the margin when there is none.
 void wrap_line(PrintCore& p, uint8_t out, uint8_t cls) {
@@ -223,8 +276,8 @@ void wrap_line(PrintCore& p, uint8_t out, uint8_t cls) {
     return;
   }
   int keep = j.line_len, move_from = j.line_len;
-  if (j.eff_right >= 20) {
-    int reach = static_cast<int>(j.eff_right) - static_cast<int>(j.eff_left) - 1;
+  int reach = static_cast<int>(j.eff_right) - static_cast<int>(j.eff_left) - 1;
+  if (j.eff_right >= 20 && !all_plain(j.line_brk, j.line_len, reach)) {
     bool at_line_start_possible = !j.line_spilled && j.held_blanks == 0;
     int steps = 0;
     for (int i = j.line_len - 1; i >= 0 && steps < reach; --i) {

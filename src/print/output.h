@@ -45,6 +45,15 @@ inline void out_bytes(PrintCore& p, const uint8_t* data, uint32_t count) {
   }
   p.job.out_count = static_cast<uint16_t>(p.job.out_count + count);
 }
+// The same for a source with at least 32 readable bytes: short runs go as one fixed copy.
+inline void out_bytes_from_32(PrintCore& p, const uint8_t* data, uint32_t count) {
+  if (count <= 32 && p.job.out_count + 32u <= static_cast<uint32_t>(kOutputCapacity)) {
+    std::memcpy(output_base(p) + p.job.out_count, data, 32);
+    p.job.out_count = static_cast<uint16_t>(p.job.out_count + count);
+    return;
+  }
+  out_bytes(p, data, count);
+}
 // Writes the gathered bytes (not while count_only); print_status flush_failed on failure.
 void out_flush(PrintCore& p);
 void send_printer_code(PrintCore& p, int entry);  // PrinterCode entry, to the buffer

@@ -67,6 +67,9 @@ struct Sse2 {
   }
   static void store(uint8_t* p, Vec v) { std::memcpy(p, &v, sizeof v); }
   static Vec splat(uint8_t b) { return Vec{} + b; }
+  static constexpr bool kLookup = false;  // no byte shuffle before SSSE3
+  static Vec table(const uint8_t*) { return Vec{}; }
+  static Vec lookup(Vec table, Vec) { return table; }
   template <class C>
   static uint32_t mask(C c) {
     return static_cast<uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(c)));

@@ -21,6 +21,16 @@ struct Avx2 {
   }
   static void store(uint8_t* p, Vec v) { __builtin_memcpy(p, &v, sizeof v); }
   static Vec splat(uint8_t b) { return Vec{} + b; }
+  static constexpr bool kLookup = true;
+  static Vec table(const uint8_t* t) {
+    __m128i half;
+    __builtin_memcpy(&half, t, sizeof half);
+    return reinterpret_cast<Vec>(_mm256_broadcastsi128_si256(half));
+  }
+  static Vec lookup(Vec table, Vec index) {
+    return reinterpret_cast<Vec>(
+        _mm256_shuffle_epi8(reinterpret_cast<__m256i>(table), reinterpret_cast<__m256i>(index)));
+  }
   template <class C>
   static uint32_t mask(C c) {
     return static_cast<uint32_t>(_mm256_movemask_epi8(reinterpret_cast<__m256i>(c)));

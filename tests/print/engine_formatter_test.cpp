@@ -234,6 +234,19 @@ TEST(EngineFormatter, ChunkEdgesNeverChangeTheOutput) {
   }
 }
 
+// Line numbers count on in five columns through every carry, and past 99999 show their
+// last five digits with leading blanks, as the job's first number does.
+TEST(EngineFormatter, LineNumbersThroughEveryCarry) {
+  Engine e;
+  e.p.settings.line_numbers_on = 1;
+  e.p.settings.printable_lines = 0;  // no paging
+  std::string out = e.print(std::string(100002, '\n'));
+  for (const char* shown : {"\r\n    9\r\n   10\r\n", "\r\n   99\r\n  100\r\n",
+                            "\r\n 9999\r\n10000\r\n", "\r\n99999\r\n    0\r\n    1\r\n"})
+    EXPECT_NE(out.find(shown), std::string::npos) << visible(shown);
+  EXPECT_EQ(out.find("00000"), std::string::npos);
+}
+
 // A break point before the 2560-byte chunk edge is found from a byte after it.
 TEST(EngineFormatter, WrapLooksBackAcrossTheChunkEdge) {
   Engine e;
