@@ -159,5 +159,31 @@ TEST(SettingsSaved, BrowserKeysReachTheSummariesAndTheInfoWindow) {
   }
 }
 
+// The menu bar as one row of pull-downs: Set's neighbours are Dir and Help.
+TEST(SettingsSaved, SidewaysFromSetAndHelp) {
+  struct {
+    std::vector<uint16_t> keys;
+    int row, col;
+    std::string shown;
+  } cases[] = {
+      {{'s', key::left}, 6, 48, "[D] change Dir"},
+      {{'s', key::left, key::right}, 6, 55, "[S]ettings"},
+      {{'s', key::right}, 6, 60, "[H]elp screen"},
+      {{'h', key::left}, 6, 55, "[S]ettings"},
+      {{'h', key::right}, 5, 57, "  Quit Quorvanix?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    test::ProgramOnHeadless t;
+    t.disk.write("notes.txt", "hello\r\n");
+    SettingsRecord r = default_record();
+    r.show_title = 0;
+    t.config.write("quor6.cfg", record_file(r));
+    for (uint16_t k : c.keys) press(t.m, {k});
+    EXPECT_THROW(run_program(t.p), ScriptEnd);
+    EXPECT_EQ(t.m.text(c.row, c.col, static_cast<int>(c.shown.size())), c.shown) << t.m.dump();
+  }
+}
+
 }  // namespace
 }  // namespace qv
