@@ -251,6 +251,26 @@ TEST_F(CopyJobTest, AMoveRenamesOrDeletesItsSourceOnlyAfterAWholeCopy) {
   EXPECT_EQ(slurp("work/ro.txt"), "read-only");
 }
 
+TEST_F(CopyJobTest, AReadOnlyDestinationDirectoryIsWriteProtected) {
+  file("work/a.txt", "a");
+  chmod((root_ + "/work").c_str(), 0755);
+  chmod((root_ + "/dest").c_str(), 0555);
+  std::string root = root_;
+  int code = as_nobody([&] {
+    HostDosConfig c;
+    c.drives = {{2, root}};
+    c.start_directory = root + "/work";
+    auto nd = make_host_dos(c);
+    CopyJob job(*nd, "A.TXT", "\\DEST\\", "\\DEST\\A.TXT");
+    job.look();
+    if (job.open_source() != 0) return 100;
+    return job.begin();
+  });
+  if (code < 0) GTEST_SKIP() << "cannot run as an unprivileged user";
+  EXPECT_EQ(code, 5);
+  EXPECT_EQ(entries_in(root_ + "/dest"), 0u);
+}
+
 TEST_F(CopyJobTest, ADestinationThatCannotTakeTheCopyLeavesNothing) {
   file("work/a.txt", "a");
   file("dest/file.txt", "a file, not a directory");
