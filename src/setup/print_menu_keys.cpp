@@ -13,7 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint16_t kAltP = 0x1900;
 constexpr uint16_t kMenuRangeX0 = 23 * 8, kMenuRangeX1 = 64 * 8;
 constexpr uint16_t kMenuRangeY0 = 5 * 8, kMenuRangeY1 = 22 * 8;
 constexpr uint16_t kMessagePause = 90;  // hundredths
@@ -138,7 +137,7 @@ void print_menu_key(PrintMenu& m, uint16_t k) {
       case key::f2:
         options(m);
         break;
-      case kAltP:
+      case key::alt_p:
         preview(m);
         break;
       case key::down:
