@@ -188,7 +188,12 @@ void emit_line_number(PrintCore& p) {
   }
   j.number_text_of = n;
   j.number_text_valid = true;
-  out_bytes(p, j.number_text, 5);
+  if (j.out_count + sizeof j.number_text <= static_cast<uint32_t>(kOutputCapacity)) {
+    std::memcpy(output_base(p) + j.out_count, j.number_text, sizeof j.number_text);
+    j.out_count = static_cast<uint16_t>(j.out_count + 5);
+  } else {
+    out_bytes(p, j.number_text, 5);
+  }
 }
 
 // Ends the output line: counts it (page break when due), then the line end, the left
