@@ -118,6 +118,10 @@ BatchInput classify_input(const std::string& path, bool read_once) {
   struct stat st {};
   bool stdin_named = path == "-";
   int rc = stdin_named ? ::fstat(0, &st) : ::stat(path.c_str(), &st);
+  if (rc != 0 && stdin_named) {
+    in.kind = BatchInput::Kind::stream;  // its open then says what is wrong
+    return in;
+  }
   if (rc != 0 || S_ISDIR(st.st_mode)) return in;  // the open then says what is wrong
   if (S_ISREG(st.st_mode) || S_ISBLK(st.st_mode)) {
     if (!stdin_named) return in;

@@ -1,5 +1,6 @@
 // The Print pull-down's keys and the actions of its items.
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/print_core.h"
@@ -13,7 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint16_t kAltP = 0x1900;
 constexpr uint16_t kMenuRangeX0 = 23 * 8, kMenuRangeX1 = 64 * 8;
 constexpr uint16_t kMenuRangeY0 = 5 * 8, kMenuRangeY1 = 22 * 8;
 constexpr uint16_t kMessagePause = 90;  // hundredths
@@ -56,7 +56,7 @@ void form_feed(PrintMenu& m) {
 void preview(PrintMenu& m) {
   PrintCore& p = m.p;
   int item = m.item;
-  uint8_t attr = p.con.cur_attr;
+  Keeper kept(p, keep::colour);
   uint8_t mode = p.settings.print_mode;
   // The preview counts the file that was under the browser's cursor when the menu opened;
   // the menu's window now covers part of that cell.
@@ -66,7 +66,7 @@ void preview(PrintMenu& m) {
   preview_pages(p, m.cursor_file);
   p.settings.print_mode = mode;
   restore_menu_window(p);
-  p.con.cur_attr = attr;
+  kept.restore();
   m.item = item;
   move_selection(p, kPrintMenuFrame, -1, item_row(item));
 }
@@ -138,7 +138,7 @@ void print_menu_key(PrintMenu& m, uint16_t k) {
       case key::f2:
         options(m);
         break;
-      case kAltP:
+      case key::alt_p:
         preview(m);
         break;
       case key::down:

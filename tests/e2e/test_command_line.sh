@@ -65,6 +65,10 @@ QUORVANIX_LPT1=file: expect 1 "QUORVANIX_LPT1='file:'" -- print --to lpt1 a.txt
 "$bin" print --to - --no-header a.txt > from_file
 printf 'one\ntwo\n' | "$bin" print --to - --no-header - > from_stdin || fail "print - failed"
 cmp -s from_file from_stdin || fail "standard input printed otherwise than the file"
+# Copies read it again: every copy is whole.
+"$bin" print --to - --no-header --copies 2 a.txt > from_file
+printf 'one\ntwo\n' | "$bin" print --to - --no-header --copies 2 - > from_stdin
+cmp -s from_file from_stdin || fail "the second copy of standard input is not whole"
 
 # A pipe read once streams: output comes at once, nothing is kept on disk.
 got="$(timeout 10 "$bin" print --to - --no-header <(yes text) | head -c 60 | wc -c)"

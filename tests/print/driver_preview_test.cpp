@@ -106,7 +106,7 @@ TEST_F(PreviewTest, CountsAndLineNumbersPastSixteenBits) {
   std::string printed = run_job();
   EXPECT_NE(printed.find("65536 x"), std::string::npos);
   EXPECT_NE(printed.find("70000 x"), std::string::npos);
-  EXPECT_EQ(count(printed, "    1 x"), 1);  // numbering never starts over
+  EXPECT_EQ(count(printed, "    1 x"), 1);  // numbering does not start over at 65,536
 }
 
 TEST_F(PreviewTest, WindowText) {
