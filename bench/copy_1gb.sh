@@ -18,6 +18,7 @@ g++ -std=c++20 -O2 -I "$here/../src" "$here/copy_file.cpp" "$build/libqv_files.a
   "$build/libqv_core.a" -ldl -o "$T/copy_file"
 mkdir "$T/src" "$T/dst"
 head -c 1073741824 /dev/urandom > "$T/src/big.bin"
+head -c 1024 /dev/urandom > "$T/src/small.bin"
 want="$(sha256sum < "$T/src/big.bin")"
 
 hyperfine --warmup 1 --runs 5 --export-json "$T/copy.json" \
@@ -32,18 +33,23 @@ hyperfine --warmup 2 --runs 20 -N --export-json "$T/move.json" \
   --prepare "sh -c 'mv $T/dst/big.bin $T/src/big.bin 2>/dev/null; true'" \
   -n "quorvanix move" "$T/copy_file move $T/src big.bin $T/dst" \
   -n "mv" "mv $T/src/big.bin $T/dst/big.bin"
+hyperfine --warmup 2 --runs 20 -N --export-json "$T/small.json" \
+  --prepare "sh -c 'mv $T/dst/small.bin $T/src/small.bin 2>/dev/null; true'" \
+  -n "quorvanix move 1 KB" "$T/copy_file move $T/src small.bin $T/dst"
 mv "$T/dst/big.bin" "$T/src/big.bin" 2>/dev/null || true
 [ "$(sha256sum < "$T/src/big.bin")" = "$want" ] || { echo "the moved file differs"; exit 1; }
 
-python3 - "$T/copy.json" "$T/move.json" <<'PY'
+python3 - "$T/copy.json" "$T/move.json" "$T/small.json" <<'PY'
 import json, sys
 def means(path):
     return {x["command"]: x["mean"] for x in json.load(open(path))["results"]}
-c, m = means(sys.argv[1]), means(sys.argv[2])
+c, m, s = means(sys.argv[1]), means(sys.argv[2]), means(sys.argv[3])
 gb = 1.0
 print()
 print(f"copy 1 GB: quorvanix {c['quorvanix copy']:.3f} s, cp {c['cp']:.3f} s, "
       f"speed ratio {c['cp'] / c['quorvanix copy']:.2f} x cp (at least 0.80 wanted)")
 print(f"move 1 GB: quorvanix {m['quorvanix move'] * 1000:.2f} ms, mv {m['mv'] * 1000:.2f} ms, "
-      f"speed ratio {m['mv'] / m['quorvanix move']:.2f} x mv")
+      f"speed ratio {m['mv'] / m['quorvanix move']:.2f} x mv (process start included)")
+print(f"move 1 KB: quorvanix {s['quorvanix move 1 KB'] * 1000:.2f} ms: the 1 GB move takes "
+      f"{m['quorvanix move'] / s['quorvanix move 1 KB']:.2f} x as long (a rename, whatever the size)")
 PY

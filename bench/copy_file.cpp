@@ -1,6 +1,8 @@
 // Copies or moves one file through the program's own copy path (the file layer and the
 // per-file copy job the copy screen runs), for bench/copy_1gb.sh.
-// Usage: copy_file copy|move SOURCE_DIR NAME DEST_DIR   (host paths; C: is the host root)
+// Usage: copy_file copy|move SOURCE_DIR NAME DEST_DIR   (host paths, both below the
+// directory above SOURCE_DIR, which is drive C:, as QUORVANIX_DRIVE_C would make it: the
+// layer then never lists the rest of the host, say a busy /tmp, to find its way)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,9 +12,9 @@
 
 namespace {
 
-// A host directory as a path on drive C:, which is the host root.
-std::string dos_dir(const std::string& host) {
-  std::string s = host;
+// A host directory below root as a path on drive C:.
+std::string dos_dir(const std::string& root, const std::string& host) {
+  std::string s = host.substr(root.size());
   for (char& c : s)
     if (c == '/') c = '\\';
   if (s.back() != '\\') s.push_back('\\');
@@ -27,10 +29,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   bool move = std::strcmp(argv[1], "move") == 0;
+  std::string source_dir = argv[2];
+  std::string root = source_dir.substr(0, source_dir.find_last_of('/'));
   qv::HostDosConfig c;
-  c.start_directory = argv[2];
+  c.drives = {{2, root}};
+  c.start_directory = source_dir;
   auto dos = qv::make_host_dos(c);
-  std::string dir = dos_dir(argv[4]);
+  std::string dir = dos_dir(root, argv[4]);
   qv::CopyJob job(*dos, argv[3], dir, dir + argv[3]);
   job.look();
   if (move) {

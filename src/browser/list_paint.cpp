@@ -5,6 +5,7 @@
 #include "browser/browser_parts.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 
@@ -114,14 +115,11 @@ void paint_file_list(BrowserCore& p) {
   start_page(p, p.browser.page_start < p.files.entry_count ? p.browser.page_start : 0);
   clear_rows(p, kFirstListRow, kLastListRow);
   paint_page(p);
-  uint8_t attr = p.con.cur_attr;
+  Keeper kept(p, keep::colour | keep::window);
   p.con.cur_attr = p.settings.normal_attr;
-  const uint8_t top = p.con.win_top, left = p.con.win_left, bottom = p.con.win_bottom,
-                right = p.con.win_right;
   set_window(p, 1, 29, 3, 51);
   clear_window(p);  // the sort box goes
-  set_window(p, top, left, bottom, right);
-  p.con.cur_attr = attr;
+  kept.restore();
   p.con.cur_row = kFirstListRow;
   p.con.cur_col = kFirstCellCol;
   flush_keys(p);
@@ -129,21 +127,20 @@ void paint_file_list(BrowserCore& p) {
 
 void next_page(BrowserCore& p) {
   if (!list_has_pages(p)) return;
-  uint8_t attr = p.con.cur_attr;
+  Keeper kept_colour(p, keep::colour);
   clear_rows(p, 1, kLastListRow);
-  const uint8_t top = p.con.win_top, left = p.con.win_left, bottom = p.con.win_bottom,
-                right = p.con.win_right;
+  Keeper kept_window(p, keep::window);
   p.con.cur_attr = p.settings.normal_attr;
   set_window(p, 0, 0, 2, 79);
   draw_frame(p);
-  set_window(p, top, left, bottom, right);
+  kept_window.restore();
   draw_title_line(p);
   uint16_t first = p.browser.paint_counter >= p.files.entry_count ? 0 : p.browser.paint_counter;
   start_page(p, first);
   paint_page(p);
   p.con.cur_row = kFirstListRow;
   p.con.cur_col = kFirstCellCol;
-  p.con.cur_attr = attr;
+  kept_colour.restore();
   show_page_marker(p);
 }
 

@@ -23,6 +23,8 @@ struct MainFlags {
   uint16_t pointer_save_x = 13 * 8, pointer_save_y = 5 * 8;
   // Where the pointer stood when the default settings screen last closed.
   uint16_t settings_pointer_x = 40 * 8, settings_pointer_y = 12 * 8;
+  // The colour setup's chosen item (1 NORMAL to 5 CURSOR), kept from one use to the next.
+  uint8_t colour_item = 1;
   uint16_t quit_answer = 0;
   uint8_t entry_kind = 2;  // 0 directory, 1 file, 2 no such entry
   uint16_t entry_attribute = 0;  // DOS attributes of the entry under the cursor, as last read

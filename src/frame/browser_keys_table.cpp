@@ -70,10 +70,10 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
       {key::f5, [&p] { make_directory(p); }, T::main},
       {key::alt_r, [&p] { rename_entry(p); }, T::main},
       {key::alt_i, [&p] { toggle_info_line(p); }, T::loop},
-      // Screens not in this build yet: mouse buttons, scroll speed.
-      {key::ctrl_b, [] {}, T::main},
-      {key::ctrl_s, [] {}, T::main},
-      // The colour setup sets refresh_request when the colours changed.
+      // The mouse: button exchange, the viewer's scroll speed.
+      {key::ctrl_b, [&p] { toggle_mouse_buttons(p); }, T::main},
+      {key::ctrl_s, [&p] { set_scroll_speed(p); }, T::main},
+      // The colour setup sets refresh_request again as it opens.
       {key::alt_c,
        [&p] {
          p.flags.refresh_request = false;

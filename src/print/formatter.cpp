@@ -70,7 +70,7 @@ void emit_blanks(PrintCore& p, uint32_t n) {
   if (n == 0 || muted(p.job)) return;
   while (n > 0) {
     uint32_t k = n < sizeof kBlanks.b ? n : sizeof kBlanks.b;
-    out_bytes_from_32(p, kBlanks.b, k);
+    out_bytes_from_64(p, kBlanks.b, k);
     n -= k;
   }
 }
@@ -97,8 +97,8 @@ void emit_line_head(PrintCore& p) {
 void emit_line(PrintCore& p) {
   PrintJob& j = p.job;
   emit_line_head(p);
-  static_assert(sizeof j.line_text >= 32, "short lines go as one fixed copy");
-  if (j.line_len && !muted(j)) out_bytes_from_32(p, j.line_text, j.line_len);
+  static_assert(sizeof j.line_text >= 64, "short lines go as fixed copies");
+  if (j.line_len && !muted(j)) out_bytes_from_64(p, j.line_text, j.line_len);
   j.line_len = 0;
   j.line_spilled = false;
 }
@@ -188,7 +188,12 @@ void emit_line_number(PrintCore& p) {
   }
   j.number_text_of = n;
   j.number_text_valid = true;
-  out_bytes(p, j.number_text, 5);
+  if (j.out_count + sizeof j.number_text <= static_cast<uint32_t>(kOutputCapacity)) {
+    std::memcpy(output_base(p) + j.out_count, j.number_text, sizeof j.number_text);
+    j.out_count = static_cast<uint16_t>(j.out_count + 5);
+  } else {
+    out_bytes(p, j.number_text, 5);
+  }
 }
 
 // Ends the output line: counts it (page break when due), then the line end, the left

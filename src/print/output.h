@@ -45,10 +45,13 @@ inline void out_bytes(PrintCore& p, const uint8_t* data, uint32_t count) {
   }
   p.job.out_count = static_cast<uint16_t>(p.job.out_count + count);
 }
-// The same for a source with at least 32 readable bytes: short runs go as one fixed copy.
-inline void out_bytes_from_32(PrintCore& p, const uint8_t* data, uint32_t count) {
-  if (count <= 32 && p.job.out_count + 32u <= static_cast<uint32_t>(kOutputCapacity)) {
-    std::memcpy(output_base(p) + p.job.out_count, data, 32);
+// The same for a source with at least 64 readable bytes: short runs go as one or two
+// fixed copies.
+inline void out_bytes_from_64(PrintCore& p, const uint8_t* data, uint32_t count) {
+  if (count <= 64 && p.job.out_count + 64u <= static_cast<uint32_t>(kOutputCapacity)) {
+    uint8_t* to = output_base(p) + p.job.out_count;
+    std::memcpy(to, data, 32);
+    if (count > 32) std::memcpy(to + 32, data + 32, 32);
     p.job.out_count = static_cast<uint16_t>(p.job.out_count + count);
     return;
   }

@@ -53,7 +53,7 @@ struct PrintJob {
   uint16_t line_count = 0;
   uint32_t line_number = 0;
   // The five columns of line number number_text_of, kept to count on from.
-  uint8_t number_text[5] = {};
+  uint8_t number_text[8] = {};  // eight, so the five go out as one fixed copy
   uint32_t number_text_of = 0;
   bool number_text_valid = false;
   uint32_t sheet_number = 0;

@@ -98,7 +98,8 @@ inline __attribute__((always_inline)) RunTaken scan_run(const TextRun& r) {
     uint32_t took = take >= 32 ? ~0u : (1u << take) - 1u;
     seen_printable |= printable & took;
     if (r.out_of) {
-      uint32_t high = V::mask(v >= V::splat(0x7F)) & took;
+      // 7Fh and up carry into the sign bit by one (FFh, which does not, is never taken).
+      uint32_t high = V::mask(v + V::splat(1)) & took;
       while (high) {
         uint32_t b = static_cast<uint32_t>(__builtin_ctz(high));
         r.text[k + b] = r.out_of[r.in[k + b]];

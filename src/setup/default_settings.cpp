@@ -64,7 +64,7 @@ void run_action(PrintCore& p, SettingsAction a) {
       colour_setup(p);
       break;
     case SettingsAction::pointer:
-      mouse_pointer_setup(p);
+      pointer_setup(p);
       break;
     case SettingsAction::device:
       select_output_device(p);

@@ -1,5 +1,6 @@
 // The Print pull-down's keys and the actions of its items.
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/print_core.h"
@@ -55,7 +56,7 @@ void form_feed(PrintMenu& m) {
 void preview(PrintMenu& m) {
   PrintCore& p = m.p;
   int item = m.item;
-  uint8_t attr = p.con.cur_attr;
+  Keeper kept(p, keep::colour);
   uint8_t mode = p.settings.print_mode;
   // The preview counts the file that was under the browser's cursor when the menu opened;
   // the menu's window now covers part of that cell.
@@ -65,7 +66,7 @@ void preview(PrintMenu& m) {
   preview_pages(p, m.cursor_file);
   p.settings.print_mode = mode;
   restore_menu_window(p);
-  p.con.cur_attr = attr;
+  kept.restore();
   m.item = item;
   move_selection(p, kPrintMenuFrame, -1, item_row(item));
 }

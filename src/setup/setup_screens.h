@@ -26,9 +26,12 @@ void help_screen(PrintCore& p);
 bool info_screen(PrintCore& p, bool wait);
 // The Alt-key, Ctrl-key or mouse summary (Alt-A, Ctrl-A, F10 and the Help pull-down).
 void show_key_summary(PrintCore& p, KeySummary which);
-// Reached from the default settings screen and the browser; these set refresh_request
-// when the colours changed, so the main loop restarts with them.
-void colour_setup(PrintCore& p);         // C, Alt-C
-void mouse_pointer_setup(PrintCore& p);  // U
+// The colour setup (C on the settings screen, Alt-C): sets refresh_request as it opens,
+// so the main loop restarts and every screen takes the new colours.
+void colour_setup(PrintCore& p);
+// The mouse: scroll speed (Ctrl-S), button exchange (Ctrl-B), the pointer screen (U).
+void set_scroll_speed(PrintCore& p);
+void toggle_mouse_buttons(PrintCore& p);
+void pointer_setup(PrintCore& p);
 
 }  // namespace qv

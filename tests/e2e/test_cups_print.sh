@@ -38,7 +38,7 @@ expected="$work/expected.bin"
 
 QUORVANIX_LPT1=cups:qvraw "$bin" print "${opts[@]}" --to LPT1 job.txt || fail "print --to LPT1 failed"
 want=$(stat -c %s "$expected")
-for _ in $(seq 100); do
+for _ in $(seq "$QV_WAIT_TRIES"); do
   [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want" ] && break
   sleep 0.1
 done
@@ -49,7 +49,7 @@ echo "ok: raw CUPS job matches ($want bytes)"
 # The configured device (no --to): LPT1 is the default output device.
 rm -f "$cap" "$cap.title" "$cap.type"
 QUORVANIX_LPT1=cups:qvraw "$bin" print "${opts[@]}" job.txt || fail "print to the configured LPT1 failed"
-for _ in $(seq 100); do
+for _ in $(seq "$QV_WAIT_TRIES"); do
   [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want" ] && break
   sleep 0.1
 done
@@ -64,7 +64,7 @@ if command -v iconv >/dev/null; then
   tr -d '\000-\010\013\016-\037' < "$expected" | iconv -f CP437 -t UTF-8 > "$work/expected.utf8" ||
     fail "iconv failed"
   want_text=$(stat -c %s "$work/expected.utf8")
-  for _ in $(seq 100); do
+  for _ in $(seq "$QV_WAIT_TRIES"); do
     [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want_text" ] && break
     sleep 0.1
   done
@@ -97,7 +97,7 @@ if command -v tmux >/dev/null; then
   (cd "$work/files" && VOVIDADE="$work/qvcfg" "$bin" print --to - a.txt) > "$work/browser_expected.bin" ||
     fail "print of the browser's file to standard output failed"
   want_b=$(stat -c %s "$work/browser_expected.bin")
-  for _ in $(seq 100); do
+  for _ in $(seq "$QV_WAIT_TRIES"); do
     [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want_b" ] && break
     sleep 0.1
   done

@@ -157,7 +157,7 @@ if command -v tmux >/dev/null; then
   t send-keys -t qv p
   wait_screen "[R]edirect to file"
   t send-keys -t qv p
-  for _ in $(seq 100); do [ -s "$out/pdf.title" ] && break; sleep 0.1; done
+  for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$out/pdf.title" ] && break; sleep 0.1; done
   qv_tmux_stop
   [ -s "$out/pdf.title" ] || fail "the full-screen program's job never reached the queue"
   [ "$(cat "$out/pdf.title")" = "2 files" ] || fail "the full-screen job is named '$(cat "$out/pdf.title")', not '2 files'"

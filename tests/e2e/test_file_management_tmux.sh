@@ -79,41 +79,33 @@ list_ready "MADE"
 # Now: root label, "..", MADE, SUB, A.TXT, B.BIN, C.TXT.
 
 # --- copy and move through the File pull-down -----------------------------------------
+cell 5; keys Space  # A.TXT
+cell 6; keys Space  # B.BIN
 keys f
-if seen "[C]opy   tagged files" 30; then
-  keys Escape
-  wait_gone "[C]opy   tagged files"
-  cell 5; keys Space  # A.TXT
-  cell 6; keys Space  # B.BIN
-  keys f
-  wait_for "[C]opy   tagged files"
-  keys c
-  wait_for "Enter path to copy to:"
-  keys -l D:
-  keys Enter
-  until_true test -f "$work/dest/b.bin" || fail "nothing was copied"
-  wait_gone "Copying to:"
-  [ "$(sum "$work/dest/a.txt")" = "$sum_a" ] || fail "the copy of a.txt differs"
-  [ "$(sum "$work/dest/b.bin")" = "$sum_b" ] || fail "the copy of b.bin differs"
-  [ "$(sum "$work/files/b.bin")" = "$sum_b" ] || fail "the source b.bin changed"
-  [ "$(ls -A "$work/dest" | wc -l)" -eq 2 ] || fail "dest holds more: $(ls -A "$work/dest")"
+wait_for "[C]opy   tagged files"
+keys c
+wait_for "Enter path to copy to:"
+keys -l D:
+keys Enter
+until_true test -f "$work/dest/b.bin" || fail "nothing was copied"
+wait_gone "Copying to:"
+[ "$(sum "$work/dest/a.txt")" = "$sum_a" ] || fail "the copy of a.txt differs"
+[ "$(sum "$work/dest/b.bin")" = "$sum_b" ] || fail "the copy of b.bin differs"
+[ "$(sum "$work/files/b.bin")" = "$sum_b" ] || fail "the source b.bin changed"
+[ "$(ls -A "$work/dest" | wc -l)" -eq 2 ] || fail "dest holds more: $(ls -A "$work/dest")"
 
-  cell 7; keys Space  # C.TXT
-  keys f
-  wait_for "[M]ove   tagged files"
-  keys m
-  wait_for "Enter path to move files to:"
-  keys -l "${work//\//\\}\\files\\SUB"
-  keys Enter
-  until_true test -f "$work/files/sub/c.txt" || fail "nothing was moved"
-  [ "$(sum "$work/files/sub/c.txt")" = "$sum_c" ] || fail "the moved c.txt differs"
-  [ ! -e "$work/files/c.txt" ] || fail "the moved file is still in its old place"
-  list_ready "B.BIN"
-  screen | grep -qF "C.TXT" && fail "the list still shows the moved file"
-else
-  echo "note: no File pull-down in this build: copy, move and the tagged delete not driven"
-  drove_file_menu=no
-fi
+cell 7; keys Space  # C.TXT
+keys f
+wait_for "[M]ove   tagged files"
+keys m
+wait_for "Enter path to move files to:"
+keys -l "${work//\//\\}\\files\\SUB"
+keys Enter
+until_true test -f "$work/files/sub/c.txt" || fail "nothing was moved"
+[ "$(sum "$work/files/sub/c.txt")" = "$sum_c" ] || fail "the moved c.txt differs"
+[ ! -e "$work/files/c.txt" ] || fail "the moved file is still in its old place"
+list_ready "B.BIN"
+screen | grep -qF "C.TXT" && fail "the list still shows the moved file"
 
 # --- rename (Alt-R) --------------------------------------------------------------------
 list_ready "B.BIN"
@@ -136,28 +128,20 @@ keys y
 until_true test ! -e "$work/files/made" || fail "Alt-D left the directory"
 wait_gone " DELETE  FILE?"
 wait_for "MADE        ▒"  # marked as deleted until the next scan
-if [ "${drove_file_menu:-yes}" = yes ]; then
-  list_ready "RENAMED.BIN"
-  cell 6; keys Space  # RENAMED.BIN (MADE is still listed, marked, until the rescan)
-  keys f
-  wait_for "[D]elete tagged files"
-  keys d
-  wait_for "DELETE ALL OF THE MARK FILES !! (y/n)"
-  keys y
-  until_true test ! -e "$work/files/renamed.bin" || fail "the tagged delete left the file"
-  wait_for "1 File(s) Deleted."
-fi
+list_ready "RENAMED.BIN"
+cell 6; keys Space  # RENAMED.BIN (MADE is still listed, marked, until the rescan)
+keys f
+wait_for "[D]elete tagged files"
+keys d
+wait_for "DELETE ALL OF THE MARK FILES !! (y/n)"
+keys y
+until_true test ! -e "$work/files/renamed.bin" || fail "the tagged delete left the file"
+wait_for "1 File(s) Deleted."
 [ "$(sum "$work/files/a.txt")" = "$sum_a" ] || fail "a.txt changed"
-if [ "${drove_file_menu:-yes}" = yes ]; then
-  [ "$(sum "$work/files/sub/c.txt")" = "$sum_c" ] || fail "the moved file changed"
-fi
+[ "$(sum "$work/files/sub/c.txt")" = "$sum_c" ] || fail "the moved file changed"
 
 keys Escape
 wait_for "Quit"
 keys y
-if [ "${drove_file_menu:-yes}" = yes ]; then
-  echo "ok: copy, move, make directory, rename, Alt-D and the tagged delete"
-else
-  echo "ok: make directory, rename and Alt-D (no File pull-down in this build)"
-fi
+echo "ok: copy, move, make directory, rename, Alt-D and the tagged delete"
 exit 0

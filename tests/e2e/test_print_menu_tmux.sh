@@ -62,7 +62,7 @@ screen | grep -qF "Lpt1" || fail "no device label in the menu's tab"
 screen | grep -qF "Filter OFF" || fail "no filter indicator"
 keys n
 keys p
-for _ in $(seq 50); do
+for _ in $(seq "$QV_WAIT_TRIES"); do
   [ -s "$work/out.prn" ] && break
   sleep 0.1
 done
@@ -87,7 +87,7 @@ keys Escape
 wait_for "Quit Quorvanix?"
 keys y
 cfg="$work/cfg/quor6.cfg"
-for _ in $(seq 50); do [ -s "$cfg" ] && break; sleep 0.1; done
+for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
 [ -s "$cfg" ] || fail "no configuration file written"
 record=$(od -An -tx1 -v -j 96 -N 11 "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 [ "$record" = "1b 40 1b 74 01 ff ff ff ff ff ff" ] || fail "Initialize in the record: $record"

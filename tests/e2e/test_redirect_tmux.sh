@@ -65,7 +65,7 @@ redirect() {  # name
 }
 
 redirect OUT.TXT
-for _ in $(seq 50); do [ -f "$work/files/OUT.TXT" ] && break; sleep 0.1; done
+for _ in $(seq "$QV_WAIT_TRIES"); do [ -f "$work/files/OUT.TXT" ] && break; sleep 0.1; done
 wait_gone "Enter Filename to Redirect"
 [ -f "$work/files/OUT.TXT" ] || fail "the redirect file was not created"
 same || fail "redirect file holds: $(od -c "$work/files/OUT.TXT" | head -5)"
@@ -84,13 +84,13 @@ redirect OUT.TXT
 wait_for "File Exist!  Overwrite? (y/n)"
 keys y
 wait_gone "Overwrite?"
-for _ in $(seq 50); do same && break; sleep 0.1; done
+for _ in $(seq "$QV_WAIT_TRIES"); do same && break; sleep 0.1; done
 same || fail "Y did not write the file anew: $(od -c "$work/files/OUT.TXT" | head -5)"
 
 # Quit through the quit prompt.
 keys Escape
 wait_for "Quit Quorvanix?"
 keys y
-for _ in $(seq 50); do t has-session -t "$session" 2>/dev/null || break; screen | grep -q "Quit" || break; sleep 0.1; done
+for _ in $(seq "$QV_WAIT_TRIES"); do t has-session -t "$session" 2>/dev/null || break; screen | grep -q "Quit" || break; sleep 0.1; done
 echo "ok: redirect writes, asks before overwriting, N keeps, Y rewrites"
 exit 0

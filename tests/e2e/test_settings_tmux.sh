@@ -12,10 +12,10 @@ command -v od >/dev/null || { echo "SKIP: od is not installed"; exit 77; }
 
 work=$(mktemp -d)
 session="qv"
-sock="qv_settings_$$"  # a private server: no other test or user config in the way
-t() { tmux -L "$sock" -f /dev/null "$@"; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
+qv_tmux_init "$work"
 cleanup() {
-  t kill-server 2>/dev/null
+  qv_tmux_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -29,9 +29,9 @@ fail() {
   exit 1
 }
 screen() { t capture-pane -p -t "$session"; }
-# Waits up to 10 s for a text on the screen.
+# Waits for a text on the screen.
 wait_for() {
-  for _ in $(seq 100); do
+  for _ in $(seq "$QV_WAIT_TRIES"); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.1
   done
@@ -40,9 +40,9 @@ wait_for() {
 keys() { t send-keys -t "$session" "$@"; sleep 0.2; }
 bytes() { od -An -tx1 -v -j "$1" -N "$2" "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
-t new-session -d -s "$session" -x 80 -y 25 \
+qv_tmux_start "$session" \
   "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/cfg' '$bin'; sleep 5" ||
-  { echo "SKIP: tmux cannot start a session here"; exit 77; }
+  { echo "FAIL: $QV_TMUX_ERROR"; exit 1; }
 
 # No configuration file yet: the title screen waits.
 wait_for "Press a key"
@@ -85,7 +85,7 @@ keys Escape
 wait_for "Quit Quorvanix?"
 keys y
 cfg="$work/cfg/quor6.cfg"
-for _ in $(seq 50); do [ -s "$cfg" ] && break; sleep 0.1; done
+for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
 [ -s "$cfg" ] || fail "no configuration file written"
 [ "$(stat -c %s "$cfg")" = 362 ] || fail "the record is not 362 bytes"
 [ "$(bytes 311 1)" = "02" ] || fail "output_device: $(bytes 311 1)"

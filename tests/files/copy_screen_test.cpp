@@ -38,6 +38,10 @@ TEST_F(CopyScreen, PromptFieldKeepsLongPathsInsideItsWindow) {
   EXPECT_EQ(m->char_at(16, 72), 0xBA) << "the frame stays";
   EXPECT_EQ(m->text(16, 73, 7), under.substr(1));
   EXPECT_EQ(m->cursor_col, 71);
+  start();
+  p->flags.move_mode = 1;
+  EXPECT_FALSE(run([](PrintCore& q) { copy_files(q); }));
+  EXPECT_EQ(m->text(15, 26, 28), "Enter path to move files to:");
 }
 
 TEST_F(CopyScreen, CancelOrAnEmptyLineCopiesNothing) {
@@ -149,7 +153,9 @@ TEST_F(CopyScreen, MoveRenamesAndReplacesOnlyWhenAsked) {
   start();
   tag("A.TXT");
   tag("B.TXT");
+  watch_pauses();
   ASSERT_TRUE(copy_to("\\DEST", {'n'}, true));
+  EXPECT_TRUE(seen_text("Moving  to: \\DEST\\B.TXT"));
   EXPECT_EQ(bytes("DEST/a.txt"), "moved");
   EXPECT_FALSE(fs::exists(host("WORK/a.txt")));
   EXPECT_EQ(bytes("WORK/b.txt"), "kept here");

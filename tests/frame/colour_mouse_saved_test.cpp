@@ -1,0 +1,120 @@
+// Whole runs through the colour and mouse screens: each setting lands at its offset of
+// the saved record after the quit prompt, the restart shows the new colours, and a
+// monochrome terminal keeps its own configuration file.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "console/input.h"
+#include "console/settings_record.h"
+#include "frame/program_run.h"
+#include "program_on_headless.h"
+
+namespace qv {
+namespace {
+
+std::string record_file(const SettingsRecord& r) {
+  return std::string(reinterpret_cast<const char*>(r.bytes()), kSettingsSize);
+}
+
+// A key pressed while the program waits: behind a mouse move, so a key flush before a
+// wait does not take it.
+void press(HeadlessMachine& m, std::initializer_list<uint16_t> keys) {
+  for (uint16_t k : keys) {
+    m.mouse_move(40, 12);
+    m.key(k);
+  }
+}
+
+// The record the runs start from: no title screen, colours unlike the palette's picks.
+SettingsRecord start_record() {
+  SettingsRecord r = default_record();
+  r.show_title = 0;
+  return r;
+}
+
+TEST(ColourMouseSaved, EachSettingLandsAtItsOffset) {
+  using M = HeadlessMachine;
+  struct {
+    const char* what;
+    std::function<void(M&)> script;  // from the browser back to the browser
+    size_t offset;
+    std::string bytes;
+  } cases[] = {
+      {"Alt-C, MARK", [](M& m) { press(m, {key::alt_c, 'm', key::down, key::down, key::right,
+                                            key::enter, key::esc}); },
+       2, "\x21"},
+      {"C on the settings screen, TODAY",
+       [](M& m) { press(m, {'s', 's', 'c', 't', key::enter, key::esc, key::esc}); }, 4,
+       std::string(1, '\0')},
+      {"Ctrl-S", [](M& m) { press(m, {key::ctrl_s, '4', '5', key::enter}); }, 192, "\x2D"},
+      {"Ctrl-B", [](M& m) { press(m, {key::ctrl_b}); }, 190, "\x01"},
+      {"Ctrl-B twice", [](M& m) { press(m, {key::ctrl_b, key::ctrl_b}); }, 190,
+       std::string(1, '\0')},
+      {"U on the settings screen",
+       [](M& m) {
+         press(m, {'s', 's', 'u', 'x'});  // the pointer screen waits for the clicks
+         m.click(63, 5);
+         m.click(4, 9);
+         m.click(51, 2);
+         press(m, {key::esc, key::esc});  // the settings screen, the Set pull-down
+       },
+       316, "\x43\x12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ProgramOnHeadless t;
+    t.disk.write("notes.txt", "hello\r\n");
+    SettingsRecord r = start_record();
+    t.config.write("quor6.cfg", record_file(r));
+    c.script(t.m);
+    press(t.m, {key::esc, 'y'});
+    EXPECT_NO_THROW(run_program(t.p)) << t.m.dump();
+    std::string saved = t.config.read("quor6.cfg");
+    ASSERT_EQ(saved.size(), kSettingsSize);
+    EXPECT_EQ(saved.substr(c.offset, c.bytes.size()), c.bytes);
+    std::string before = record_file(r);
+    for (size_t i = 0; i < kSettingsSize; ++i) {
+      bool changed = i >= c.offset && i < c.offset + c.bytes.size();
+      bool working = i == 309 || i == 310 || i == 205 || i == 206;
+      if (!changed && !working) {
+        EXPECT_EQ(saved[i], before[i]) << "offset " << i;
+      }
+    }
+  }
+}
+
+// The colour setup restarts the main loop: the menu bar and the next pull-down are drawn
+// in the new MARK colour.
+TEST(ColourMouseSaved, RestartShowsTheNewMarkColour) {
+  test::ProgramOnHeadless t;
+  t.disk.write("notes.txt", "hello\r\n");
+  t.config.write("quor6.cfg", record_file(start_record()));
+  press(t.m, {key::alt_c, 'm', key::down, key::down, key::right, key::enter, key::esc, 's'});
+  EXPECT_THROW(run_program(t.p), ScriptEnd);
+  EXPECT_EQ(t.p.settings.mark_attr, 0x21);
+  EXPECT_EQ(t.p.flags.menu_attr, 0x21);
+  EXPECT_EQ(t.m.text(6, 55, 10), "[S]ettings") << t.m.dump();
+  EXPECT_EQ(t.m.attr_at(5, 51), 0x21);  // the pull-down's frame
+  EXPECT_EQ(t.m.attr_at(8, 60), 0x21);  // and its background
+}
+
+// On a monochrome terminal colours go to the monochrome file; the colour file is never
+// written.
+TEST(ColourMouseSaved, MonochromeKeepsItsOwnFile) {
+  test::ProgramOnHeadless t(DisplayKind::mda);
+  t.disk.write("notes.txt", "hello\r\n");
+  std::string colour_file = record_file(start_record());
+  t.config.write("quor6.cfg", colour_file);
+  t.config.write("quor6m.cfg", colour_file);
+  press(t.m, {key::alt_c, key::down, key::enter, key::esc, key::esc, 'y'});
+  EXPECT_NO_THROW(run_program(t.p)) << t.m.dump();
+  EXPECT_EQ(t.config.read("quor6.cfg"), colour_file);
+  std::string mono = t.config.read("quor6m.cfg");
+  ASSERT_EQ(mono.size(), kSettingsSize);
+  EXPECT_EQ(mono[0], '\x10');
+}
+
+}  // namespace
+}  // namespace qv
