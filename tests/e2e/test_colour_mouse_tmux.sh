@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The colour and mouse screens end to end: a colour picked on the colour setup (Alt-C),
+# the output device stepped on the settings screen, the scroll speed (Ctrl-S) and the
+# button exchange (Ctrl-B); then quit and read the changed bytes back from the record.
+set -u
+bin=${1:?usage: test_colour_mouse_tmux.sh path/to/quorvanix}
+bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
+[ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
+command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
+command -v od >/dev/null || { echo "SKIP: od is not installed"; exit 77; }
+
+work=$(mktemp -d)
+session="qv"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
+qv_tmux_init "$work"
+cleanup() {
+  qv_tmux_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/cfg" "$work/files"
+printf 'Hello\r\n' > "$work/files/a.txt"
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen ---"
+  t capture-pane -p -t "$session" 2>/dev/null
+  exit 1
+}
+screen() { t capture-pane -p -t "$session"; }
+wait_for() {
+  for _ in $(seq "$QV_WAIT_TRIES"); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never saw '$1'"
+}
+wait_gone() {
+  for _ in $(seq "$QV_WAIT_TRIES"); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "'$1' stayed"
+}
+keys() { t send-keys -t "$session" "$@"; sleep 0.2; }
+bytes() { od -An -tx1 -v -j "$1" -N "$2" "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+qv_tmux_start "$session" \
+  "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/cfg' '$bin'; sleep 5" ||
+  { echo "FAIL: $QV_TMUX_ERROR"; exit 1; }
+
+wait_for "Press a key"
+keys Space
+wait_for "A.TXT"
+
+# The colour setup: MARK gets the palette's row 3, column 61 (attribute 21h).
+keys M-c
+wait_for "Pick one of these to change colors"
+wait_for "in NORMAL   text."
+keys m
+wait_for "in MARK     text."
+keys Down Down Right Enter
+keys Escape
+wait_for "A.TXT"
+wait_gone "Pick one of these"
+
+# The output device, one step on the settings screen.
+keys s
+wait_for "[S]ettings"
+keys s
+wait_for "DEFAULT SETTINGS  ::: [Esc] to leave"
+keys t
+wait_for "T-printer Lpt2"
+keys Escape
+keys Escape
+wait_for "A.TXT"
+
+# The scroll speed, then the buttons exchanged (send-keys gives Ctrl-B to the program,
+# not to tmux's prefix).
+keys C-s
+wait_for "Enter mouse scroll speed (0-100)"
+keys -l "45"
+keys Enter
+wait_gone "Enter mouse scroll speed"
+keys C-b
+wait_for "MOUSE BUTTONS REVERSE"
+wait_gone "MOUSE BUTTONS REVERSE"
+
+keys Escape
+wait_for "Quit Quorvanix?"
+keys y
+cfg="$work/cfg/quor6.cfg"
+for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
+[ -s "$cfg" ] || fail "no configuration file written"
+[ "$(stat -c %s "$cfg")" = 362 ] || fail "the record is not 362 bytes"
+[ "$(bytes 2 1)" = "21" ] || fail "mark_attr: $(bytes 2 1)"
+[ "$(bytes 311 1)" = "01" ] || fail "output_device: $(bytes 311 1)"
+[ "$(bytes 192 1)" = "2d" ] || fail "mouse_scroll_speed: $(bytes 192 1)"
+[ "$(bytes 190 1)" = "01" ] || fail "mouse_swap: $(bytes 190 1)"
+echo "PASS"
