@@ -1,7 +1,7 @@
 // Reading the typed destination: drives, the root rule, the text check, bad colons.
-#include <gtest/gtest.h>
-
 #include "files/copy_destination.h"
+
+#include <gtest/gtest.h>
 
 namespace qv {
 namespace {

@@ -1,12 +1,13 @@
 // One file's copy or move on real directory trees: exact bytes and times, the same file
 // under every name, full disks, Esc, sources that cannot be read, no handle leaks.
+#include "files/copy_job.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <random>
 
-#include "files/copy_job.h"
 #include "host/dos_fixture.h"
 #include "support/small_disk.h"
 
@@ -74,6 +75,30 @@ TEST_F(CopyJobTest, CopiesExactBytesAndTimeThroughStepsOfTheBuffersUnit) {
   EXPECT_EQ(entries_in(root_ + "/dest"), 1u);
 }
 
+TEST_F(CopyJobTest, LongAndLowerCaseNamesAreKeptByCopyAndMove) {
+  file("work/A Long Report.txt", "report");
+  file("work/lower.txt", "lower");
+  file("dest/A Long Report.txt", "older report");
+  Dos& d = work();
+  const std::string alias = alias_of(d, "A*.TXT");
+  ASSERT_FALSE(alias.empty());
+  for (const std::string& name : {alias, std::string("LOWER.TXT")}) {
+    CopyJob job(d, name, "\\DEST\\", "\\DEST\\" + name);
+    job.look();
+    ASSERT_EQ(job.open_source(), 0);
+    ASSERT_EQ(job.begin(), 0);
+    ASSERT_EQ(copy_all(job), CopyStep::whole) << name;
+  }
+  EXPECT_EQ(slurp("dest/A Long Report.txt"), "report");
+  EXPECT_EQ(slurp("dest/lower.txt"), "lower");
+  EXPECT_EQ(entries_in(root_ + "/dest"), 2u);
+  dir("work/sub");
+  CopyJob move(d, alias, "\\WORK\\SUB\\", "\\WORK\\SUB\\" + alias);
+  move.look();
+  ASSERT_EQ(move.rename_source(false), 0);
+  EXPECT_EQ(slurp("work/sub/A Long Report.txt"), "report");
+}
+
 TEST_F(CopyJobTest, NewCopyDateGivesTheTimeOfCopying) {
   file("work/a.txt", "a");
   struct timespec t[2] = {{1000, 0}, {1000, 0}};
@@ -110,10 +135,14 @@ TEST_F(CopyJobTest, TheSameFileUnderAnyNameIsFound) {
     const char* dir;
     bool same;
   } cases[] = {
-      {"B.TXT", "\\WORK\\", true},       {"B.TXT", "\\WORK\\.\\", true},
-      {"B.TXT", "\\DEST\\..\\WORK\\", true}, {"B.TXT", "\\HERE\\", true},
-      {"B.TXT", "E:\\", true},           {"B.TXT", "\\DEST\\", true},  // a hard link
-      {"B.TXT", "D:\\", true},           {alias.c_str(), "\\HERE\\", true},
+      {"B.TXT", "\\WORK\\", true},
+      {"B.TXT", "\\WORK\\.\\", true},
+      {"B.TXT", "\\DEST\\..\\WORK\\", true},
+      {"B.TXT", "\\HERE\\", true},
+      {"B.TXT", "E:\\", true},
+      {"B.TXT", "\\DEST\\", true},  // a hard link
+      {"B.TXT", "D:\\", true},
+      {alias.c_str(), "\\HERE\\", true},
       {alias.c_str(), "\\DEST\\", false},
   };
   for (const auto& k : cases) {
@@ -135,8 +164,10 @@ TEST_F(CopyJobTest, RoomCheckForReplacingIsSixtyFourBit) {
     uint64_t free;
     bool room;
   } cases[] = {
-      {"\\DEST\\SMALL.BIN", 2999, false}, {"\\DEST\\SMALL.BIN", 3000, true},
-      {"\\DEST\\LARGE.BIN", 0, true},     {"\\DEST\\SMALL.BIN", 1ull << 40, true},
+      {"\\DEST\\SMALL.BIN", 2999, false},
+      {"\\DEST\\SMALL.BIN", 3000, true},
+      {"\\DEST\\LARGE.BIN", 0, true},
+      {"\\DEST\\SMALL.BIN", 1ull << 40, true},
   };
   for (const auto& k : cases) {
     CopyJob job(d, "SRC.BIN", "\\DEST\\", k.dest);

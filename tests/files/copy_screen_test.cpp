@@ -129,7 +129,7 @@ TEST_F(CopyScreen, NeverOntoItselfWhateverNameTheDestinationHas) {
   for (bool move : {false, true}) {
     for (const char* t : typed) {
       start({{3, host("HERE")}});  // D: is the same directory under another letter
-      int drives = 0;  // D: holds the start directory most closely: go back to C:\WORK
+      int drives = 0;              // D: holds the start directory most closely: go back to C:\WORK
       ASSERT_EQ(p->dos().select_drive(2, drives), 0);
       ASSERT_EQ(p->dos().change_directory("\\WORK"), 0);
       paint();

@@ -71,9 +71,8 @@ TEST_F(DeleteScreen, AltDOnEveryKindOfEntry) {
     const char* name;
     bool deleted;
   } cases[] = {
-      {"EMPTY", true},   {"FULL", false},    {"..", false},       {".", false},
-      {"PLAIN.TXT", true},
-      {"RO.TXT", false}, {"GONE.TXT", false}, {"DLINK", true},    {"FLINK", true},
+      {"EMPTY", true},   {"FULL", false},     {"..", false},   {".", false},    {"PLAIN.TXT", true},
+      {"RO.TXT", false}, {"GONE.TXT", false}, {"DLINK", true}, {"FLINK", true},
   };
   start();
   fs::remove(host("WORK/gone.txt"));  // vanished after it was listed

@@ -58,9 +58,9 @@ TEST_F(DosFixture, IdentitySeesTheSameFileThroughEveryName) {
     const char* name;
     bool same;
   } cases[] = {
-      {"C:\\CUR\\B.TXT", true},   {".\\B.TXT", true},       {"C:\\CUR\\..\\CUR\\b.txt", true},
-      {"C:\\HERE\\B.TXT", true},  {"D:\\B.TXT", true},      {"C:\\OTHER\\HARD.TXT", true},
-      {"C:\\OTHER\\B.TXT", false},  {alias.c_str(), false},
+      {"C:\\CUR\\B.TXT", true},    {".\\B.TXT", true},     {"C:\\CUR\\..\\CUR\\b.txt", true},
+      {"C:\\HERE\\B.TXT", true},   {"D:\\B.TXT", true},    {"C:\\OTHER\\HARD.TXT", true},
+      {"C:\\OTHER\\B.TXT", false}, {alias.c_str(), false},
   };
   for (const auto& k : cases) {
     FileIdentity id;
@@ -89,7 +89,7 @@ TEST_F(DosFixture, CopyThroughATemporaryFileKeepsBytesModeAndExactTime) {
     long nsec;
   } cases[] = {
       {"now.bin", 1700000000, 123456789},
-      {"old.bin", 100, 5},               // before 1980
+      {"old.bin", 100, 5},                   // before 1980
       {"far.bin", 4500000000LL, 999999999},  // after 2107
   };
   for (const auto& k : cases) {
