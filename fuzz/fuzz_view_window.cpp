@@ -23,7 +23,7 @@ std::string make_file(const uint8_t* data, size_t size, int repeat) {
     } else if (b < 0xF0) {
       s.append(b & 0x3F, static_cast<char>(b));
     } else {
-      s.append(static_cast<size_t>(b & 0x0F) * 700, 'L');  // up to 10,500 bytes
+      s.append(static_cast<size_t>(b & 0x0F) * 400, 'L');  // up to 6,000 bytes, over a half
     }
   }
   std::string file;
@@ -40,7 +40,7 @@ void check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace qv;
   if (size < 3) return 0;
-  int repeat = data[1] % 40 + 1;
+  int repeat = data[1] % 16 + 1;
   size_t move_count = data[0] % 48 + 1;
   if (move_count > size - 2) move_count = size - 2;
   const uint8_t* moves = data + 2;

@@ -30,8 +30,8 @@ const char* kUsage =
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  const bool batch = !args.empty() && (args[0] == "print" || args[0] == "pages" ||
-                                        args[0] == "inspect");
+  const bool batch =
+      !args.empty() && (args[0] == "print" || args[0] == "pages" || args[0] == "inspect");
   if (!args.empty() && !batch) {
     const std::string& a = args[0];
     if (a == "--help" || a == "-h") {

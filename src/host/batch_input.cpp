@@ -46,8 +46,7 @@ int open_stream(const BatchInput& in, std::string& why) {
     while (fd < 0 && errno == EINTR);
   }
   if (fd < 0) {
-    why = (in.path == "-" ? std::string("standard input") : in.path) + ": " +
-          std::strerror(errno);
+    why = (in.path == "-" ? std::string("standard input") : in.path) + ": " + std::strerror(errno);
     return -1;
   }
   if (int fl = fcntl(fd, F_GETFL); fl >= 0 && (fl & O_NONBLOCK))

@@ -11,10 +11,10 @@ namespace qv {
 struct BatchInput {
   enum class Kind { path, stream, spool };
   Kind kind = Kind::path;
-  std::string path;    // as given; "-" is standard input
-  int fd = -1;         // stream: the stream, once opened; spool: the kept copy
-  uint64_t base = 0;   // spool: where the data starts in fd
-  bool filled = false; // spool: the copy is complete
+  std::string path;     // as given; "-" is standard input
+  int fd = -1;          // stream: the stream, once opened; spool: the kept copy
+  uint64_t base = 0;    // spool: where the data starts in fd
+  bool filled = false;  // spool: the copy is complete
 };
 
 // What the input at PATH is; READ_ONCE when the job reads it a single time.

@@ -112,9 +112,9 @@ int BatchDos::read(uint16_t handle, uint8_t* buf, uint32_t count, uint32_t& got)
   if (own.start == own.end) {
     own.start = own.end = 0;
     for (;;) {
-      ssize_t n = own.positional
-                      ? ::pread(own.fd, own.buffer.get(), kBufferSize, static_cast<off_t>(own.offset))
-                      : ::read(own.fd, own.buffer.get(), kBufferSize);
+      ssize_t n = own.positional ? ::pread(own.fd, own.buffer.get(), kBufferSize,
+                                           static_cast<off_t>(own.offset))
+                                 : ::read(own.fd, own.buffer.get(), kBufferSize);
       if (n >= 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
         own.end = n > 0 ? static_cast<size_t>(n) : 0;
         own.offset += own.end;

@@ -74,8 +74,8 @@ std::unique_ptr<HostDevice> open_backend(const std::string& spec, int& err, std:
     if (!starts(prefix)) continue;
     if (after(prefix).empty()) {
       err = dos_error::not_ready;
-      why = std::string("names no ") + (prefix[0] == 'd' ? "device" : "file") + " (give " +
-            prefix + "/some/path)";
+      why = std::string("names no ") + (prefix[0] == 'd' ? "device" : "file") + " (give " + prefix +
+            "/some/path)";
       return nullptr;
     }
     if (prefix[0] == 'd') return open_node_device(after(prefix), err, why);

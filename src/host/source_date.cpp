@@ -9,8 +9,8 @@ namespace qv {
 
 namespace {
 
-constexpr int kLastYear = 9999;     // the header prints the year in four digits
-constexpr size_t kMaxDigits = 12;   // 253402300799, the last second of 9999 in UTC
+constexpr int kLastYear = 9999;    // the header prints the year in four digits
+constexpr size_t kMaxDigits = 12;  // 253402300799, the last second of 9999 in UTC
 
 bool all_digits(const char* text) {
   for (const char* c = text; *c; ++c)

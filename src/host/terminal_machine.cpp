@@ -308,7 +308,8 @@ class TerminalMachine : public Machine {
 
 std::unique_ptr<Machine> make_terminal_machine(const HostDosConfig& dos, std::string& error) {
   // The list would stay empty without a word: say why first.
-  std::string start = dos.start_directory.empty() ? posix::working_directory() : dos.start_directory;
+  std::string start =
+      dos.start_directory.empty() ? posix::working_directory() : dos.start_directory;
   error = posix::start_directory_problem(start);
   if (!error.empty()) return nullptr;
   auto m = std::make_unique<TerminalMachine>(dos);

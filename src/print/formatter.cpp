@@ -81,7 +81,7 @@ void emit_line_end(PrintCore& p) {
   if (!muted(p.job)) out_bytes(p, kLineEnd, 2);
 }
 
-void emit_line_head(PrintCore& p) {
+void emit_held(PrintCore& p) {
   PrintJob& j = p.job;
   if (j.number_space) {
     emit(p, kSpace);
@@ -91,6 +91,11 @@ void emit_line_head(PrintCore& p) {
     emit_blanks(p, j.held_blanks);
     j.held_blanks = 0;
   }
+}
+
+// What goes before the kept line: a line number's space and held blanks, mostly none.
+inline void emit_line_head(PrintCore& p) {
+  if (p.job.number_space || p.job.held_blanks) emit_held(p);
 }
 
 // Writes the kept line out and empties it.

@@ -2,6 +2,7 @@
 # The colour and mouse screens end to end: a colour picked on the colour setup (Alt-C),
 # the output device stepped on the settings screen, the scroll speed (Ctrl-S) and the
 # button exchange (Ctrl-B); then quit and read the changed bytes back from the record.
+# A second run without colours (NO_COLOR) keeps its colours in the monochrome file.
 set -u
 bin=${1:?usage: test_colour_mouse_tmux.sh path/to/quorvanix}
 bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
@@ -97,4 +98,25 @@ for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
 [ "$(bytes 311 1)" = "01" ] || fail "output_device: $(bytes 311 1)"
 [ "$(bytes 192 1)" = "2d" ] || fail "mouse_scroll_speed: $(bytes 192 1)"
 [ "$(bytes 190 1)" = "01" ] || fail "mouse_swap: $(bytes 190 1)"
+colour_record=$(od -An -tx1 -v "$cfg")
+
+# Monochrome: the first start there has no record of its own yet; NORMAL gets 10h.
+qv_tmux_start "$session" \
+  "cd '$work/files' && env TERM=xterm-256color NO_COLOR=1 VOVIDADE='$work/cfg' '$bin'; sleep 5" ||
+  { echo "FAIL: $QV_TMUX_ERROR"; exit 1; }
+wait_for "Press a key"
+keys Space
+wait_for "A.TXT"
+keys M-c
+wait_for "in NORMAL   text."
+keys Down Enter Escape
+wait_gone "Pick one of these"
+keys Escape
+wait_for "Quit Quorvanix?"
+keys y
+cfg="$work/cfg/quor6m.cfg"
+for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
+[ -s "$cfg" ] || fail "no monochrome configuration file written"
+[ "$(bytes 0 1)" = "10" ] || fail "monochrome normal_attr: $(bytes 0 1)"
+[ "$(od -An -tx1 -v "$work/cfg/quor6.cfg")" = "$colour_record" ] || fail "the colour file changed"
 echo "PASS"

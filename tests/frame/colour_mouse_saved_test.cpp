@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "console/input.h"
 #include "console/settings_record.h"
@@ -42,16 +44,27 @@ TEST(ColourMouseSaved, EachSettingLandsAtItsOffset) {
     size_t offset;
     std::string bytes;
   } cases[] = {
-      {"Alt-C, MARK", [](M& m) { press(m, {key::alt_c, 'm', key::down, key::down, key::right,
-                                            key::enter, key::esc}); },
+      {"Alt-C, MARK",
+       [](M& m) {
+         press(m, {key::alt_c, 'm', key::down, key::down, key::right, key::enter, key::esc});
+       },
        2, "\x21"},
       {"C on the settings screen, TODAY",
-       [](M& m) { press(m, {'s', 's', 'c', 't', key::enter, key::esc, key::esc}); }, 4,
-       std::string(1, '\0')},
-      {"Ctrl-S", [](M& m) { press(m, {key::ctrl_s, '4', '5', key::enter}); }, 192, "\x2D"},
+       [](M& m) {
+         press(m, {'s', 's', 'c', 't', key::enter, key::esc, key::esc});
+       },
+       4, std::string(1, '\0')},
+      {"Ctrl-S",
+       [](M& m) {
+         press(m, {key::ctrl_s, '4', '5', key::enter});
+       },
+       192, "\x2D"},
       {"Ctrl-B", [](M& m) { press(m, {key::ctrl_b}); }, 190, "\x01"},
-      {"Ctrl-B twice", [](M& m) { press(m, {key::ctrl_b, key::ctrl_b}); }, 190,
-       std::string(1, '\0')},
+      {"Ctrl-B twice",
+       [](M& m) {
+         press(m, {key::ctrl_b, key::ctrl_b});
+       },
+       190, std::string(1, '\0')},
       {"U on the settings screen",
        [](M& m) {
          press(m, {'s', 's', 'u', 'x'});  // the pointer screen waits for the clicks
@@ -114,6 +127,67 @@ TEST(ColourMouseSaved, MonochromeKeepsItsOwnFile) {
   std::string mono = t.config.read("quor6m.cfg");
   ASSERT_EQ(mono.size(), kSettingsSize);
   EXPECT_EQ(mono[0], '\x10');
+}
+
+// Random records with the odd bytes these screens draw from (colours with the blink bit,
+// a pointer character that is a markup byte, a scroll speed of 255): each screen keeps
+// its frame and texts in their cells.
+TEST(ColourMouseSaved, OddRecordsDrawInsideTheFrames) {
+  struct {
+    const char* what;
+    std::vector<uint16_t> keys;
+    std::function<void(const HeadlessMachine&)> check;
+  } screens[] = {
+      {"scroll speed",
+       {key::ctrl_s},
+       [](const HeadlessMachine& m) {
+         EXPECT_EQ(m.text(14, 25, 11), "Set at: 255");
+         for (int row = 11; row <= 14; ++row) EXPECT_EQ(m.char_at(row, 60), 0xBA);
+         EXPECT_EQ(m.char_at(15, 60), 0xBC);
+       }},
+      {"colour setup",
+       {key::alt_c},
+       [](const HeadlessMachine& m) {
+         EXPECT_EQ(m.text(7, 1, 17), "in NORMAL   text.");
+         EXPECT_EQ(m.text(22, 60, 8), "CURSOR  ");
+         EXPECT_EQ(m.char_at(16, 75), '*');
+       }},
+      {"pointer screen",
+       {'s', 's', 'u'},
+       [](const HeadlessMachine& m) {
+         EXPECT_EQ(m.char_at(6, 20), 0x0D);
+         EXPECT_EQ(m.text(6, 2, 15), "MOUSE POINTER >");
+         EXPECT_EQ(m.char_at(6, 21), 0xBA);
+         EXPECT_EQ(m.text(2, 49, 6),
+                   "\xBA"
+                   "EXIT\xBA");
+         EXPECT_EQ(m.char_at(23, 30), 0xFF);
+       }},
+  };
+  for (unsigned seed : {21u, 22u, 23u}) {
+    SettingsRecord r;
+    std::mt19937 gen(seed);
+    for (size_t i = 0; i < kSettingsSize; ++i) r.bytes()[i] = static_cast<uint8_t>(gen());
+    r.show_title = 0;
+    r.normal_attr = 0x8F;
+    r.cursor_attr = 0xC0;
+    r.pointer_char = 0x0D;
+    r.mouse_scroll_speed = 255;
+    r.output_device = 2;
+    r.device_name[1] = 40;
+    for (const auto& c : screens) {
+      SCOPED_TRACE(std::to_string(seed) + " " + c.what);
+      test::ProgramOnHeadless t;
+      t.config.write("quor6.cfg", record_file(r));
+      for (uint16_t k : c.keys) press(t.m, {k});
+      EXPECT_THROW(run_program(t.p), ScriptEnd);
+      c.check(t.m);
+      if (::testing::Test::HasFailure()) {
+        ADD_FAILURE() << t.m.dump();
+        return;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -157,8 +157,8 @@ TEST_F(BatchInput, DashIsStandardInput) {
     if (!freopen(file.c_str(), "r", stdin)) return 2;
     BatchDos again(make_host_dos({}));
     again.route("-", "-");
-    bool twice = read_through(again, "-") == "from a file\n" &&
-                 read_through(again, "-") == "from a file\n";
+    bool twice =
+        read_through(again, "-") == "from a file\n" && read_through(again, "-") == "from a file\n";
     return twice ? 0 : 4;
   });
   EXPECT_EQ(code, 0);
