@@ -361,7 +361,7 @@ TEST_F(DosFixture, CopyOverAnOlderCopyReplacesThatCopyOnly) {
   dir("dest");
   file("src/report-67.txt", "new report");
   file("dest/report-67.txt", "old report");  // RE8F2D~2.TXT there
-  file("dest/report-142.txt", "rabbit");      // RE8F2D~1.TXT there
+  file("dest/report-142.txt", "rabbit");     // RE8F2D~1.TXT there
   Dos& d = dos("src");
   uint16_t in, out, attr;
   uint64_t size;
