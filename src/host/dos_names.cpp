@@ -123,11 +123,32 @@ std::string fcb_form(const std::string& name, bool is_mask) {
 }  // namespace
 
 std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts) {
+  return assign_dos_names(sorted_hosts, {});
+}
+
+std::vector<std::string> assign_dos_names(
+    const std::vector<std::string>& sorted_hosts,
+    const std::unordered_map<std::string, std::string>& kept) {
   std::vector<std::string> names(sorted_hosts.size());
   std::unordered_set<std::string> taken;
   std::unordered_map<std::string, unsigned> next_n;
+  // A host name that is its own short name always has it, so a lookup by the exact host
+  // name and one by the DOS name never mean two files.
+  for (size_t i = 0; i < sorted_hosts.size(); ++i) {
+    const std::string& h = sorted_hosts[i];
+    if (short_form(h) != h || is_device_base(h) || taken.count(h)) continue;
+    names[i] = h;
+    taken.insert(h);
+  }
+  for (size_t i = 0; i < sorted_hosts.size(); ++i) {
+    auto it = kept.find(sorted_hosts[i]);
+    if (!names[i].empty() || it == kept.end() || taken.count(it->second)) continue;
+    names[i] = it->second;
+    taken.insert(it->second);
+  }
   // Real short names first, so an alias never takes a name a file really has.
   for (size_t i = 0; i < sorted_hosts.size(); ++i) {
+    if (!names[i].empty()) continue;
     std::string s = short_form(sorted_hosts[i]);
     if (s.empty() || is_device_base(s) || taken.count(s)) continue;
     names[i] = s;

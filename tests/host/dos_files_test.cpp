@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -57,6 +58,47 @@ TEST_F(DosFixture, LookupsByAliasAnyCaseAndRealName) {
       {"MYA644~1", "<error 5>"},
   };
   for (const auto& c : cases) EXPECT_EQ(read_all(d, c.name), c.content) << c.name;
+}
+
+// Names that differ only in case: one takes the short name, the others aliases. When
+// the one with the short name goes, the others keep the names the list showed, and the
+// short name of the file that went never falls to one of them (deleting it again, from
+// the same list, must not take a sibling).
+TEST_F(DosFixture, NamesOfCaseSiblingsStayWhenOneGoes) {
+  file("Q.TXT", "upper");
+  file("q.txt", "lower");
+  file("q.Txt", "mixed");
+  Dos& d = dos();
+  std::vector<std::string> shown;
+  FindRecord f;
+  for (int err = d.find_first("*.*", 0, f); err == 0; err = d.find_next(f))
+    shown.push_back(reinterpret_cast<const char*>(f.name));
+  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(d.remove("Q.TXT"), 0);
+  EXPECT_EQ(d.remove("Q.TXT"), 2);
+  EXPECT_EQ(read_all(d, "q.txt"), "lower");
+  EXPECT_EQ(read_all(d, "q.Txt"), "mixed");
+  std::vector<std::string> left;
+  for (const std::string& name : shown) {
+    if (name == "Q.TXT") continue;
+    left.push_back(read_all(d, name.c_str()));
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"lower", "mixed"}));
+  // A file that is its own short name, made behind the program's back beside one that
+  // had that name, takes it: its host name and its DOS name mean the same file.
+  dir("two");
+  file("two/q.txt", "lower");
+  FindRecord g;
+  ASSERT_EQ(d.find_first("TWO\\*.*", 0, g), 0);
+  EXPECT_STREQ(reinterpret_cast<const char*>(g.name), "Q.TXT");
+  file("two/Q.TXT", "new upper");
+  std::vector<std::string> now;
+  for (int err = d.find_first("TWO\\*.*", 0, g); err == 0; err = d.find_next(g))
+    now.push_back(std::string("TWO\\") + reinterpret_cast<const char*>(g.name));
+  ASSERT_EQ(now.size(), 2u);
+  for (const std::string& name : now)
+    EXPECT_EQ(read_all(d, name.c_str()), name == "TWO\\Q.TXT" ? "new upper" : "lower") << name;
 }
 
 TEST_F(DosFixture, CurrentDirectoryInDosFormAndDotDotStopsAtTheRoot) {
@@ -319,7 +361,7 @@ TEST_F(DosFixture, CopyOverAnOlderCopyReplacesThatCopyOnly) {
   dir("dest");
   file("src/report-67.txt", "new report");
   file("dest/report-67.txt", "old report");  // RE8F2D~2.TXT there
-  file("dest/report-142.txt", "rabbit");      // RE8F2D~1.TXT there
+  file("dest/report-142.txt", "rabbit");     // RE8F2D~1.TXT there
   Dos& d = dos("src");
   uint16_t in, out, attr;
   uint64_t size;
