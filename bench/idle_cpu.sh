@@ -8,3 +8,6 @@ python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG"
 python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" p  # the print menu
 python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" ss  # the settings screen
 python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" hh  # the help page
+python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" $'\x1bc'  # colour setup
+python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" ssu  # pointer screen
+python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" $'\x13'  # scroll speed

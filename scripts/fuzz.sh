@@ -25,7 +25,7 @@ for target in build-fuzz/fuzz_*; do
   [ -f "fuzz/$name.dict" ] && extra+=(-dict="fuzz/$name.dict")
   seeds="fuzz/seeds/$name"
   [ -d "$seeds" ] || seeds=""
-  if "$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+  if "$target" -max_total_time="$secs" -timeout=10 -artifact_prefix="build-fuzz/$name-" -rss_limit_mb=4096 -print_final_stats=1 \
       "${extra[@]}" "$corpus" $seeds >"build-fuzz/$name.log" 2>&1; then
     # The last status line: executions, coverage (cov: edges, ft: features), corpus.
     stats="$(grep -E '^#[0-9]+' "build-fuzz/$name.log" | tail -1 || true)"

@@ -11,8 +11,7 @@ struct PrintCore;
 constexpr int kPaletteTop = 1, kPaletteBottom = 16, kPaletteLeft = 60, kPaletteRight = 75;
 
 constexpr bool in_palette(int row, int col) {
-  return row >= kPaletteTop && row <= kPaletteBottom && col >= kPaletteLeft &&
-         col <= kPaletteRight;
+  return row >= kPaletteTop && row <= kPaletteBottom && col >= kPaletteLeft && col <= kPaletteRight;
 }
 // The attribute of a palette cell.
 constexpr uint8_t palette_attr(int row, int col) {

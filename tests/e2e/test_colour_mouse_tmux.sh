@@ -2,52 +2,17 @@
 # The colour and mouse screens end to end: a colour picked on the colour setup (Alt-C),
 # the output device stepped on the settings screen, the scroll speed (Ctrl-S) and the
 # button exchange (Ctrl-B); then quit and read the changed bytes back from the record.
+# A second run without colours (NO_COLOR) keeps its colours in the monochrome file.
 set -u
-bin=${1:?usage: test_colour_mouse_tmux.sh path/to/quorvanix}
-bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
-[ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
-command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
-command -v od >/dev/null || { echo "SKIP: od is not installed"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/program_screen.sh"
+qv_screen_setup "${1:-}" od
 
-work=$(mktemp -d)
-session="qv"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
-qv_tmux_init "$work"
-cleanup() {
-  qv_tmux_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
 mkdir -p "$work/cfg" "$work/files"
 printf 'Hello\r\n' > "$work/files/a.txt"
 
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  t capture-pane -p -t "$session" 2>/dev/null
-  exit 1
-}
-screen() { t capture-pane -p -t "$session"; }
-wait_for() {
-  for _ in $(seq "$QV_WAIT_TRIES"); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "never saw '$1'"
-}
-wait_gone() {
-  for _ in $(seq "$QV_WAIT_TRIES"); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "'$1' stayed"
-}
-keys() { t send-keys -t "$session" "$@"; sleep 0.2; }
 bytes() { od -An -tx1 -v -j "$1" -N "$2" "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
-qv_tmux_start "$session" \
-  "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/cfg' '$bin'; sleep 5" ||
-  { echo "FAIL: $QV_TMUX_ERROR"; exit 1; }
+qv_start_program
 
 wait_for "Press a key"
 keys Space
@@ -97,4 +62,23 @@ for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
 [ "$(bytes 311 1)" = "01" ] || fail "output_device: $(bytes 311 1)"
 [ "$(bytes 192 1)" = "2d" ] || fail "mouse_scroll_speed: $(bytes 192 1)"
 [ "$(bytes 190 1)" = "01" ] || fail "mouse_swap: $(bytes 190 1)"
+colour_record=$(od -An -tx1 -v "$cfg")
+
+# Monochrome: the first start there has no record of its own yet; NORMAL gets 10h.
+qv_start_program "NO_COLOR=1"
+wait_for "Press a key"
+keys Space
+wait_for "A.TXT"
+keys M-c
+wait_for "in NORMAL   text."
+keys Down Enter Escape
+wait_gone "Pick one of these"
+keys Escape
+wait_for "Quit Quorvanix?"
+keys y
+cfg="$work/cfg/quor6m.cfg"
+for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
+[ -s "$cfg" ] || fail "no monochrome configuration file written"
+[ "$(bytes 0 1)" = "10" ] || fail "monochrome normal_attr: $(bytes 0 1)"
+[ "$(od -An -tx1 -v "$work/cfg/quor6.cfg")" = "$colour_record" ] || fail "the colour file changed"
 echo "PASS"

@@ -258,7 +258,9 @@ TEST_F(CopyScreen, FullDiskKeepsEveryByteAndEndsWithTheNotice) {
       ASSERT_TRUE(copy_to("\\SMALL", {'y'}, move));
       EXPECT_TRUE(seen_text(move ? "No room to move file!" : "No room to copy file!"));
       EXPECT_EQ(bytes("WORK/big.bin"), std::string(200 * 1024, 'B'));
-      if (exists) EXPECT_EQ(bytes("SMALL/big.bin"), std::string(30 * 1024, 'o'));
+      if (exists) {
+        EXPECT_EQ(bytes("SMALL/big.bin"), std::string(30 * 1024, 'o'));
+      }
       EXPECT_EQ(bytes("SMALL/tiny.txt"), "tiny") << "a later file still goes";
       EXPECT_TRUE(tagged("BIG.BIN"));
       if (move) file("WORK/tiny.txt", "tiny");

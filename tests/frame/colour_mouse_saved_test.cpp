@@ -44,16 +44,27 @@ TEST(ColourMouseSaved, EachSettingLandsAtItsOffset) {
     size_t offset;
     std::string bytes;
   } cases[] = {
-      {"Alt-C, MARK", [](M& m) { press(m, {key::alt_c, 'm', key::down, key::down, key::right,
-                                            key::enter, key::esc}); },
+      {"Alt-C, MARK",
+       [](M& m) {
+         press(m, {key::alt_c, 'm', key::down, key::down, key::right, key::enter, key::esc});
+       },
        2, "\x21"},
       {"C on the settings screen, TODAY",
-       [](M& m) { press(m, {'s', 's', 'c', 't', key::enter, key::esc, key::esc}); }, 4,
-       std::string(1, '\0')},
-      {"Ctrl-S", [](M& m) { press(m, {key::ctrl_s, '4', '5', key::enter}); }, 192, "\x2D"},
+       [](M& m) {
+         press(m, {'s', 's', 'c', 't', key::enter, key::esc, key::esc});
+       },
+       4, std::string(1, '\0')},
+      {"Ctrl-S",
+       [](M& m) {
+         press(m, {key::ctrl_s, '4', '5', key::enter});
+       },
+       192, "\x2D"},
       {"Ctrl-B", [](M& m) { press(m, {key::ctrl_b}); }, 190, "\x01"},
-      {"Ctrl-B twice", [](M& m) { press(m, {key::ctrl_b, key::ctrl_b}); }, 190,
-       std::string(1, '\0')},
+      {"Ctrl-B twice",
+       [](M& m) {
+         press(m, {key::ctrl_b, key::ctrl_b});
+       },
+       190, std::string(1, '\0')},
       {"U on the settings screen",
        [](M& m) {
          press(m, {'s', 's', 'u', 'x'});  // the pointer screen waits for the clicks
@@ -118,7 +129,6 @@ TEST(ColourMouseSaved, MonochromeKeepsItsOwnFile) {
   EXPECT_EQ(mono[0], '\x10');
 }
 
-
 // Random records with the odd bytes these screens draw from (colours with the blink bit,
 // a pointer character that is a markup byte, a scroll speed of 255): each screen keeps
 // its frame and texts in their cells.
@@ -128,24 +138,29 @@ TEST(ColourMouseSaved, OddRecordsDrawInsideTheFrames) {
     std::vector<uint16_t> keys;
     std::function<void(const HeadlessMachine&)> check;
   } screens[] = {
-      {"scroll speed", {key::ctrl_s},
+      {"scroll speed",
+       {key::ctrl_s},
        [](const HeadlessMachine& m) {
          EXPECT_EQ(m.text(14, 25, 11), "Set at: 255");
          for (int row = 11; row <= 14; ++row) EXPECT_EQ(m.char_at(row, 60), 0xBA);
          EXPECT_EQ(m.char_at(15, 60), 0xBC);
        }},
-      {"colour setup", {key::alt_c},
+      {"colour setup",
+       {key::alt_c},
        [](const HeadlessMachine& m) {
          EXPECT_EQ(m.text(7, 1, 17), "in NORMAL   text.");
          EXPECT_EQ(m.text(22, 60, 8), "CURSOR  ");
          EXPECT_EQ(m.char_at(16, 75), '*');
        }},
-      {"pointer screen", {'s', 's', 'u'},
+      {"pointer screen",
+       {'s', 's', 'u'},
        [](const HeadlessMachine& m) {
          EXPECT_EQ(m.char_at(6, 20), 0x0D);
          EXPECT_EQ(m.text(6, 2, 15), "MOUSE POINTER >");
          EXPECT_EQ(m.char_at(6, 21), 0xBA);
-         EXPECT_EQ(m.text(2, 49, 6), "\xBA" "EXIT\xBA");
+         EXPECT_EQ(m.text(2, 49, 6),
+                   "\xBA"
+                   "EXIT\xBA");
          EXPECT_EQ(m.char_at(23, 30), 0xFF);
        }},
   };

@@ -77,7 +77,9 @@ TEST(SettingsSaved, EachSettingLandsAtItsOffset) {
     for (size_t i = 0; i < kSettingsSize; ++i) {
       bool changed = i >= c.offset && i < c.offset + c.bytes.size();
       bool working = i == 309 || i == 310 || i == 205 || i == 206;
-      if (!changed && !working) EXPECT_EQ(saved[i], before[i]) << "offset " << i;
+      if (!changed && !working) {
+        EXPECT_EQ(saved[i], before[i]) << "offset " << i;
+      }
     }
   }
 }

@@ -91,14 +91,22 @@ TEST_F(ColourSetupTest, KeysPickColoursForTheChosenItem) {
        &SettingsRecord::highlite_attr, 0xF0},
       {"Right stops at column 75", join({{'c'}, repeat(key::right, 20), {key::enter}}),
        &SettingsRecord::cursor_attr, 0x0F},
-      {"Up and Left stop at the first cell", {'t', key::up, key::left, key::enter},
-       &SettingsRecord::today_attr, 0x00},
-      {"back again", {'T', key::down, key::right, key::up, key::left, key::enter},
-       &SettingsRecord::today_attr, 0x00},
-      {"other keys do nothing", {'x', key::f1, key::tab, key::down, key::enter},
-       &SettingsRecord::normal_attr, 0x10},
-      {"the colour stays when N is chosen next", {'h', key::right, key::enter, 'n', key::enter},
-       &SettingsRecord::highlite_attr, 0x01},
+      {"Up and Left stop at the first cell",
+       {'t', key::up, key::left, key::enter},
+       &SettingsRecord::today_attr,
+       0x00},
+      {"back again",
+       {'T', key::down, key::right, key::up, key::left, key::enter},
+       &SettingsRecord::today_attr,
+       0x00},
+      {"other keys do nothing",
+       {'x', key::f1, key::tab, key::down, key::enter},
+       &SettingsRecord::normal_attr,
+       0x10},
+      {"the colour stays when N is chosen next",
+       {'h', key::right, key::enter, 'n', key::enter},
+       &SettingsRecord::highlite_attr,
+       0x01},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,8 +162,12 @@ TEST_F(ColourSetupTest, ClosingPutsTheScreenBackAndKeepsTheItem) {
     const char* what;
     std::function<void()> close;
   } closers[] = {
-      {"Esc", [&] { m.keys({'m', key::esc}); }},
-      {"the right button", [&] {
+      {"Esc",
+       [&] {
+         m.keys({'m', key::esc});
+       }},
+      {"the right button",
+       [&] {
          m.key('m');
          m.click(30, 12, 0);  // the left button does nothing here
          held_right_click(30, 12);

@@ -158,7 +158,7 @@ TEST_F(PointerSetupTest, ClicksTable) {
     p.settings.pointer_attr = 0x4E;
     p.settings.pointer_char = 0x08;
     m.click(c.col, c.row, 0);
-    m.key('x');  // another key: nothing
+    m.key('x');         // another key: nothing
     m.click(51, 2, 0);  // EXIT
     EXPECT_TRUE(screen()) << m.dump();
     EXPECT_EQ(p.settings.pointer_attr, c.attr);

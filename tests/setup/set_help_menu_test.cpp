@@ -94,7 +94,9 @@ TEST_F(MenuTest, SetMenuKeysAndClicks) {
     c.script();
     EXPECT_EQ(run([&] { set_menu(p); }), c.closed) << m.dump();
     EXPECT_EQ(p.flags.menu_position, c.position);
-    if (c.bar >= 0) EXPECT_EQ(bar_row(6, 8, 60), c.bar) << m.dump();
+    if (c.bar >= 0) {
+      EXPECT_EQ(bar_row(6, 8, 60), c.bar) << m.dump();
+    }
     EXPECT_EQ(settings_up(), c.settings) << m.dump();
   }
 }
@@ -168,7 +170,9 @@ TEST_F(MenuTest, HelpMenuKeysAndClicks) {
     c.script();
     EXPECT_EQ(run([&] { help_menu(p); }), c.closed) << m.dump();
     EXPECT_EQ(p.flags.menu_position, c.position);
-    if (c.bar >= 0) EXPECT_EQ(bar_row(6, 14, 70), c.bar) << m.dump();
+    if (c.bar >= 0) {
+      EXPECT_EQ(bar_row(6, 14, 70), c.bar) << m.dump();
+    }
     Shown shown = text(1, 2, 8) == "Use the " ? page
                   : text(10, 13, 2) ==
                           "\xCD"
