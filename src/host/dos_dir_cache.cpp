@@ -24,6 +24,7 @@ constexpr int64_t kSettledNs = 100'000'000;
 int DirListing::find(const std::string& typed) const {
   if (auto it = by_host_.find(typed); it != by_host_.end()) return it->second;
   if (auto it = by_dos_.find(dosname::upper(typed)); it != by_dos_.end()) return it->second;
+  if (!dosname::short_form(typed).empty()) return -1;
   if (auto it = by_folded_.find(folded(typed)); it != by_folded_.end()) return it->second;
   return -1;
 }
@@ -48,15 +49,23 @@ int DirCache::get(const std::string& dir, bool fresh, std::shared_ptr<const DirL
   listing->read_ns = posix::clock_ns();
   if (int err = posix::list_names(dir, listing->hosts)) return err;
   std::sort(listing->hosts.begin(), listing->hosts.end());
-  listing->dos = dosname::assign_dos_names(listing->hosts);
+  std::unordered_map<std::string, std::string>& kept = names_[dir];
+  listing->dos = dosname::assign_dos_names(listing->hosts, kept);
+  kept.clear();
   for (int i = 0; i < static_cast<int>(listing->hosts.size()); ++i) {
     listing->by_host_.emplace(listing->hosts[i], i);
     listing->by_dos_.emplace(listing->dos[i], i);
     listing->by_folded_.emplace(folded(listing->hosts[i]), i);  // the first in order wins
+    kept.emplace(listing->hosts[i], listing->dos[i]);
   }
   // A bound, not an LRU: rereading is cheap, and memory stays small (the program keeps
   // under 10 MB even when many big directories have been visited).
   if (map_.size() >= 16) map_.clear();
+  if (names_.size() > 64) {  // the names of directories visited long ago may be given anew
+    std::unordered_map<std::string, std::string> mine = std::move(kept);
+    names_.clear();
+    names_[dir] = std::move(mine);
+  }
   map_[dir] = listing;
   out = listing;
   return dos_error::ok;

@@ -17,7 +17,8 @@ struct DirListing {
   std::vector<std::string> hosts;  // host names, sorted bytewise
   std::vector<std::string> dos;    // the DOS name of each
   // The entry a typed name means: the exact host name, else the DOS name (alias or
-  // short name) in any case, else the host name in any case. -1 when none.
+  // short name) in any case, else the host name in any case (only for a text that
+  // cannot be a short name: a short name means the entry that has it). -1 when none.
   int find(const std::string& typed) const;
   // The entry with this host name, exactly or in another case; -1 when none.
   int find_host(const std::string& host) const;
@@ -41,6 +42,8 @@ class DirCache {
 
  private:
   std::unordered_map<std::string, std::shared_ptr<const DirListing>> map_;
+  // The DOS names each directory's entries were last given, kept across invalidate().
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> names_;
 };
 
 }  // namespace qv

@@ -123,11 +123,24 @@ std::string fcb_form(const std::string& name, bool is_mask) {
 }  // namespace
 
 std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts) {
+  return assign_dos_names(sorted_hosts, {});
+}
+
+std::vector<std::string> assign_dos_names(
+    const std::vector<std::string>& sorted_hosts,
+    const std::unordered_map<std::string, std::string>& kept) {
   std::vector<std::string> names(sorted_hosts.size());
   std::unordered_set<std::string> taken;
   std::unordered_map<std::string, unsigned> next_n;
+  for (size_t i = 0; i < sorted_hosts.size(); ++i) {
+    auto it = kept.find(sorted_hosts[i]);
+    if (it == kept.end() || taken.count(it->second)) continue;
+    names[i] = it->second;
+    taken.insert(it->second);
+  }
   // Real short names first, so an alias never takes a name a file really has.
   for (size_t i = 0; i < sorted_hosts.size(); ++i) {
+    if (!names[i].empty()) continue;
     std::string s = short_form(sorted_hosts[i]);
     if (s.empty() || is_device_base(s) || taken.count(s)) continue;
     names[i] = s;

@@ -4,51 +4,15 @@
 # button exchange (Ctrl-B); then quit and read the changed bytes back from the record.
 # A second run without colours (NO_COLOR) keeps its colours in the monochrome file.
 set -u
-bin=${1:?usage: test_colour_mouse_tmux.sh path/to/quorvanix}
-bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
-[ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
-command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
-command -v od >/dev/null || { echo "SKIP: od is not installed"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/program_screen.sh"
+qv_screen_setup "${1:-}" od
 
-work=$(mktemp -d)
-session="qv"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
-qv_tmux_init "$work"
-cleanup() {
-  qv_tmux_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
 mkdir -p "$work/cfg" "$work/files"
 printf 'Hello\r\n' > "$work/files/a.txt"
 
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  t capture-pane -p -t "$session" 2>/dev/null
-  exit 1
-}
-screen() { t capture-pane -p -t "$session"; }
-wait_for() {
-  for _ in $(seq "$QV_WAIT_TRIES"); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "never saw '$1'"
-}
-wait_gone() {
-  for _ in $(seq "$QV_WAIT_TRIES"); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "'$1' stayed"
-}
-keys() { t send-keys -t "$session" "$@"; sleep 0.2; }
 bytes() { od -An -tx1 -v -j "$1" -N "$2" "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
-qv_tmux_start "$session" \
-  "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/cfg' '$bin'; sleep 5" ||
-  { echo "FAIL: $QV_TMUX_ERROR"; exit 1; }
+qv_start_program
 
 wait_for "Press a key"
 keys Space
@@ -101,9 +65,7 @@ for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
 colour_record=$(od -An -tx1 -v "$cfg")
 
 # Monochrome: the first start there has no record of its own yet; NORMAL gets 10h.
-qv_tmux_start "$session" \
-  "cd '$work/files' && env TERM=xterm-256color NO_COLOR=1 VOVIDADE='$work/cfg' '$bin'; sleep 5" ||
-  { echo "FAIL: $QV_TMUX_ERROR"; exit 1; }
+qv_start_program "NO_COLOR=1"
 wait_for "Press a key"
 keys Space
 wait_for "A.TXT"

@@ -3,21 +3,9 @@
 # another drive, moves one into a subdirectory (a rename), renames one, makes a directory
 # and deletes what it made, with the host tree checked by sha256sum after every step.
 set -u
-bin=${1:?usage: test_file_management_tmux.sh path/to/quorvanix}
-bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
-[ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
-command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
-command -v sha256sum >/dev/null || { echo "SKIP: sha256sum is not installed"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/program_screen.sh"
+qv_screen_setup "${1:-}" sha256sum
 
-work=$(mktemp -d)
-session="qv"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
-qv_tmux_init "$work"
-cleanup() {
-  qv_tmux_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
 mkdir -p "$work/cfg" "$work/files/sub" "$work/dest"
 printf 'alpha\r\n' > "$work/files/a.txt"
 head -c 300000 /dev/urandom > "$work/files/b.bin"
@@ -25,29 +13,6 @@ printf 'moved along\r\n' > "$work/files/c.txt"
 sum() { sha256sum < "$1" | cut -d' ' -f1; }
 sum_a=$(sum "$work/files/a.txt") sum_b=$(sum "$work/files/b.bin") sum_c=$(sum "$work/files/c.txt")
 
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  t capture-pane -p -t "$session" 2>/dev/null
-  exit 1
-}
-screen() { t capture-pane -p -t "$session"; }
-seen() {  # a text on the screen within tries tenths of a second
-  for _ in $(seq "${2:-$QV_WAIT_TRIES}"); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-wait_for() { seen "$1" || fail "never saw '$1'"; }
-wait_gone() {
-  for _ in $(seq "$QV_WAIT_TRIES"); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "'$1' stayed on the screen"
-}
-keys() { t send-keys -t "$session" "$@"; sleep 0.2; }
 # The browser is waiting again with the list painted.
 list_ready() { wait_for "$1"; sleep 0.3; }
 # Puts the cursor on the list's n-th cell (1 = the first, in column order).
@@ -60,10 +25,7 @@ until_true() {  # a command that must come true within the wait
   return 1
 }
 
-qv_tmux_start "$session" \
-  "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/cfg' QUORVANIX_LPT1=null \
-   QUORVANIX_DRIVE_D='$work/dest' '$bin'; sleep 5" ||
-  { echo "FAIL: $QV_TMUX_ERROR"; exit 1; }
+qv_start_program "QUORVANIX_LPT1=null QUORVANIX_DRIVE_D='$work/dest'"
 wait_for "Press a key"
 keys Space
 list_ready "C.TXT"

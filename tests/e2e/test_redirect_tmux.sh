@@ -3,50 +3,13 @@
 # formatted text into a new file; R to the same name asks before overwriting, and N
 # leaves the file as it was while Y writes it anew (not appended).
 set -u
-bin=${1:?usage: test_redirect_tmux.sh path/to/quorvanix}
-bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
-[ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
-command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/program_screen.sh"
+qv_screen_setup "${1:-}"
 
-work=$(mktemp -d)
-session="qv"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
-qv_tmux_init "$work"
-cleanup() {
-  qv_tmux_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
 mkdir -p "$work/cfg" "$work/files"
 printf 'Hello redirect\r\nSecond line\r\n' > "$work/files/a.txt"
 
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  t capture-pane -p -t "$session" 2>/dev/null
-  exit 1
-}
-screen() { t capture-pane -p -t "$session"; }
-wait_for() {  # for a text on the screen
-  for _ in $(seq "$QV_WAIT_TRIES"); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "never saw '$1'"
-}
-wait_gone() {
-  for _ in $(seq "$QV_WAIT_TRIES"); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "'$1' stayed on the screen"
-}
-keys() { t send-keys -t "$session" "$@"; sleep 0.2; }
-
-qv_tmux_start "$session" \
-  "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/cfg' \
-   QUORVANIX_LPT1=null '$bin'; sleep 5" ||
-  { echo "FAIL: $QV_TMUX_ERROR"; exit 1; }
+qv_start_program "QUORVANIX_LPT1=null"
 
 wait_for "Press a key"
 keys Space

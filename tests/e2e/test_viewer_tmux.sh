@@ -3,51 +3,13 @@
 # and the Dir pull-down, views a file through Enter and the View pull-down, pages, goes to
 # the end and back, and returns to the list exactly as it was.
 set -u
-bin=${1:?usage: test_viewer_tmux.sh path/to/quorvanix}
-bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
-[ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
-command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/program_screen.sh"
+qv_screen_setup "${1:-}"
 
-work=$(mktemp -d)
-session="qv"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
-qv_tmux_init "$work"
-cleanup() {
-  qv_tmux_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
 mkdir -p "$work/cfg" "$work/files/docs"
 for i in $(seq 0 299); do printf 'L%04d line of the long file\r\n' "$i"; done > "$work/files/docs/long.txt"
 
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  t capture-pane -p -t "$session" 2>/dev/null
-  exit 1
-}
-screen() { t capture-pane -p -t "$session"; }
-row() { screen | sed -n "$(($1 + 1))p"; }
-seen() {
-  for _ in $(seq "$QV_WAIT_TRIES"); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-wait_for() { seen "$1" || fail "never saw '$1'"; }
-row_starts() {  # row n starts with the text within the wait
-  for _ in $(seq "$QV_WAIT_TRIES"); do
-    [[ $(row "$1") == "$2"* ]] && return 0
-    sleep 0.1
-  done
-  fail "row $1 does not start with '$2' (it reads '$(row "$1")')"
-}
-keys() { t send-keys -t "$session" "$@"; sleep 0.2; }
-
-qv_tmux_start "$session" \
-  "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/cfg' QUORVANIX_LPT1=null '$bin'; sleep 5" ||
-  { echo "FAIL: $QV_TMUX_ERROR"; exit 1; }
+qv_start_program "QUORVANIX_LPT1=null"
 wait_for "Press a key"
 keys Space
 wait_for "DOCS"

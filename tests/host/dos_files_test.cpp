@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -57,6 +58,33 @@ TEST_F(DosFixture, LookupsByAliasAnyCaseAndRealName) {
       {"MYA644~1", "<error 5>"},
   };
   for (const auto& c : cases) EXPECT_EQ(read_all(d, c.name), c.content) << c.name;
+}
+
+// Names that differ only in case: one takes the short name, the others aliases. When
+// the one with the short name goes, the others keep the names the list showed, and the
+// short name of the file that went never falls to one of them (deleting it again, from
+// the same list, must not take a sibling).
+TEST_F(DosFixture, NamesOfCaseSiblingsStayWhenOneGoes) {
+  file("Q.TXT", "upper");
+  file("q.txt", "lower");
+  file("q.Txt", "mixed");
+  Dos& d = dos();
+  std::vector<std::string> shown;
+  FindRecord f;
+  for (int err = d.find_first("*.*", 0, f); err == 0; err = d.find_next(f))
+    shown.push_back(reinterpret_cast<const char*>(f.name));
+  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(d.remove("Q.TXT"), 0);
+  EXPECT_EQ(d.remove("Q.TXT"), 2);
+  EXPECT_EQ(read_all(d, "q.txt"), "lower");
+  EXPECT_EQ(read_all(d, "q.Txt"), "mixed");
+  std::vector<std::string> left;
+  for (const std::string& name : shown) {
+    if (name == "Q.TXT") continue;
+    left.push_back(read_all(d, name.c_str()));
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"lower", "mixed"}));
 }
 
 TEST_F(DosFixture, CurrentDirectoryInDosFormAndDotDotStopsAtTheRoot) {
