@@ -132,9 +132,17 @@ std::vector<std::string> assign_dos_names(
   std::vector<std::string> names(sorted_hosts.size());
   std::unordered_set<std::string> taken;
   std::unordered_map<std::string, unsigned> next_n;
+  // A host name that is its own short name always has it, so a lookup by the exact host
+  // name and one by the DOS name never mean two files.
+  for (size_t i = 0; i < sorted_hosts.size(); ++i) {
+    const std::string& h = sorted_hosts[i];
+    if (short_form(h) != h || is_device_base(h) || taken.count(h)) continue;
+    names[i] = h;
+    taken.insert(h);
+  }
   for (size_t i = 0; i < sorted_hosts.size(); ++i) {
     auto it = kept.find(sorted_hosts[i]);
-    if (it == kept.end() || taken.count(it->second)) continue;
+    if (!names[i].empty() || it == kept.end() || taken.count(it->second)) continue;
     names[i] = it->second;
     taken.insert(it->second);
   }

@@ -24,9 +24,8 @@ std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted
 // The same for a directory read again: a host name still there keeps the DOS name it had
 // (kept: host name to DOS name), so that the names a list shows stay right while their
 // entries exist, and a name that went never passes to a sibling that differs only in case.
-std::vector<std::string> assign_dos_names(
-    const std::vector<std::string>& sorted_hosts,
-    const std::unordered_map<std::string, std::string>& kept);
+std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts,
+                                          const std::unordered_map<std::string, std::string>& kept);
 // DOS wildcard matching the way find first does it: both are split into an 8-byte name
 // and a 3-byte extension; "*" fills the rest of its part with "?"; "?" matches any byte,
 // a blank included. A mask without a dot matches only names without an extension.

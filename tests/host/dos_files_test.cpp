@@ -85,6 +85,20 @@ TEST_F(DosFixture, NamesOfCaseSiblingsStayWhenOneGoes) {
   }
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"lower", "mixed"}));
+  // A file that is its own short name, made behind the program's back beside one that
+  // had that name, takes it: its host name and its DOS name mean the same file.
+  dir("two");
+  file("two/q.txt", "lower");
+  FindRecord g;
+  ASSERT_EQ(d.find_first("TWO\\*.*", 0, g), 0);
+  EXPECT_STREQ(reinterpret_cast<const char*>(g.name), "Q.TXT");
+  file("two/Q.TXT", "new upper");
+  std::vector<std::string> now;
+  for (int err = d.find_first("TWO\\*.*", 0, g); err == 0; err = d.find_next(g))
+    now.push_back(std::string("TWO\\") + reinterpret_cast<const char*>(g.name));
+  ASSERT_EQ(now.size(), 2u);
+  for (const std::string& name : now)
+    EXPECT_EQ(read_all(d, name.c_str()), name == "TWO\\Q.TXT" ? "new upper" : "lower") << name;
 }
 
 TEST_F(DosFixture, CurrentDirectoryInDosFormAndDotDotStopsAtTheRoot) {
@@ -347,7 +361,7 @@ TEST_F(DosFixture, CopyOverAnOlderCopyReplacesThatCopyOnly) {
   dir("dest");
   file("src/report-67.txt", "new report");
   file("dest/report-67.txt", "old report");  // RE8F2D~2.TXT there
-  file("dest/report-142.txt", "rabbit");      // RE8F2D~1.TXT there
+  file("dest/report-142.txt", "rabbit");     // RE8F2D~1.TXT there
   Dos& d = dos("src");
   uint16_t in, out, attr;
   uint64_t size;
