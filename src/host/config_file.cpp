@@ -59,12 +59,47 @@ std::string directory_of(const std::string& path) {
   return cut == std::string::npos ? "." : (cut == 0 ? "/" : path.substr(0, cut));
 }
 
+// A link on the way to the directory that lies in a directory others may write is
+// followed only when it belongs to the user or to that directory's owner (the kernel's
+// protected-symlink rule, here with or without the sticky bit): anyone else's link
+// there could move the save into any directory of ours. Links the system keeps in its
+// own directories pass. Each link's own target is checked the same way. 0 or a DOS error.
+int check_directory_links(const std::string& dir, int depth = 0) {
+  if (depth >= kMaxLinks) return dos_error::access_denied;
+  std::string prefix = dir[0] == '/' ? "/" : "";
+  for (size_t at = 0; at < dir.size();) {
+    size_t end = dir.find('/', at);
+    if (end == std::string::npos) end = dir.size();
+    std::string part = dir.substr(at, end - at);
+    at = end + 1;
+    if (part.empty()) continue;
+    std::string parent = prefix.empty() ? "." : prefix;
+    prefix += (prefix.empty() || prefix.back() == '/' ? "" : "/") + part;
+    struct stat link, in;
+    if (lstat(prefix.c_str(), &link) != 0) return dos_error::ok;  // made later, as directories
+    if (!S_ISLNK(link.st_mode)) continue;
+    if (stat(parent.c_str(), &in) != 0) return dos_error::access_denied;
+    bool shared = (in.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if (shared && link.st_uid != geteuid() && link.st_uid != in.st_uid)
+      return dos_error::access_denied;
+    std::string to(static_cast<size_t>(link.st_size > 0 ? link.st_size : 4096) + 1, '\0');
+    ssize_t n = readlink(prefix.c_str(), to.data(), to.size());
+    if (n <= 0 || static_cast<size_t>(n) >= to.size()) return dos_error::access_denied;
+    to.resize(static_cast<size_t>(n));
+    if (int err = check_directory_links(to[0] == '/' ? to : parent + "/" + to, depth + 1))
+      return err;
+  }
+  return dos_error::ok;
+}
+
 // Follows the links at the end of PATH into TARGET, but only links of the user the
 // program runs as: a link someone else planted in a shared directory could point the
-// save at any file of ours. 0 or a DOS error code.
+// save at any file of ours. The directories on the way are checked too. 0 or a DOS
+// error code.
 int own_link_target(const std::string& path, std::string& target) {
   target = path;
   for (int step = 0; step < kMaxLinks; ++step) {
+    if (int err = check_directory_links(directory_of(target))) return err;
     struct stat st;
     if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return dos_error::ok;
     if (st.st_uid != geteuid()) return dos_error::access_denied;

@@ -73,6 +73,31 @@ TEST_F(ConfigFile, ALinkOfAnotherUserIsNotFollowed) {
   EXPECT_EQ(slurp(mine), "my data");
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 3);  // no temporary
+
+  // A directory link planted in a directory anyone may write (VOVIDADE naming it, or a
+  // path through it), straight or behind a link of mine: not followed either.
+  std::string shared = dir_ + "/shared", home = dir_ + "/home", planted = shared + "/cfg";
+  ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  ASSERT_EQ(save(home + "/quor6.cfg", "my settings"), 0);
+  ASSERT_EQ(symlink(home.c_str(), planted.c_str()), 0);
+  ASSERT_EQ(lchown(planted.c_str(), 65534, 65534), 0);
+  std::string via = dir_ + "/via";  // my link to the planted one
+  ASSERT_EQ(symlink(planted.c_str(), via.c_str()), 0);
+  EXPECT_EQ(save(planted + "/quor6.cfg", "record"), 5);
+  EXPECT_EQ(save(via + "/quor6.cfg", "record"), 5);
+  EXPECT_EQ(save(planted + "/new/quor6.cfg", "record"), 5);
+  EXPECT_EQ(slurp(home + "/quor6.cfg"), "my settings");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home), {}), 1);
+  // The same link is followed when it is mine, or when the directory holding it is
+  // not shared (the system's own links).
+  ASSERT_EQ(lchown(planted.c_str(), 0, 0), 0);
+  EXPECT_EQ(save(via + "/quor6.cfg", "mine"), 0);
+  EXPECT_EQ(slurp(home + "/quor6.cfg"), "mine");
+  ASSERT_EQ(lchown(planted.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 0755), 0);
+  EXPECT_EQ(save(planted + "/quor6.cfg", "again"), 0);
+  EXPECT_EQ(slurp(home + "/quor6.cfg"), "again");
 }
 
 TEST_F(ConfigFile, AReadOnlyOrOddFileIsNotReplaced) {
