@@ -32,6 +32,8 @@ struct DriveDialog {
   int bar_row() const { return kListTop + index - first; }
 
   void draw_list() {
+    uint8_t left = p.con.win_left;
+    p.con.win_left = static_cast<uint8_t>(frame.left + 1);  // the frame keeps its colour
     for (int r = 0; r < rows(); ++r) {
       p.con.cur_attr = p.flags.menu_attr;
       p.con.cur_row = kListTop + r;
@@ -39,6 +41,7 @@ struct DriveDialog {
       std::string name = {static_cast<char>('A' + first + r), ':'};
       put_string_at(p, kListTop + r, kLetterCol, name.c_str());
     }
+    p.con.win_left = left;
     move_selection(p, frame, -1, bar_row());
   }
   // The bar to drive i, scrolling the list when i is off it.

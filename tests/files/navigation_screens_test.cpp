@@ -298,6 +298,15 @@ struct DriveDialogTest : Navigation {
       if (m->attr_at(row, 33) == p->settings.highlite_attr) return row;
     return -1;
   }
+  // The rows of the side frames whose colour is not the frame's.
+  std::string frame_rows_off_colour() {
+    std::string off;
+    for (int row = 5; row <= 23; ++row)
+      for (int col : {32, 55})
+        if (m->attr_at(row, col) != p->settings.normal_attr)
+          off += std::to_string(row) + ":" + std::to_string(col) + " ";
+    return off;
+  }
 };
 
 TEST_F(DriveDialogTest, Layout) {
@@ -311,6 +320,7 @@ TEST_F(DriveDialogTest, Layout) {
   EXPECT_EQ(m->text(23, 43, 2), "Q:");
   EXPECT_EQ(m->char_at(24, 32), 0xC8);  // 26 drives: the window runs to row 24
   EXPECT_EQ(bar_letter(), 'A');
+  EXPECT_EQ(frame_rows_off_colour(), "");
 }
 
 TEST_F(DriveDialogTest, ChoosingAndLeaving) {
@@ -365,6 +375,7 @@ TEST_F(DriveDialogTest, TheListScrollsAndWraps) {
   EXPECT_EQ(bar_letter(), 'R');
   EXPECT_EQ(bar_row(), 23);
   EXPECT_EQ(m->text(7, 43, 2), "B:");
+  EXPECT_EQ(frame_rows_off_colour(), "");  // the scrolled list stays inside the frame
   start({{3, disk.at("DDRIVE")}});
   m->key(key::up);
   EXPECT_FALSE(run(drive_dialog));
