@@ -51,7 +51,8 @@ void end_line(uint8_t* buffer, int count, uint8_t count_byte) {
 
 }  // namespace
 
-void read_line(Core& p, uint8_t* buffer) {
+void edit_line(Core& p, uint8_t* buffer,
+               const std::function<void(int count, uint8_t added)>& shown) {
   int capacity = buffer[0];
   int count = 0;
   for (;;) {
@@ -70,16 +71,23 @@ void read_line(Core& p, uint8_t* buffer) {
     }
     if (ch == 0x1B) break;
     if (ch == 0x08 || is_left_arrow(k)) {
-      if (count > 0) {
-        --count;
-        rub_out(p);
-      }
+      if (count > 0) shown(--count, 0);
     } else if (storable(ch) && count < capacity) {
       buffer[2 + count++] = ch;
-      echo(p, ch);
+      shown(count, ch);
     }
   }
   end_line(buffer, count, kCancelled);
+}
+
+void read_line(Core& p, uint8_t* buffer) {
+  edit_line(p, buffer, [&p](int, uint8_t added) {
+    if (added != 0) {
+      echo(p, added);
+    } else {
+      rub_out(p);
+    }
+  });
 }
 
 bool read_number(Core& p, uint16_t& value) { return read_number(p, p.con.number_line, value); }

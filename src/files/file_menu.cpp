@@ -4,6 +4,7 @@
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/pulldown.h"
+#include "console/pulldown_menu.h"
 #include "console/screen.h"
 #include "files/file_screens.h"
 #include "print/print_core.h"
@@ -14,21 +15,17 @@ namespace {
 
 constexpr PullDownFrame kFileFrame{menu_pos::file,         4, 30, 15, 60, menu_field::file_left,
                                    menu_field::file_right, 7, 13};
-constexpr int kFirstRow = 7, kLastRow = 13;  // items on every second row
+constexpr int kFirstRow = 7;  // items on every second row
+constexpr uint8_t kLetters[] = {'C', 'M', 'D', 0x1B};
 
-struct FileMenu {
+struct FileMenu : PullDownMenu {
   PrintCore& p;
-  int selected = kFirstRow;
-  bool done = false;
+  explicit FileMenu(PrintCore& core) : PullDownMenu(core, kFileFrame, kFirstRow, 4), p(core) {}
 
-  void select(int row) {
-    move_selection(p, kFileFrame, selected, row);
-    selected = row;
-  }
   void copy_or_move(uint8_t move) {
     p.flags.move_mode = move;
     p.flags.copy_move_request = true;
-    done = true;
+    finish();
   }
   void take(uint8_t letter) {
     switch (letter) {
@@ -38,56 +35,15 @@ struct FileMenu {
         return copy_or_move(1);
       case 'D':
         p.flags.delete_request = true;
-        done = true;
-        return;
-      case 0x1B:
-        done = true;
-        return;
+        return finish();
+      default:
+        return finish();
     }
   }
-  void take_row(int row) {
-    static const uint8_t kLetters[] = {'C', 'M', 'D', 0x1B};
-    take(kLetters[(row - kFirstRow) / 2]);
-  }
-  void sideways(uint8_t position) {
-    p.flags.menu_position = position;
-    done = true;
-  }
-
-  void on_key(uint16_t k) {
+  void activate(int item) override { take(kLetters[item]); }
+  void on_key(uint16_t k) override {
     uint8_t c = to_upper(key::chr(k));
-    if (k == key::esc || c == 'Q') {
-      done = true;
-    } else if (k == key::down) {
-      select(selected == kLastRow ? kFirstRow : selected + 2);
-    } else if (k == key::up) {
-      select(selected == kFirstRow ? kLastRow : selected - 2);
-    } else if (k == key::enter) {
-      take_row(selected);
-    } else if (k == key::left) {
-      sideways(position_left_of(menu_pos::file));
-    } else if (k == key::right) {
-      sideways(position_right_of(menu_pos::file));
-    } else if (c == 'C' || c == 'M' || c == 'D') {
-      take(c);
-    }
-  }
-
-  // A button is down (polled): it acts when released; rows between the items do nothing.
-  void on_mouse() {
-    bool right = p.mouse.mouse_right != 0;
-    mouse_wait_release(p);
-    if (right) {
-      done = true;
-    } else if (uint8_t side = side_click_position(p, kFileFrame)) {
-      sideways(side);
-    } else {
-      int row = p.mouse.mouse_y / 8;
-      if (row >= kFirstRow && row <= kLastRow && (row - kFirstRow) % 2 == 0) {
-        select(row);
-        take_row(row);
-      }
-    }
+    if (c == 'C' || c == 'M' || c == 'D') take(c);
   }
 };
 
@@ -105,14 +61,7 @@ void file_menu(PrintCore& p) {
   for (int i = 0; i < 4; ++i) put_string_at(p, kFirstRow + 2 * i, 31, kItems[i]);
   FileMenu m{p};
   move_selection(p, kFileFrame, -1, kFirstRow);
-  while (!m.done) {
-    UserInput in = wait_input(p, [&p] { return p.mouse.any_button != 0; });
-    if (in.kind == UserInput::key) {
-      m.on_key(in.word);
-    } else {
-      m.on_mouse();
-    }
-  }
+  m.run();
   close_pulldown(p, saved);
 }
 

@@ -23,14 +23,14 @@ std::string temp_dir() {
 
 // A temporary file that has no name from the start (or loses it at once), so that no
 // way the run ends, a signal included, leaves it behind.
-int nameless_temp_file(std::string& why) {
+int nameless_temp_file(const std::string& shown, std::string& why) {
   std::string dir = temp_dir();
   int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
   if (fd >= 0) return fd;
   std::string name = dir + "/quorvanix-input-XXXXXX";
   fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) {
-    why = "cannot make a temporary file in " + dir + ": " + std::strerror(errno);
+    why = shown + ": cannot keep a copy to read it again in " + dir + ": " + std::strerror(errno);
     return -1;
   }
   ::unlink(name.c_str());
@@ -70,7 +70,7 @@ bool fill_spool(BatchInput& in, std::string& why) {
   const std::string shown = in.path == "-" ? "standard input" : in.path;
   int src = open_stream(in, why);
   if (src < 0) return false;
-  int copy = nameless_temp_file(why);
+  int copy = nameless_temp_file(shown, why);
   if (copy < 0) {
     ::close(src);
     return false;
@@ -92,7 +92,7 @@ bool fill_spool(BatchInput& in, std::string& why) {
       return true;
     }
     if (int err = write_whole(copy, block, static_cast<size_t>(n))) {
-      why = "cannot keep a copy of " + shown + " to read it again: " + std::strerror(err);
+      why = shown + ": cannot keep a copy to read it again: " + std::strerror(err);
       break;
     }
     kept += static_cast<uint64_t>(n);

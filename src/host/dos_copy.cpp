@@ -96,22 +96,10 @@ int HostDos::copy_stamp(uint16_t from, uint16_t to, bool keep_time) {
 }
 
 int HostDos::rename_over(const char* from, const char* to) {
-  if (!canonical_device_name(from).empty() || !canonical_device_name(to).empty())
-    return dos_error::access_denied;
-  if (is_blank_name(from)) return dos_error::file_not_found;
-  if (is_blank_name(to)) return dos_error::path_not_found;
   Target src, dst;
-  if (int err = resolve(from, src)) return err;
-  if (!src.exists) return dos_error::file_not_found;
-  if (src.dir_ref) return dos_error::access_denied;
   // No name is remembered here: the temporary file of a copy must not take the place of
   // the source whose real name the destination means (identity and open remember it).
-  int err = resolve(to, dst);
-  if (err == dos_error::not_ready || err == dos_error::invalid_drive)
-    return dos_error::not_same_device;
-  if (err) return err;
-  if (dst.drive != src.drive) return dos_error::not_same_device;
-  if (dst.dir_ref) return dos_error::access_denied;
+  if (int err = resolve_rename(from, to, src, dst, false)) return err;
   posix::EntryInfo info;
   if (!dst.exists) {
     if (int e = new_leaf(dst)) return e;

@@ -61,7 +61,7 @@ int DirCache::get(const std::string& dir, bool fresh, std::shared_ptr<const DirL
   // A bound, not an LRU: rereading is cheap, and memory stays small (the program keeps
   // under 10 MB even when many big directories have been visited).
   if (map_.size() >= 16) map_.clear();
-  if (names_.size() > 64) {  // the names of directories visited long ago may be given anew
+  if (names_.size() > 16) {  // as bounded as the listings: older directories get names anew
     std::unordered_map<std::string, std::string> mine = std::move(kept);
     names_.clear();
     names_[dir] = std::move(mine);

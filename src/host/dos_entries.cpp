@@ -16,22 +16,28 @@ int HostDos::remove(const char* name) {
   return posix::remove_file(host_path(t));
 }
 
-int HostDos::rename(const char* from, const char* to) {
+int HostDos::resolve_rename(const char* from, const char* to, Target& src, Target& dst,
+                            bool remember) {
   if (!canonical_device_name(from).empty() || !canonical_device_name(to).empty())
     return dos_error::access_denied;
   if (is_blank_name(from)) return dos_error::file_not_found;
   if (is_blank_name(to)) return dos_error::path_not_found;
-  Target src, dst;
   if (int err = resolve(from, src)) return err;
   if (!src.exists) return dos_error::file_not_found;
   if (src.dir_ref) return dos_error::access_denied;
-  if (!src.leaf_is_host) remember_alias(src);
+  if (remember && !src.leaf_is_host) remember_alias(src);
   int err = resolve(to, dst);
   if (err == dos_error::not_ready || err == dos_error::invalid_drive)
     return dos_error::not_same_device;
   if (err) return err;
   if (dst.drive != src.drive) return dos_error::not_same_device;
   if (dst.dir_ref) return dos_error::access_denied;
+  return dos_error::ok;
+}
+
+int HostDos::rename(const char* from, const char* to) {
+  Target src, dst;
+  if (int err = resolve_rename(from, to, src, dst, true)) return err;
   if (dst.exists) {
     // The same entry under another spelling: a change of case is a rename.
     if (host_path(dst) != host_path(src) || dst.typed_leaf == src.parts.back())
@@ -42,7 +48,7 @@ int HostDos::rename(const char* from, const char* to) {
   if (holds_current_directory(src)) return dos_error::access_denied;
   cache_.invalidate(parent_path(src));
   cache_.invalidate(parent_path(dst));
-  err = posix::rename_entry(host_path(src), host_path(dst));
+  int err = posix::rename_entry(host_path(src), host_path(dst));
   return err == dos_error::general_failure ? dos_error::access_denied : err;
 }
 

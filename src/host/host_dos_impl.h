@@ -121,6 +121,11 @@ class HostDos : public Dos {
   bool holds_current_directory(const Target& t) const;
   // The last part of a new name: as typed, in host form; an error for a bad name.
   int new_leaf(Target& t);
+  // The two ends of a rename on one drive: neither a device nor blank, the source an
+  // existing entry (not the "." or ".." of a directory), the destination on the same
+  // drive and no directory reference. remember keeps the source's DOS name for the
+  // destination (remember_alias) when it is not its host name.
+  int resolve_rename(const char* from, const char* to, Target& src, Target& dst, bool remember);
   void climb_to_listable(Drive& d);
   void start_in(const std::string& dir);
   Handle* handle_at(uint16_t handle);

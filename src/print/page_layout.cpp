@@ -31,7 +31,9 @@ void show_page_number(PrintCore& p) {
     c.cur_col = 30;
   }
   locate(p);
-  show_number(p, j.page_number, 5);
+  // The preview's table counts right-aligned; the progress window's page number follows
+  // its label.
+  show_number(p, j.page_number, 5, j.count_only ? Overflow::before : Overflow::after);
   c.cur_row = row;
   c.cur_col = col;
   c.video_offset = offset;
@@ -134,11 +136,18 @@ void put_number(PrintCore& p, uint32_t value, int digits) {
   out_bytes(p, d, static_cast<uint32_t>(digits));
 }
 
-void show_number(PrintCore& p, uint32_t value, int width) {
+void show_number(PrintCore& p, uint32_t value, int width, Overflow extra) {
   if (width < 1 || width > 5) width = 5;
-  uint8_t d[5];
-  number_digits(value, width, false, d);
-  for (int i = 0; i < width; ++i) put_char(p, d[i]);
+  int digits = 1;
+  for (uint32_t v = value; v >= 10; v /= 10) ++digits;
+  if (digits > width && extra == Overflow::before) {
+    p.con.cur_col -= digits - width;
+    locate(p);
+  }
+  if (digits < width) digits = width;
+  uint8_t d[10];
+  number_digits(value, digits, false, d);
+  for (int i = 0; i < digits; ++i) put_char(p, d[i]);
 }
 
 void print_date(PrintCore& p, uint8_t month, uint8_t day, uint16_t year) {

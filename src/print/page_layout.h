@@ -24,8 +24,11 @@ void print_date(PrintCore& p, uint8_t month, uint8_t day, uint16_t year);
 void print_time(PrintCore& p, uint8_t hour, uint8_t minute);
 // digits 1, 2, 4 or 5 (any other count gives 5), leading zeros as blanks.
 void put_number(PrintCore& p, uint32_t value, int digits);
-// The same on the screen at the cursor, width 1 to 5, in cur_attr.
-void show_number(PrintCore& p, uint32_t value, int width);
+// The same on the screen at the cursor, width 1 to 5, in cur_attr. A figure with more
+// digits than the field shows whole: the extra digits take the cells after the field,
+// or with `Overflow::before` the cells before it, so that its right edge stays.
+enum class Overflow { after, before };
+void show_number(PrintCore& p, uint32_t value, int width, Overflow extra = Overflow::after);
 void single_sheet_pause(PrintCore& p);
 void ask_page_length(PrintCore& p);  // also in print/print_engine.h
 // The end-of-file eject: false after a form feed from the file, on an empty new page,

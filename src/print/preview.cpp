@@ -49,7 +49,7 @@ void show_count(PrintCore& p, int mode) {
   p.con.cur_row = kTableRow + mode;
   p.con.cur_col = kCountCol;
   locate(p);
-  show_number(p, p.job.page_number, 5);
+  show_number(p, p.job.page_number, 5, Overflow::before);
 }
 
 // A key or a right click.

@@ -75,6 +75,10 @@ got="$(timeout 10 "$bin" print --to - --no-header <(yes text) | head -c 60 | wc 
 [ "$got" -eq 60 ] || fail "an endless pipe printed $got bytes, not 60 at once"
 [ -z "$(ls -A "$T/tmp")" ] || fail "streaming left files in TMPDIR: $(ls "$T/tmp")"
 
+# A pipe read twice with no room for its copy says which input and why, in one line.
+TMPDIR="$T/none" expect 1 "cannot read standard input: cannot keep a copy to read it again in $T/none" \
+  -- pages - < <(printf 'a\n')
+
 # A FIFO nobody writes, or a pipe kept for a second read, ends at Ctrl-C with nothing
 # left behind. (timeout sends the SIGINT: a background job here would ignore it.)
 for cmd in "print --to - $T/fifo" "pages $T/fifo" "pages -"; do

@@ -315,5 +315,32 @@ TEST_F(CopyJobTest, ADestinationThatCannotTakeTheCopyLeavesNothing) {
   EXPECT_EQ(slurp("dest/file.txt"), "a file, not a directory");
 }
 
+// A source the kernel fails to read (this process's own memory file: offset 0 is never
+// mapped, so its read is an I/O error): the step says so, no byte reaches the
+// destination, no temporary file stays, and a move keeps its source.
+TEST_F(CopyJobTest, AReadErrorLeavesNothingAndAMoveKeepsItsSource) {
+  struct stat st;
+  if (stat("/proc/self/mem", &st) != 0) GTEST_SKIP() << "no /proc here";
+  file("dest/mem", "kept");
+  HostDosConfig c;
+  c.drives = {{2, root_}, {3, "/proc/self"}};
+  c.start_directory = root_ + "/work";
+  auto d = make_host_dos(c);
+  for (const char* dest : {"\\DEST\\MEM", "\\DEST\\NEW"}) {
+    CopyJob job(*d, "D:\\MEM", "\\DEST\\", dest);
+    job.look();
+    if (job.open_source() != 0) GTEST_SKIP() << "cannot open /proc/self/mem";
+    ASSERT_EQ(job.begin(), 0);
+    CopyStep s;
+    while ((s = job.step()) == CopyStep::more) {
+    }
+    EXPECT_EQ(s, CopyStep::read_error) << dest;
+    EXPECT_NE(job.remove_source(), 0);
+  }
+  EXPECT_EQ(entries_in(root_ + "/dest"), 1u);
+  EXPECT_EQ(slurp("dest/mem"), "kept");
+  EXPECT_EQ(stat("/proc/self/mem", &st), 0);
+}
+
 }  // namespace
 }  // namespace qv

@@ -107,6 +107,21 @@ TEST_F(PreviewTest, CountsAndLineNumbersPastSixteenBits) {
   EXPECT_NE(printed.find("65536 x"), std::string::npos);
   EXPECT_NE(printed.find("70000 x"), std::string::npos);
   EXPECT_EQ(count(printed, "    1 x"), 1);  // numbering does not start over at 65,536
+
+  // The table shows a count past 99,999 whole, right-aligned as the short ones.
+  text.clear();
+  for (int i = 0; i < 123456; ++i) text += "x\n";
+  write("A.TXT", text);
+  p.settings.page_length = 1;
+  p.settings.skip_lines = 0;
+  p.settings.printable_lines = 1;
+  p.settings.line_numbers_on = 0;
+  paint();
+  cursor(5);
+  m.mouse_move(40, 12);
+  EXPECT_THROW(preview(), ScriptEnd);  // stopped while the table waits
+  for (int mode = 1; mode < 4; ++mode)
+    EXPECT_EQ(m.text(18 + mode, 31, 29), "             123456 page(s). ") << "mode " << mode;
 }
 
 TEST_F(PreviewTest, WindowText) {

@@ -1,0 +1,70 @@
+// The shared key and click loop of the menu bar's pull-downs.
+#include "console/pulldown_menu.h"
+
+#include "console/core.h"
+#include "console/input.h"
+#include "console/screen.h"
+
+namespace qv {
+
+void PullDownMenu::select(int item) {
+  move_selection(p_, frame_, row_of(selected_), row_of(item));
+  selected_ = item;
+}
+
+void PullDownMenu::sideways(uint8_t position) {
+  p_.flags.menu_position = position;
+  done_ = true;
+}
+
+void PullDownMenu::take_key(uint16_t k) {
+  uint8_t c = to_upper(key::chr(k));
+  if (k == key::left) {
+    sideways(position_left_of(frame_.position));
+  } else if (k == key::right) {
+    sideways(position_right_of(frame_.position));
+  } else if (k == key::down) {
+    select((selected_ + 1) % items_);
+  } else if (k == key::up) {
+    select((selected_ + items_ - 1) % items_);
+  } else if (c == 0x1B || c == 'Q') {
+    done_ = true;
+  } else if (c == 0x0D) {
+    activate(selected_);
+  } else {
+    on_key(k);
+  }
+}
+
+// A button is down (polled): it acts when released.
+void PullDownMenu::take_mouse() {
+  bool right = p_.mouse.mouse_right != 0;
+  mouse_wait_release(p_);
+  if (right) {
+    done_ = true;
+  } else if (uint8_t side = side_click_position(p_, frame_)) {
+    sideways(side);
+  } else {
+    int row = p_.mouse.mouse_y / 8;
+    int item = (row - first_row_) / 2;
+    if (row >= first_row_ && (row - first_row_) % 2 == 0 && item < items_) {
+      select(item);
+      activate(item);
+    } else {
+      on_click_elsewhere();
+    }
+  }
+}
+
+void PullDownMenu::run() {
+  while (!done_) {
+    UserInput in = wait_input(p_, [this] { return p_.mouse.any_button != 0; });
+    if (in.kind == UserInput::key) {
+      take_key(in.word);
+    } else {
+      take_mouse();
+    }
+  }
+}
+
+}  // namespace qv

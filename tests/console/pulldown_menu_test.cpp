@@ -1,0 +1,86 @@
+// The pull-downs' shared loop: the bar round the items, closing, sideways, keys and clicks.
+#include "console/pulldown_menu.h"
+
+#include <functional>
+#include <string>
+
+#include "console/screen.h"
+#include "console_fixture.h"
+
+namespace qv {
+namespace {
+
+constexpr PullDownFrame kFrame{menu_pos::file,         4, 30, 15, 60, menu_field::file_left,
+                               menu_field::file_right, 7, 13};
+
+// Three items on rows 7, 9 and 11; the last one closes. What ran is kept in order.
+struct Menu : PullDownMenu {
+  explicit Menu(Core& p) : PullDownMenu(p, kFrame, 7, 3) {}
+  std::string log;
+  void activate(int item) override {
+    log += static_cast<char>('0' + item);
+    if (item == 2) finish();
+  }
+  void on_key(uint16_t k) override { log += static_cast<char>(key::chr(k)); }
+  void on_click_elsewhere() override { log += '*'; }
+};
+
+TEST(PullDownMenu, KeysAndClicks) {
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessMachine&)> script;
+    bool closed;
+    uint8_t position;
+    int selected;
+    const char* log;
+  } cases[] = {
+      {"Down, Enter",
+       [](auto& m) {
+         m.keys({key::down, key::enter});
+       },
+       false, menu_pos::file, 1, "1"},
+      {"Down wraps to the first",
+       [](auto& m) {
+         m.keys({key::down, key::down, key::down});
+       },
+       false, menu_pos::file, 0, ""},
+      {"Up wraps to the last",
+       [](auto& m) {
+         m.keys({key::up, key::enter});
+       },
+       true, menu_pos::file, 2, "2"},
+      {"Esc", [](auto& m) { m.key(key::esc); }, true, menu_pos::file, 0, ""},
+      {"q", [](auto& m) { m.key('q'); }, true, menu_pos::file, 0, ""},
+      {"the menu's own key", [](auto& m) { m.key('x'); }, false, menu_pos::file, 0, "x"},
+      {"Left", [](auto& m) { m.key(key::left); }, true, menu_pos::print, 0, ""},
+      {"Right", [](auto& m) { m.key(key::right); }, true, menu_pos::gap, 0, ""},
+      {"right button", [](auto& m) { m.click(40, 9, 1); }, true, menu_pos::file, 0, ""},
+      {"left frame", [](auto& m) { m.click(30, 9); }, true, menu_pos::print, 0, ""},
+      {"click on an item", [](auto& m) { m.click(40, 9); }, false, menu_pos::file, 1, "1"},
+      {"click between items", [](auto& m) { m.click(40, 8); }, false, menu_pos::file, 0, "*"},
+      {"click below the items", [](auto& m) { m.click(40, 13); }, false, menu_pos::file, 0, "*"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessMachine m;
+    Core p{m};
+    mouse_reset(p);
+    p.flags.menu_attr = 0x1F;
+    p.settings.highlite_attr = 0x31;
+    Keeper saved = open_pulldown(p, kFrame);
+    move_selection(p, kFrame, -1, 7);
+    Menu menu(p);
+    c.script(m);
+    bool closed = test::run_until_script_end([&] { menu.run(); });
+    EXPECT_EQ(closed, c.closed);
+    EXPECT_EQ(p.flags.menu_position, c.position);
+    EXPECT_EQ(menu.selected(), c.selected);
+    EXPECT_EQ(menu.log, c.log);
+    for (int item = 0; item < 3; ++item) {
+      EXPECT_EQ(m.attr_at(7 + 2 * item, 45), item == c.selected ? 0x31 : 0x1F) << item;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv
