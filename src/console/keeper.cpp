@@ -30,26 +30,7 @@ Keeper::Keeper(Core& p, uint8_t what)
   mouse_y_ = m.mouse_y;
 }
 
-Keeper::Keeper(Keeper&& o) noexcept
-    : p_(o.p_),
-      what_(o.what_),
-      done_(o.done_),
-      exceptions_(o.exceptions_),
-      row_(o.row_),
-      col_(o.col_),
-      attr_(o.attr_),
-      left_(o.left_),
-      top_(o.top_),
-      right_(o.right_),
-      bottom_(o.bottom_),
-      x_min_(o.x_min_),
-      x_max_(o.x_max_),
-      y_min_(o.y_min_),
-      y_max_(o.y_max_),
-      mouse_x_(o.mouse_x_),
-      mouse_y_(o.mouse_y_) {
-  o.done_ = true;
-}
+Keeper::Keeper(Keeper&& o) noexcept : Keeper(static_cast<const Keeper&>(o)) { o.done_ = true; }
 
 Keeper::~Keeper() {
   if (!done_ && std::uncaught_exceptions() == exceptions_) restore();

@@ -24,7 +24,6 @@ class Keeper {
  public:
   Keeper(Core& p, uint8_t what);
   Keeper(Keeper&& other) noexcept;
-  Keeper(const Keeper&) = delete;
   Keeper& operator=(const Keeper&) = delete;
   Keeper& operator=(Keeper&&) = delete;
   // Puts back what it keeps unless restore already has, or an exception is leaving the
@@ -41,6 +40,9 @@ class Keeper {
   uint8_t attr() const { return attr_; }
 
  private:
+  // Only a move copies a keeper (and leaves the old one with nothing to put back).
+  Keeper(const Keeper&) = default;
+
   Core* p_;
   uint8_t what_;
   bool done_ = false;
