@@ -27,13 +27,11 @@ void ViewWindow::view_line_up() {
     hit_top = 1;
     return;
   }
-  do {
-    if (!view_prev_char(pos, c)) {
-      view_home();
-      hit_top = 1;
-      return;
-    }
-  } while (c != 0x0A);
+  if (!back_to_line_feed(pos)) {
+    view_home();
+    hit_top = 1;
+    return;
+  }
   scroll(false);
   top = pos + 1;
 }
@@ -85,13 +83,7 @@ bool ViewWindow::end_position(uint64_t& end) {
     end = size;
     return true;
   }
-  while (view_prev_char(pos, c)) {
-    if (c == 0x0A) {
-      end = pos + 1;
-      return true;
-    }
-  }
-  end = 0;
+  end = back_to_line_feed(pos) ? pos + 1 : 0;
   return true;
 }
 

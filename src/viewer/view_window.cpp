@@ -44,7 +44,10 @@ void ViewWindow::shift_forward() {
   view_read(kViewHalf, kViewHalf);
 }
 
+// The text area is cleared once, at the first shift since the last draw: a line up over a
+// long line shifts many times, and the page drawn next covers the area anyway.
 void ViewWindow::shift_backward() {
+  bool first = shifted == 0;
   shifted = 1;
   uint32_t kept = valid() < kViewHalf ? valid() : kViewHalf;  // data in the old lower half
   std::memmove(buffer + kViewHalf, buffer, kViewHalf);
@@ -53,7 +56,7 @@ void ViewWindow::shift_backward() {
   // The half read lies before bytes already known, so the end stays where it was unless
   // the file has shrunk under us.
   if (got == kViewHalf) data_end = kept == kViewHalf ? kViewNoEnd : kViewHalf + kept;
-  screen_.clear_text_area();
+  if (first) screen_.clear_text_area();
 }
 
 // Loads the window so that pos is inside it: in the lower half when stepping forward, in
@@ -119,6 +122,25 @@ bool ViewWindow::skip_past_line_feed(uint64_t& pos) {
       return true;
     }
     pos += n;
+  }
+  return false;
+}
+
+// Searches the buffered bytes before pos a window at a time, as skip_past_line_feed does
+// forward, so that a very long line costs a scan and not a step per byte.
+bool ViewWindow::back_to_line_feed(uint64_t& pos) {
+  uint8_t c = 0;
+  while (pos > 0) {
+    uint64_t before = pos;
+    if (!view_prev_char(before, c)) return false;  // loads the window around pos - 1
+    const uint8_t* first = buffer;
+    const uint8_t* at = buffer + (before - base_offset) + 1;
+    while (at != first && *(at - 1) != 0x0A) --at;
+    if (at != first) {
+      pos = base_offset + static_cast<uint64_t>(at - first) - 1;
+      return true;
+    }
+    pos = base_offset;
   }
   return false;
 }

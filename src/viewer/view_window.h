@@ -46,6 +46,9 @@ struct ViewWindow {
   // pos moved just past the next line feed; false when the data ends first (pos then at
   // the end of the data).
   bool skip_past_line_feed(uint64_t& pos);
+  // pos moved back onto the nearest line feed before it; false when the start of the file
+  // comes first.
+  bool back_to_line_feed(uint64_t& pos);
 
   void view_line_down();
   void view_line_up();

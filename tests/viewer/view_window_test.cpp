@@ -201,6 +201,19 @@ TEST(ViewWindow, ScreenEffectsOfEachMove) {
   EXPECT_EQ(v.screen.clears, clears + 2);
 }
 
+TEST(ViewWindow, LineUpOverALongLineClearsOnce) {
+  std::string text = "a\n" + std::string(100000, 'x') + "\nb\n";
+  Viewed v(text);
+  v.w.top = text.size() - 2;  // the line "b"
+  EXPECT_EQ(page_from(v.w), "b\n");
+  v.drawn();
+  int clears = v.screen.clears;
+  v.w.view_line_up();  // back over some twenty halves
+  EXPECT_EQ(v.w.top, 2u);
+  EXPECT_EQ(v.screen.clears, clears + 1);
+  EXPECT_EQ(v.screen.downs, 1);
+}
+
 TEST(ViewWindow, SmallFileIsReadOnceAndMarksItsEnd) {
   Viewed v(lines(200, 20));  // 4,200 bytes
   for (Move m : {pgdn, pgdn, end, pgup, home, down, up}) apply(v.w, m);
