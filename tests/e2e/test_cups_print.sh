@@ -4,15 +4,7 @@
 # compared with the same job written to standard output; the full-screen program's job
 # is named after its file. A stopped queue must fail with a message and a non-zero exit.
 set -u
-bin="${1:?usage: $0 path/to/quorvanix}"
-bin="$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")"
-
-skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*"; [ -n "${T:-}" ] && [ -f "$T/log/error_log" ] && tail -20 "$T/log/error_log"; exit 1; }
-
-source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/private_cupsd.sh"
-qv_cleanup() { qv_tmux_stop; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/cups_test.sh"
 start_private_cupsd
 
 cap="$T/out/captured.bin"

@@ -6,14 +6,7 @@
 # destination (LPT1 unmapped) chooses too. Each job is named after its file, or "N files",
 # also when the full-screen program prints tagged files.
 set -u
-bin="${1:?usage: $0 path/to/quorvanix}"
-bin="$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")"
-
-skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*"; [ -n "${T:-}" ] && [ -f "$T/log/error_log" ] && tail -20 "$T/log/error_log"; exit 1; }
-source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_server.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/private_cupsd.sh"
-qv_cleanup() { qv_tmux_stop; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/cups_test.sh"
 start_private_cupsd
 
 # A "PDF printer": its PPD says the printer takes PDF; our filter stands in for the

@@ -1,0 +1,12 @@
+# The head of the CUPS end-to-end scripts, sourced by them: the program (the script's
+# first argument), skip and fail (with the private server's last log lines), and the
+# private tmux server and cupsd helpers; the tmux server is stopped at exit.
+bin="${1:?usage: $0 path/to/quorvanix}"
+bin="$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")"
+
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*"; [ -n "${T:-}" ] && [ -f "$T/log/error_log" ] && tail -20 "$T/log/error_log"; exit 1; }
+
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_server.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/private_cupsd.sh"
+qv_cleanup() { qv_tmux_stop; }
