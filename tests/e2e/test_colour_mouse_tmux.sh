@@ -10,13 +10,9 @@ qv_screen_setup "${1:-}" od
 mkdir -p "$work/cfg" "$work/files"
 printf 'Hello\r\n' > "$work/files/a.txt"
 
-bytes() { od -An -tx1 -v -j "$1" -N "$2" "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
-
 qv_start_program
 
-wait_for "Press a key"
-keys Space
-wait_for "A.TXT"
+past_title "A.TXT"
 
 # The colour setup: MARK gets the palette's row 3, column 61 (attribute 21h).
 keys M-c
@@ -51,12 +47,7 @@ keys C-b
 wait_for "MOUSE BUTTONS REVERSE"
 wait_gone "MOUSE BUTTONS REVERSE"
 
-keys Escape
-wait_for "Quit Quorvanix?"
-keys y
-cfg="$work/cfg/quor6.cfg"
-for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
-[ -s "$cfg" ] || fail "no configuration file written"
+quit_for_record quor6.cfg
 [ "$(stat -c %s "$cfg")" = 362 ] || fail "the record is not 362 bytes"
 [ "$(bytes 2 1)" = "21" ] || fail "mark_attr: $(bytes 2 1)"
 [ "$(bytes 311 1)" = "01" ] || fail "output_device: $(bytes 311 1)"
@@ -66,19 +57,12 @@ colour_record=$(od -An -tx1 -v "$cfg")
 
 # Monochrome: the first start there has no record of its own yet; NORMAL gets 10h.
 qv_start_program "NO_COLOR=1"
-wait_for "Press a key"
-keys Space
-wait_for "A.TXT"
+past_title "A.TXT"
 keys M-c
 wait_for "in NORMAL   text."
 keys Down Enter Escape
 wait_gone "Pick one of these"
-keys Escape
-wait_for "Quit Quorvanix?"
-keys y
-cfg="$work/cfg/quor6m.cfg"
-for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
-[ -s "$cfg" ] || fail "no monochrome configuration file written"
+quit_for_record quor6m.cfg
 [ "$(bytes 0 1)" = "10" ] || fail "monochrome normal_attr: $(bytes 0 1)"
 [ "$(od -An -tx1 -v "$work/cfg/quor6.cfg")" = "$colour_record" ] || fail "the colour file changed"
 echo "PASS"

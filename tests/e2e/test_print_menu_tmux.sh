@@ -12,9 +12,7 @@ printf 'Hello printer\r\nSecond line\r\n' > "$work/files/a.txt"
 
 qv_start_program "QUORVANIX_LPT1='file:$work/out.prn'"
 
-wait_for "Press a key"
-keys Space
-wait_for "A.TXT"
+past_title "A.TXT"
 
 keys F4
 wait_for "Choose number of printer to install."
@@ -51,14 +49,9 @@ case "$got" in
   *) fail "no End code at the end: $got" ;;
 esac
 
-keys Escape
-wait_for "Quit Quorvanix?"
-keys y
-cfg="$work/cfg/quor6.cfg"
-for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
-[ -s "$cfg" ] || fail "no configuration file written"
-record=$(od -An -tx1 -v -j 96 -N 11 "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+quit_for_record quor6.cfg
+record=$(bytes 96 11)
 [ "$record" = "1b 40 1b 74 01 ff ff ff ff ff ff" ] || fail "Initialize in the record: $record"
-switches=$(od -An -tx1 -v -j 186 -N 3 "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+switches=$(bytes 186 3)
 [ "$switches" = "00 01 00" ] || fail "pica, nlq, compress in the record: $switches"
 echo "PASS"

@@ -11,9 +11,7 @@ printf 'Hello redirect\r\nSecond line\r\n' > "$work/files/a.txt"
 
 qv_start_program "QUORVANIX_LPT1=null"
 
-wait_for "Press a key"
-keys Space
-wait_for "A.TXT"
+past_title "A.TXT"
 
 printf 'Hello redirect\r\nSecond line\r\n' > "$work/expected"
 same() { cmp -s "$work/expected" "$work/files/OUT.TXT"; }

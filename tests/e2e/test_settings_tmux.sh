@@ -10,14 +10,10 @@ qv_screen_setup "${1:-}" od
 mkdir -p "$work/cfg" "$work/files"
 printf 'Hello\r\n' > "$work/files/a.txt"
 
-bytes() { od -An -tx1 -v -j "$1" -N "$2" "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
-
 qv_start_program
 
 # No configuration file yet: the title screen waits.
-wait_for "Press a key"
-keys Space
-wait_for "A.TXT"
+past_title "A.TXT"
 
 keys s
 wait_for "[S]ettings"
@@ -51,12 +47,7 @@ keys x
 keys Escape
 wait_for "A.TXT"
 
-keys Escape
-wait_for "Quit Quorvanix?"
-keys y
-cfg="$work/cfg/quor6.cfg"
-for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
-[ -s "$cfg" ] || fail "no configuration file written"
+quit_for_record quor6.cfg
 [ "$(stat -c %s "$cfg")" = 362 ] || fail "the record is not 362 bytes"
 [ "$(bytes 311 1)" = "02" ] || fail "output_device: $(bytes 311 1)"
 [ "$(bytes 318 11)" = "28 07 6f 75 74 2e 70 72 6e 00 00" ] || fail "device_name: $(bytes 318 11)"

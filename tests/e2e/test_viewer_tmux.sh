@@ -10,9 +10,7 @@ mkdir -p "$work/cfg" "$work/files/docs"
 for i in $(seq 0 299); do printf 'L%04d line of the long file\r\n' "$i"; done > "$work/files/docs/long.txt"
 
 qv_start_program "QUORVANIX_LPT1=null"
-wait_for "Press a key"
-keys Space
-wait_for "DOCS"
+past_title "DOCS"
 sleep 0.3
 # The cells: the drive's root label, "..", DOCS.
 keys Down

@@ -13,6 +13,10 @@
 #   wait_for TEXT / wait_gone TEXT fail unless TEXT comes / goes within QV_WAIT_TRIES
 #   row_starts N TEXT              fail unless row N comes to start with TEXT
 #   keys KEY...                    sends keys and gives the program a moment
+#   past_title TEXT                the title screen waits for a key; then TEXT shows
+#   quit_for_record FILE           quits through the prompt; sets cfg to $work/cfg/FILE and
+#                                  fails unless the program wrote it
+#   bytes OFFSET COUNT             those bytes of $cfg in hex ("1b 40")
 
 source "$(dirname "${BASH_SOURCE[0]}")/tmux_server.sh"
 
@@ -75,3 +79,20 @@ row_starts() {
 }
 
 keys() { t send-keys -t "$session" "$@"; sleep 0.2; }
+
+past_title() {
+  wait_for "Press a key"
+  keys Space
+  wait_for "$1"
+}
+
+quit_for_record() {
+  keys Escape
+  wait_for "Quit Quorvanix?"
+  keys y
+  cfg="$work/cfg/$1"
+  for _ in $(seq "$QV_WAIT_TRIES"); do [ -s "$cfg" ] && break; sleep 0.1; done
+  [ -s "$cfg" ] || fail "no configuration file $1 written"
+}
+
+bytes() { od -An -tx1 -v -j "$1" -N "$2" "$cfg" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
