@@ -66,7 +66,7 @@ std::string directory_of(const std::string& path) {
 // own directories pass. Each link's own target is checked the same way. 0 or a DOS error.
 int check_directory_links(const std::string& dir, int depth = 0) {
   if (depth >= kMaxLinks) return dos_error::access_denied;
-  std::string prefix = dir[0] == '/' ? "/" : "";
+  std::string prefix = !dir.empty() && dir[0] == '/' ? "/" : "";
   for (size_t at = 0; at < dir.size();) {
     size_t end = dir.find('/', at);
     if (end == std::string::npos) end = dir.size();
