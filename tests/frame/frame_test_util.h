@@ -1,6 +1,9 @@
 // Small helpers shared by the frame's tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +26,21 @@ inline std::string bytes_of(const std::vector<uint8_t>& v) {
 inline void key_while_waiting(HeadlessMachine& m, uint16_t key) {
   m.mouse_move(40, 12);
   m.key(key);
+}
+
+// The record saved at exit against the one the program started with: bytes as wanted
+// from offset on, and nothing else moved but the working bytes the program keeps up to
+// date (205-206, 309-310).
+inline void expect_only_changed(const std::string& saved, const std::string& before, size_t offset,
+                                const std::string& bytes) {
+  EXPECT_EQ(saved.substr(offset, bytes.size()), bytes);
+  for (size_t i = 0; i < saved.size() && i < before.size(); ++i) {
+    bool changed = i >= offset && i < offset + bytes.size();
+    bool working = i == 309 || i == 310 || i == 205 || i == 206;
+    if (!changed && !working) {
+      EXPECT_EQ(saved[i], before[i]) << "offset " << i;
+    }
+  }
 }
 
 }  // namespace qv::test

@@ -11,6 +11,7 @@
 #include "console/settings_record.h"
 #include "frame/print_path.h"
 #include "frame/program_run.h"
+#include "frame_test_util.h"
 #include "program_on_headless.h"
 #include "setup/default_settings.h"
 
@@ -71,16 +72,7 @@ TEST(SettingsSaved, EachSettingLandsAtItsOffset) {
     EXPECT_NO_THROW(run_program(t.p)) << t.m.dump();
     std::string saved = t.config.read("quor6.cfg");
     ASSERT_EQ(saved.size(), kSettingsSize);
-    EXPECT_EQ(saved.substr(c.offset, c.bytes.size()), c.bytes);
-    // Nothing else moved, but for the working bytes the program keeps up to date.
-    std::string before = record_file(r);
-    for (size_t i = 0; i < kSettingsSize; ++i) {
-      bool changed = i >= c.offset && i < c.offset + c.bytes.size();
-      bool working = i == 309 || i == 310 || i == 205 || i == 206;
-      if (!changed && !working) {
-        EXPECT_EQ(saved[i], before[i]) << "offset " << i;
-      }
-    }
+    test::expect_only_changed(saved, record_file(r), c.offset, c.bytes);
   }
 }
 
