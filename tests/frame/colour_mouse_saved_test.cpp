@@ -17,25 +17,9 @@
 namespace qv {
 namespace {
 
-std::string record_file(const SettingsRecord& r) {
-  return std::string(reinterpret_cast<const char*>(r.bytes()), kSettingsSize);
-}
-
-// A key pressed while the program waits: behind a mouse move, so a key flush before a
-// wait does not take it.
-void press(HeadlessMachine& m, std::initializer_list<uint16_t> keys) {
-  for (uint16_t k : keys) {
-    m.mouse_move(40, 12);
-    m.key(k);
-  }
-}
-
-// The record the runs start from: no title screen, colours unlike the palette's picks.
-SettingsRecord start_record() {
-  SettingsRecord r = default_record();
-  r.show_title = 0;
-  return r;
-}
+using test::press;
+using test::quiet_record;
+using test::record_file;
 
 TEST(ColourMouseSaved, EachSettingLandsAtItsOffset) {
   using M = HeadlessMachine;
@@ -80,7 +64,7 @@ TEST(ColourMouseSaved, EachSettingLandsAtItsOffset) {
     SCOPED_TRACE(c.what);
     test::ProgramOnHeadless t;
     t.disk.write("notes.txt", "hello\r\n");
-    SettingsRecord r = start_record();
+    SettingsRecord r = quiet_record();
     t.config.write("quor6.cfg", record_file(r));
     c.script(t.m);
     press(t.m, {key::esc, 'y'});
@@ -96,7 +80,7 @@ TEST(ColourMouseSaved, EachSettingLandsAtItsOffset) {
 TEST(ColourMouseSaved, RestartShowsTheNewMarkColour) {
   test::ProgramOnHeadless t;
   t.disk.write("notes.txt", "hello\r\n");
-  t.config.write("quor6.cfg", record_file(start_record()));
+  t.config.write("quor6.cfg", record_file(quiet_record()));
   press(t.m, {key::alt_c, 'm', key::down, key::down, key::right, key::enter, key::esc, 's'});
   EXPECT_THROW(run_program(t.p), ScriptEnd);
   EXPECT_EQ(t.p.settings.mark_attr, 0x21);
@@ -111,7 +95,7 @@ TEST(ColourMouseSaved, RestartShowsTheNewMarkColour) {
 TEST(ColourMouseSaved, MonochromeKeepsItsOwnFile) {
   test::ProgramOnHeadless t(DisplayKind::mda);
   t.disk.write("notes.txt", "hello\r\n");
-  std::string colour_file = record_file(start_record());
+  std::string colour_file = record_file(quiet_record());
   t.config.write("quor6.cfg", colour_file);
   t.config.write("quor6m.cfg", colour_file);
   press(t.m, {key::alt_c, key::down, key::enter, key::esc, key::esc, 'y'});

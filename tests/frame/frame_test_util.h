@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "console/settings_record.h"
 #include "host/headless_machine.h"
 #include "support/screen.h"
 
@@ -19,6 +21,18 @@ const std::vector<uint16_t> kHighChime = {1323648 / 523, 1323648 / 261};
 
 inline std::string bytes_of(const std::vector<uint8_t>& v) {
   return std::string(v.begin(), v.end());
+}
+
+// The record as the configuration file holds it.
+inline std::string record_file(const SettingsRecord& r) {
+  return std::string(reinterpret_cast<const char*>(r.bytes()), kSettingsSize);
+}
+
+// The default record without the title screen, so a run starts at the file list.
+inline SettingsRecord quiet_record() {
+  SettingsRecord r = default_record();
+  r.show_title = 0;
+  return r;
 }
 
 // A key pressed while the program waits: behind a mouse move, so the key flush that
@@ -41,6 +55,15 @@ inline void expect_only_changed(const std::string& saved, const std::string& bef
       EXPECT_EQ(saved[i], before[i]) << "offset " << i;
     }
   }
+}
+
+// Keys pressed while the program waits, one after another (as key_while_waiting).
+inline void press(HeadlessMachine& m, std::initializer_list<uint16_t> keys) {
+  for (uint16_t k : keys) key_while_waiting(m, k);
+}
+
+inline void type(HeadlessMachine& m, const std::string& text) {
+  for (char ch : text) press(m, {static_cast<uint16_t>(static_cast<uint8_t>(ch))});
 }
 
 }  // namespace qv::test

@@ -18,17 +18,9 @@ namespace qv {
 namespace {
 
 using test::key_while_waiting;
+using test::quiet_record;
+using test::record_file;
 using test::text_at;
-
-std::string record_file(const SettingsRecord& r) {
-  return std::string(reinterpret_cast<const char*>(r.bytes()), kSettingsSize);
-}
-
-SettingsRecord quiet_record() {
-  SettingsRecord r = default_record();
-  r.show_title = 0;
-  return r;
-}
 
 struct Run : ::testing::Test {
   Run() {

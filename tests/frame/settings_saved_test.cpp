@@ -18,24 +18,12 @@
 namespace qv {
 namespace {
 
+using test::press;
+using test::quiet_record;
+using test::record_file;
+using test::type;
+
 constexpr uint16_t kAltS = 0x1F00;
-
-std::string record_file(const SettingsRecord& r) {
-  return std::string(reinterpret_cast<const char*>(r.bytes()), kSettingsSize);
-}
-
-// A key pressed while the program waits: behind a mouse move, so a key flush before a
-// wait does not take it.
-void press(HeadlessMachine& m, std::initializer_list<uint16_t> keys) {
-  for (uint16_t k : keys) {
-    m.mouse_move(40, 12);
-    m.key(k);
-  }
-}
-
-void type(HeadlessMachine& m, const std::string& text) {
-  for (char ch : text) press(m, {static_cast<uint16_t>(static_cast<uint8_t>(ch))});
-}
 
 TEST(SettingsSaved, EachSettingLandsAtItsOffset) {
   struct {
@@ -61,8 +49,7 @@ TEST(SettingsSaved, EachSettingLandsAtItsOffset) {
     SCOPED_TRACE(c.what);
     test::ProgramOnHeadless t;
     t.disk.write("notes.txt", "hello\r\n");
-    SettingsRecord r = default_record();
-    r.show_title = 0;
+    SettingsRecord r = quiet_record();
     t.config.write("quor6.cfg", record_file(r));
     press(t.m, {'s', 's'});
     for (uint16_t k : c.keys) press(t.m, {k});
@@ -136,8 +123,7 @@ TEST(SettingsSaved, BrowserKeysReachTheSummariesAndTheInfoWindow) {
     SCOPED_TRACE(c.shown);
     test::ProgramOnHeadless t;
     t.disk.write("notes.txt", "hello\r\n");
-    SettingsRecord r = default_record();
-    r.show_title = 0;
+    SettingsRecord r = quiet_record();
     t.config.write("quor6.cfg", record_file(r));
     press(t.m, {c.key});
     EXPECT_THROW(run_program(t.p), ScriptEnd);
@@ -170,8 +156,7 @@ TEST(SettingsSaved, SidewaysFromSetAndHelp) {
     SCOPED_TRACE(c.shown);
     test::ProgramOnHeadless t;
     t.disk.write("notes.txt", "hello\r\n");
-    SettingsRecord r = default_record();
-    r.show_title = 0;
+    SettingsRecord r = quiet_record();
     t.config.write("quor6.cfg", record_file(r));
     for (uint16_t k : c.keys) press(t.m, {k});
     EXPECT_THROW(run_program(t.p), ScriptEnd);
