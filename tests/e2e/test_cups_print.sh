@@ -71,11 +71,6 @@ if command -v tmux >/dev/null; then
   mkdir -p "$work/files" "$work/qvcfg"
   printf 'Printed from the browser\r\nwith a second line\r\n' > "$work/files/a.txt"
   qv_tmux_init "$work"
-  screen_has() { t capture-pane -p -t qv 2>/dev/null | grep -qF -- "$1"; }
-  wait_screen() {
-    for _ in $(seq "$QV_WAIT_TRIES"); do screen_has "$1" && return 0; sleep 0.1; done
-    t capture-pane -p -t qv; qv_tmux_stop; fail "never saw '$1' on the screen"
-  }
   qv_tmux_start qv \
     "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/qvcfg' CUPS_SERVER='$sock' \
      QUORVANIX_LPT1=cups:qvraw '$bin'; sleep 5" || fail "$QV_TMUX_ERROR"
