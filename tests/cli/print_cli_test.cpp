@@ -126,6 +126,26 @@ struct CliRun : ::testing::Test {
     ::close(saved);
     return dir.read("stdout.txt");
   }
+  // The same with a pipe that carries text as the run's last argument.
+  std::string run_out_on_pipe(const std::string& line, const std::string& text, int& rc) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+      ADD_FAILURE() << "no pipe";
+      return {};
+    }
+    std::thread writer([&text, w = fds[1]] {
+      for (size_t at = 0; at < text.size();) {
+        ssize_t n = ::write(w, text.data() + at, text.size() - at);
+        if (n <= 0) break;
+        at += static_cast<size_t>(n);
+      }
+      ::close(w);
+    });
+    std::string out = run_out(line + " /dev/fd/" + std::to_string(fds[0]), rc);
+    writer.join();
+    ::close(fds[0]);
+    return out;
+  }
 };
 
 TEST_F(CliRun, PrintAppendsToAFileAndCopiesRepeat) {
@@ -225,20 +245,8 @@ TEST_F(CliRun, PipeCountsAndCopiesAsAFile) {
   for (int i = 0; i < 100; ++i) text += "line\n\n";
   dir.write("a.txt", text);
   auto through_pipe = [&](const std::string& line) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    std::thread writer([&, w = fds[1]] {
-      for (size_t at = 0; at < text.size();) {
-        ssize_t n = ::write(w, text.data() + at, text.size() - at);
-        if (n <= 0) break;
-        at += static_cast<size_t>(n);
-      }
-      ::close(w);
-    });
     int rc = 0;
-    std::string out = run_out(line + " /dev/fd/" + std::to_string(fds[0]), rc);
-    writer.join();
-    ::close(fds[0]);
+    std::string out = run_out_on_pipe(line, text, rc);
     EXPECT_EQ(rc, 0) << line;
     return out;
   };
@@ -309,20 +317,7 @@ TEST_F(CliRun, PageCountsSideBySideAreThePrintsPages) {
                        std::to_string(std::count(out.begin(), out.end(), '\x0C')) + " page(s)\n";
     EXPECT_NE(pages.find(line), std::string::npos) << line << pages;
   }
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  std::thread writer([&, w = fds[1]] {
-    for (size_t at = 0; at < text.size();) {
-      ssize_t n = ::write(w, text.data() + at, text.size() - at);
-      if (n <= 0) break;
-      at += static_cast<size_t>(n);
-    }
-    ::close(w);
-  });
-  std::string piped = run_out("pages " + opts + "/dev/fd/" + std::to_string(fds[0]), rc);
-  writer.join();
-  ::close(fds[0]);
-  EXPECT_EQ(piped, pages);
+  EXPECT_EQ(run_out_on_pipe("pages " + opts, text, rc), pages);
 }
 
 // The command line and the browser send the same bytes for the same job.
