@@ -24,6 +24,8 @@ import termios
 
 import pyte  # a terminal emulator: what each tool shows, whatever escapes it sends
 
+from qv_pty import peak_kb  # the peak resident size, as the other benchmarks read it
+
 LINES = 600_000
 
 
@@ -101,14 +103,6 @@ def finish(t):
     drain(t, 0.1)
     os.waitpid(t.pid, 0)
     os.close(t.fd)
-
-
-def peak_kb(pid):
-    with open("/proc/%d/status" % pid) as f:
-        for line in f:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    return -1
 
 
 def open_viewer(binary, config_dir, directory):
