@@ -8,9 +8,8 @@
 //   put_string_at(...) the item texts          // cur_attr is menu_attr on return
 //   move_selection(p, f, -1, 6);               // the bar on the first item
 //   mouse_wait_release(p);
-//   loop: keys and clicks; move_selection(p, f, old, new) on Up and Down;
-//         side_click_position(p, f) for a left click on a side frame;
-//         Left/Right: p.flags.menu_position = position_left_of / position_right_of(f.position)
+//   menu.run();                                // a PullDownMenu (console/pulldown_menu.h):
+//                                              // the bar, sideways moves, keys and clicks
 //   close_pulldown(p, saved);
 #pragma once
 
