@@ -38,7 +38,7 @@ void PullDownMenu::take_key(uint16_t k) {
 
 // A button is down (polled): it acts when released.
 void PullDownMenu::take_mouse() {
-  bool right = p_.mouse.mouse_right != 0;
+  bool right = p_.mouse.mouse_right == 1;
   mouse_wait_release(p_);
   if (right) {
     done_ = true;
@@ -58,7 +58,9 @@ void PullDownMenu::take_mouse() {
 
 void PullDownMenu::run() {
   while (!done_) {
-    UserInput in = wait_input(p_, [this] { return p_.mouse.any_button != 0; });
+    // The middle button makes mouse_right 2 or 3: no pull-down takes it.
+    UserInput in =
+        wait_input(p_, [this] { return p_.mouse.mouse_left == 1 || p_.mouse.mouse_right == 1; });
     if (in.kind == UserInput::key) {
       take_key(in.word);
     } else {

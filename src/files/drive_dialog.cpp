@@ -146,10 +146,11 @@ void drive_dialog(PrintCore& p) {
   d.draw_list();
   mouse_wait_release(p);
   while (!d.done) {
-    UserInput in = wait_input(p, [&p] { return p.mouse.any_button != 0; });
+    UserInput in =
+        wait_input(p, [&p] { return p.mouse.mouse_left == 1 || p.mouse.mouse_right == 1; });
     if (in.kind == UserInput::key) {
       d.on_key(in.word);
-    } else if (p.mouse.mouse_right) {
+    } else if (p.mouse.mouse_right == 1) {
       mouse_wait_release(p);
       d.leave(0, menu_pos::drive);
     } else {

@@ -54,7 +54,7 @@ void show_count(PrintCore& p, int mode) {
 
 // A key or a right click.
 void wait_key_or_right_click(PrintCore& p) {
-  if (wait_input(p, [&p] { return p.mouse.mouse_right != 0; }).kind == UserInput::mouse)
+  if (wait_input(p, [&p] { return p.mouse.mouse_right == 1; }).kind == UserInput::mouse)
     mouse_wait_release(p);
 }
 

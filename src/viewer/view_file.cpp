@@ -57,7 +57,7 @@ void next_command(Viewing& v) {
   PrintCore& p = v.p;
   if (p.mouse.mouse_present) {
     mouse_poll(p);
-    if (p.mouse.mouse_right) {
+    if (p.mouse.mouse_right == 1) {
       mouse_wait_release(p);
       v.done = true;
       return;

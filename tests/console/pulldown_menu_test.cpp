@@ -59,6 +59,7 @@ TEST(PullDownMenu, KeysAndClicks) {
       {"click on an item", [](auto& m) { m.click(40, 9); }, false, menu_pos::file, 1, "1"},
       {"click between items", [](auto& m) { m.click(40, 8); }, false, menu_pos::file, 0, "*"},
       {"click below the items", [](auto& m) { m.click(40, 13); }, false, menu_pos::file, 0, "*"},
+      {"middle button on an item", [](auto& m) { m.click(40, 9, 2); }, false, menu_pos::file, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
