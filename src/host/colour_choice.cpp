@@ -21,8 +21,9 @@ std::string family_of(const std::string& term) {
 ColourChoice choose_colours(const std::string& term, const std::string& setting,
                             const std::function<int(const std::string&)>& colours_of) {
   ColourChoice c{term, setting == "8"};
-  if (c.eight || colours_of(term) >= 16) return c;
-  if (colours_of(term) < 8) return c;  // monochrome stays monochrome
+  if (c.eight) return c;
+  const int colours = colours_of(term);
+  if (colours >= 16 || colours < 8) return c;  // enough already; monochrome stays monochrome
   const std::string family = family_of(term);
   if (setting != "16" && !bright_family(family)) return c;
   for (const std::string& name : {term + "-16color", family + "-16color", family + "-256color"}) {

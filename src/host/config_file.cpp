@@ -59,6 +59,18 @@ std::string directory_of(const std::string& path) {
   return cut == std::string::npos ? "." : (cut == 0 ? "/" : path.substr(0, cut));
 }
 
+// Where the link at PATH (lstat gave ST) points, a relative target taken from DIR, the
+// directory that holds the link. false when it cannot be read whole.
+bool link_target(const std::string& path, const struct stat& st, const std::string& dir,
+                 std::string& out) {
+  std::string to(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+  ssize_t n = readlink(path.c_str(), to.data(), to.size());
+  if (n <= 0 || static_cast<size_t>(n) >= to.size()) return false;
+  to.resize(static_cast<size_t>(n));
+  out = to[0] == '/' ? to : dir + "/" + to;
+  return true;
+}
+
 // A link on the way to the directory that lies in a directory others may write is
 // followed only when it belongs to the user or to that directory's owner (the kernel's
 // protected-symlink rule, here with or without the sticky bit): anyone else's link
@@ -82,12 +94,9 @@ int check_directory_links(const std::string& dir, int depth = 0) {
     bool shared = (in.st_mode & (S_IWGRP | S_IWOTH)) != 0;
     if (shared && link.st_uid != geteuid() && link.st_uid != in.st_uid)
       return dos_error::access_denied;
-    std::string to(static_cast<size_t>(link.st_size > 0 ? link.st_size : 4096) + 1, '\0');
-    ssize_t n = readlink(prefix.c_str(), to.data(), to.size());
-    if (n <= 0 || static_cast<size_t>(n) >= to.size()) return dos_error::access_denied;
-    to.resize(static_cast<size_t>(n));
-    if (int err = check_directory_links(to[0] == '/' ? to : parent + "/" + to, depth + 1))
-      return err;
+    std::string to;
+    if (!link_target(prefix, link, parent, to)) return dos_error::access_denied;
+    if (int err = check_directory_links(to, depth + 1)) return err;
   }
   return dos_error::ok;
 }
@@ -103,11 +112,9 @@ int own_link_target(const std::string& path, std::string& target) {
     struct stat st;
     if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return dos_error::ok;
     if (st.st_uid != geteuid()) return dos_error::access_denied;
-    std::string to(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-    ssize_t n = readlink(target.c_str(), to.data(), to.size());
-    if (n < 0 || static_cast<size_t>(n) >= to.size()) return dos_error::access_denied;
-    to.resize(static_cast<size_t>(n));
-    target = to[0] == '/' ? to : directory_of(target) + "/" + to;
+    std::string to;
+    if (!link_target(target, st, directory_of(target), to)) return dos_error::access_denied;
+    target = to;
   }
   return dos_error::access_denied;
 }
