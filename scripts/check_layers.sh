@@ -6,20 +6,21 @@
 set -euo pipefail
 src="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
 cd "$src"
+# The layers and their ranks (equal ranks do not include each other).
+export layers="host console browser print setup files viewer frame cli"
+export ranks="0 1 2 3 4 4 4 5 6"
 # Every folder must be a known layer; then one pass over every quoted include.
 find . -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort |
   awk '
-    BEGIN { split("host console browser print setup files viewer frame cli", names, " ")
-            split("0 1 2 3 4 4 4 5 6", ranks, " ")
-            for (i in names) rank[names[i]] = ranks[i] }
+    BEGIN { n = split(ENVIRON["layers"], names, " "); split(ENVIRON["ranks"], ranks, " ")
+            for (i = 1; i <= n; i++) rank[names[i]] = ranks[i] }
     !($0 in rank) { print "src/" $0 ": not a known layer (add it to scripts/check_layers.sh)"; bad = 1 }
     END { exit bad }'
 find . -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
   xargs -0 grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' /dev/null |
   awk '
-    BEGIN { split("host console browser print setup files viewer frame cli", names, " ")
-            split("0 1 2 3 4 4 4 5 6", ranks, " ")
-            for (i in names) rank[names[i]] = ranks[i] }
+    BEGIN { n = split(ENVIRON["layers"], names, " "); split(ENVIRON["ranks"], ranks, " ")
+            for (i = 1; i <= n; i++) rank[names[i]] = ranks[i] }
     {
       file = $0; sub(/:.*/, "", file); sub(/^\.\//, "", file)
       layer = file; sub(/\/.*/, "", layer)
