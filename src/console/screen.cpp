@@ -41,6 +41,13 @@ void put_char(Core& p, uint8_t ch) { write_cell(p, ch, p.con.cur_attr); }
 
 void put_char_synced(Core& p, uint8_t ch, uint8_t attr) { write_cell(p, ch, attr); }
 
+void put_cell(Core& p, int row, int col, uint8_t ch, uint8_t attr) {
+  p.con.cur_row = row;
+  p.con.cur_col = col;
+  locate(p);
+  put_char_synced(p, ch, attr);
+}
+
 uint8_t cell_char(const Core& p, int row, int col) {
   if (row < 0 || row >= kScreenRows || col < 0 || col >= kScreenCols) return 0;
   return p.machine.video()[(row * 80 + col) * 2];

@@ -15,6 +15,8 @@ void locate(Core& p);
 void set_cursor(Core& p);
 void put_char(Core& p, uint8_t ch);
 void put_char_synced(Core& p, uint8_t ch, uint8_t attr);
+// Writes one character in attr at row, col: a byte of any value is a glyph, never markup.
+void put_cell(Core& p, int row, int col, uint8_t ch, uint8_t attr);
 // Draws an ASCIIZ text with markup; returns the position just past the terminator.
 const uint8_t* put_string(Core& p, const uint8_t* text);
 const uint8_t* put_string(Core& p, const char* text);

@@ -16,18 +16,11 @@ constexpr int kBarCells = 74;
 constexpr uint8_t kProgressAttr = 0x07;
 constexpr int kNameCols = 17;  // columns 3 to 19, before the page field
 
-void put_at(PrintCore& p, int row, int col, uint8_t ch, uint8_t attr) {
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  locate(p);
-  put_char_synced(p, ch, attr);
-}
-
 void draw_bar(PrintCore& p) {
   PrintJob& j = p.job;
   if (!j.bar_drawn) {
     j.bar_drawn = true;
-    put_at(p, 3, 2, 0xB0, kProgressAttr);
+    put_cell(p, 3, 2, 0xB0, kProgressAttr);
     for (int i = 0; i < kBarCells; ++i) put_char_synced(p, 0xB2, kProgressAttr);
     put_char_synced(p, 0xB0, kProgressAttr);
   }

@@ -1,4 +1,4 @@
-// The shared attribute palette and single-cell writes.
+// The shared attribute palette.
 #include "setup/palette.h"
 
 #include "console/input.h"
@@ -6,13 +6,6 @@
 #include "print/print_core.h"
 
 namespace qv {
-
-void put_cell(PrintCore& p, int row, int col, uint8_t ch, uint8_t attr) {
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  locate(p);
-  put_char_synced(p, ch, attr);
-}
 
 void draw_palette(PrintCore& p) {
   mouse_hide(p);

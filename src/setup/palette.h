@@ -19,7 +19,5 @@ constexpr uint8_t palette_attr(int row, int col) {
 }
 
 void draw_palette(PrintCore& p);
-// Writes one character in attr at row, col: a byte of any value is a glyph, never markup.
-void put_cell(PrintCore& p, int row, int col, uint8_t ch, uint8_t attr);
 
 }  // namespace qv
