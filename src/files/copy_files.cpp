@@ -219,7 +219,6 @@ struct CopyRun {
     uint8_t cell[13] = {};
     while (next_tagged_entry(p, row, col, cell)) {
       name = reinterpret_cast<const char*>(cell);
-      while (!name.empty() && name.back() == ' ') name.pop_back();
       p.con.cur_row = row;
       p.con.cur_col = col;
       if (one_file() == Next::stop) return;

@@ -18,12 +18,6 @@ namespace {
 
 constexpr uint8_t kQuestionAttr = 0x4E;  // yellow on red, whatever the colour settings
 
-std::string trimmed(const uint8_t* name) {
-  std::string s = reinterpret_cast<const char*>(name);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 // Rows 1-4 blanked in highlite_attr with the frame in cursor_attr.
 void framed_rows(PrintCore& p) {
   clear_area(p, 1, 1, 4, 78, p.settings.highlite_attr);
@@ -42,7 +36,7 @@ int delete_each_tagged(PrintCore& p) {
   int deleted = 0, row = -1, col = 0;
   uint8_t cell[13] = {};
   while (next_tagged_entry(p, row, col, cell)) {
-    std::string name = trimmed(cell);
+    std::string name = reinterpret_cast<const char*>(cell);
     framed_rows(p);
     write_at(p, 2, 6, " DELETING FILE ..." + name + " Press [Esc] to abort");
     p.machine.present();
@@ -80,7 +74,7 @@ void delete_tagged(PrintCore& p) {
 void delete_entry(PrintCore& p) {
   uint8_t cell[13] = {};
   read_cursor_name(p, cell);
-  std::string name = trimmed(cell);
+  std::string name = reinterpret_cast<const char*>(cell);
   Keeper kept(p, keep::cursor | keep::locate);
   const int row = kept.row(), col = kept.col();
   clear_area(p, 1, 1, 1, 78, kQuestionAttr);

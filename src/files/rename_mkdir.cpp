@@ -38,7 +38,6 @@ void rename_entry(PrintCore& p) {
   uint8_t cell[13] = {};
   read_cursor_name(p, cell);
   std::string name = reinterpret_cast<const char*>(cell);
-  while (!name.empty() && name.back() == ' ') name.pop_back();
   p.flags.rescan_request = false;
   uint16_t attr = 0;
   if (p.dos().get_attributes(name.c_str(), attr) != dos_error::ok) {

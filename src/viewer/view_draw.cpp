@@ -15,7 +15,6 @@ constexpr int kTextRows = 24;
 constexpr int kCols = 80;
 
 struct Pen {
-  Viewing& v;
   uint8_t* video;
   uint8_t attr;
   int row = 0, col = 0;
@@ -53,7 +52,7 @@ bool view_draw(Viewing& v) {
     v.area.clear_text_area();
     w.shifted = 0;
   }
-  Pen pen{v, p.machine.video(), p.settings.normal_attr};
+  Pen pen{p.machine.video(), p.settings.normal_attr};
   v.screen_line_feeds = 0;
   uint64_t pos = w.top;
   uint8_t c = 0;

@@ -3,6 +3,7 @@
 #include "viewer/view_screen.h"
 
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/print_core.h"
@@ -44,26 +45,21 @@ void ViewTextArea::scroll_text_down() {
 
 // Not saved: the page drawn afterwards covers it.
 void ViewTextArea::show_reading_box() {
-  ConsoleState& c = p_.con;
-  uint8_t left = c.win_left, top = c.win_top, right = c.win_right, bottom = c.win_bottom;
-  int row = c.cur_row, col = c.cur_col;
+  Keeper kept(p_, keep::place | keep::window);
   set_window(p_, 7, 30, 9, 50);
   clear_window(p_);
   draw_frame(p_);
   put_string_at(p_, 8, 32,
                 "\x01Reading \x01"
                 "file ... ");
-  set_window(p_, top, left, bottom, right);
-  c.cur_row = row;
-  c.cur_col = col;
+  kept.restore();
   p_.machine.present();
 }
 
 void view_draw_bar(Viewing& v) {
   PrintCore& p = v.p;
   ConsoleState& c = p.con;
-  int row = c.cur_row, col = c.cur_col;
-  uint8_t attr = c.cur_attr;
+  Keeper kept(p, keep::cursor | keep::locate);
   mouse_hide(p);
   uint8_t* cells = p.machine.video() + 24 * 80 * 2;
   for (int i = 0; i < 80; ++i) {
@@ -81,10 +77,7 @@ void view_draw_bar(Viewing& v) {
   c.cur_col = 1;
   locate(p);
   put_string(p, v.name);
-  c.cur_row = row;
-  c.cur_col = col;
-  c.cur_attr = attr;
-  locate(p);
+  kept.restore();
   mouse_show(p);
 }
 
