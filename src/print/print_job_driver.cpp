@@ -8,6 +8,7 @@
 #include "browser/browser.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
+#include "console/keeper.h"
 #include "console/screen.h"
 #include "print/formatter.h"
 #include "print/output.h"
@@ -196,12 +197,11 @@ void name_printer_job(PrintCore& p, int saved_row, int saved_col) {
     files.emplace_back(reinterpret_cast<const char*>(name));
   std::memcpy(p.browser.cursor_name, kept, sizeof kept);
   if (files.empty()) {
-    int row = p.con.cur_row, col = p.con.cur_col;
+    Keeper place(p, keep::place);
     p.con.cur_row = saved_row;
     p.con.cur_col = saved_col;
     read_cursor_name(p, name);
-    p.con.cur_row = row;
-    p.con.cur_col = col;
+    place.restore();
     files.emplace_back(reinterpret_cast<const char*>(name));
   }
   p.dos().set_job_title(p.job.output_handle, printer_job_title(files, kDosSeparators));
