@@ -2,52 +2,38 @@
 // its own thread, the same engine code as one count after the other.
 #include "cli/page_counts.h"
 
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
 
-#include "frame/program.h"
-#include "host/batch_machine.h"
+#include "cli/batch_program.h"
 #include "print/preview.h"
 
 namespace qv {
 
 namespace {
 
-struct Counter {
-  BatchMachine machine;
-  Program program;
-  Counter() : machine(HostDosConfig::from_environment()), program(machine) {}
-};
-
-std::unique_ptr<Counter> make_counter(const SettingsRecord& settings, const std::string& job_name,
-                                      const std::string& file) {
-  auto c = std::make_unique<Counter>();
-  Program& p = c->program;
-  p.settings = settings;
-  PrintJob& j = p.job;
-  std::memset(j.job_file_name, 0, sizeof j.job_file_name);
-  std::memcpy(
-      j.job_file_name, job_name.data(),
-      job_name.size() < sizeof j.job_file_name ? job_name.size() : sizeof j.job_file_name - 1);
-  c->machine.batch_dos().route(reinterpret_cast<const char*>(j.job_file_name), file);
-  j.count_only = true;
+std::unique_ptr<BatchProgram> make_counter(const SettingsRecord& settings,
+                                           const std::string& file) {
+  auto c = std::make_unique<BatchProgram>();
+  c->program.settings = settings;
+  c->name_job_file(file);
+  c->program.job.count_only = true;
   return c;
 }
 
 }  // namespace
 
-bool count_modes_side_by_side(const SettingsRecord& settings, const std::string& job_name,
-                              const std::string& file, uint32_t counts[4]) {
+bool count_modes_side_by_side(const SettingsRecord& settings, const std::string& file,
+                              uint32_t counts[4]) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec) || std::thread::hardware_concurrency() < 2)
     return false;
   // Every machine is made here, before any thread starts.
-  std::vector<std::unique_ptr<Counter>> counters;
-  for (int m = 0; m < 4; ++m) counters.push_back(make_counter(settings, job_name, file));
+  std::vector<std::unique_ptr<BatchProgram>> counters;
+  for (int m = 0; m < 4; ++m) counters.push_back(make_counter(settings, file));
   std::vector<std::thread> threads;
   for (uint8_t m = 1; m < 4; ++m)
     threads.emplace_back(

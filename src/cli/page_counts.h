@@ -9,10 +9,10 @@
 namespace qv {
 
 // Counts the pages of file in each print mode on four machines of their own, side by
-// side, as printing with settings produces them (job_name is what the header shows).
+// side, as printing with settings produces them; the header shows the file as given.
 // False, with nothing counted, where they cannot run side by side: a file that is not a
 // plain file can be read only once, and one processor gains nothing.
-bool count_modes_side_by_side(const SettingsRecord& settings, const std::string& job_name,
-                              const std::string& file, uint32_t counts[4]);
+bool count_modes_side_by_side(const SettingsRecord& settings, const std::string& file,
+                              uint32_t counts[4]);
 
 }  // namespace qv

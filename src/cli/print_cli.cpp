@@ -5,15 +5,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
+#include "cli/batch_program.h"
 #include "cli/cli_options.h"
 #include "cli/page_counts.h"
 #include "frame/config_path.h"
-#include "frame/program.h"
 #include "frame/settings_io.h"
-#include "host/batch_machine.h"
 #include "host/devices.h"
 #include "print/destinations.h"
 #include "print/inspection.h"
@@ -34,34 +32,22 @@ int failure(const std::string& msg, int code = kExitFailed) {
   return code;
 }
 
-struct Run {
-  BatchMachine machine;
-  Program program;
-  Run() : machine(HostDosConfig::from_environment()), program(machine) {}
-  BatchDos& dos() { return machine.batch_dos(); }
-};
-
 // Whether the job reads FILE a single time: then a pipe streams through, else it is kept
 // in a temporary file. Counting pages reads it once per print mode; copies, a file named
 // twice and the margin inspection before printing read it again.
-bool read_once(const Run& r, const CliOptions& o, const std::string& file) {
+bool read_once(const BatchProgram& r, const CliOptions& o, const std::string& file) {
   if (o.command == "inspect") return true;
   if (o.command != "print" || r.program.settings.delete_left_margin) return false;
   if (!o.redirect && o.copies && *o.copies > 1) return false;
   return std::count(o.files.begin(), o.files.end(), file) == 1;
 }
 
-// The file as given becomes the job's file name (what the header shows); the name
-// leads straight to the host path, whatever its length or form.
-void name_file(Run& r, const CliOptions& o, const std::string& file) {
-  PrintJob& j = r.program.job;
-  std::memset(j.job_file_name, 0, sizeof j.job_file_name);
-  std::string name = file.substr(0, sizeof j.job_file_name - 1);
-  std::memcpy(j.job_file_name, name.data(), name.size());
-  r.dos().route(name, file, read_once(r, o, file));
+void name_file(BatchProgram& r, const CliOptions& o, const std::string& file) {
+  r.name_job_file(file, read_once(r, o, file));
 }
 
-bool file_readable(Run& r, const CliOptions& o, const std::string& file, std::string& why) {
+bool file_readable(BatchProgram& r, const CliOptions& o, const std::string& file,
+                   std::string& why) {
   name_file(r, o, file);
   uint16_t h = 0;
   if (r.dos().open(reinterpret_cast<const char*>(r.program.job.job_file_name), 0, h) != 0) {
@@ -72,7 +58,7 @@ bool file_readable(Run& r, const CliOptions& o, const std::string& file, std::st
   return true;
 }
 
-bool load_run_settings(Run& r, const CliOptions& o, std::string& why) {
+bool load_run_settings(BatchProgram& r, const CliOptions& o, std::string& why) {
   Program& p = r.program;
   std::string dir = config_directory(r.machine);
   p.flags.config_path = o.settings_file ? *o.settings_file : dir.empty() ? dir : dir + "quor6.cfg";
@@ -109,7 +95,7 @@ std::string device_description(const std::string& dev_name, const DeviceMap& map
 }
 
 // The output: --to's device, file or standard output, else the configured device.
-bool open_destination(Run& r, const CliOptions& o, std::string& why) {
+bool open_destination(BatchProgram& r, const CliOptions& o, std::string& why) {
   Program& p = r.program;
   std::string dest;
   if (o.to) {
@@ -148,12 +134,12 @@ bool open_destination(Run& r, const CliOptions& o, std::string& why) {
   return true;
 }
 
-std::string job_error(Run& r, const std::string& fallback) {
+std::string job_error(BatchProgram& r, const std::string& fallback) {
   const std::string& e = r.dos().last_error();
   return e.empty() ? fallback : e;
 }
 
-int run_print(Run& r, const CliOptions& o) {
+int run_print(BatchProgram& r, const CliOptions& o) {
   Program& p = r.program;
   PrintJob& j = p.job;
   std::string why;
@@ -197,13 +183,12 @@ int run_print(Run& r, const CliOptions& o) {
   return 0;
 }
 
-int run_pages(Run& r, const CliOptions& o) {
+int run_pages(BatchProgram& r, const CliOptions& o) {
   Program& p = r.program;
   std::string why;
   if (!file_readable(r, o, o.files[0], why)) return failure("cannot read " + why);
   uint32_t counts[4];
-  std::string job_name(reinterpret_cast<const char*>(p.job.job_file_name));
-  if (!count_modes_side_by_side(p.settings, job_name, o.files[0], counts)) {
+  if (!count_modes_side_by_side(p.settings, o.files[0], counts)) {
     p.job.count_only = true;
     for (uint8_t m = 0; m < 4; ++m) {
       name_file(r, o, o.files[0]);
@@ -215,7 +200,7 @@ int run_pages(Run& r, const CliOptions& o) {
   return 0;
 }
 
-int run_inspect(Run& r, const CliOptions& o) {
+int run_inspect(BatchProgram& r, const CliOptions& o) {
   Program& p = r.program;
   std::string why;
   if (!file_readable(r, o, o.files[0], why)) return failure("cannot read " + why);
@@ -239,9 +224,8 @@ int run_inspect(Run& r, const CliOptions& o) {
 int print_cli_main(const std::vector<std::string>& args) {
   CliOptions o;
   std::string error;
-  if (!parse_cli_options(args, o, error))
-    return failure(error + " (try --help)", kExitUsage);
-  auto run = std::make_unique<Run>();
+  if (!parse_cli_options(args, o, error)) return failure(error + " (try --help)", kExitUsage);
+  auto run = std::make_unique<BatchProgram>();
   if (o.command != "inspect" && !load_run_settings(*run, o, error))
     return failure(error, kExitUsage);
   int rc = 0;
