@@ -1,12 +1,13 @@
 // Reading the typed destination of a copy or move.
 #include "files/copy_destination.h"
 
+#include "console/input.h"
+
 namespace qv {
 
 namespace {
 
-uint8_t upper(uint8_t c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
-bool is_letter(uint8_t c) { return upper(c) >= 'A' && upper(c) <= 'Z'; }
+bool is_letter(uint8_t c) { return to_upper(c) >= 'A' && to_upper(c) <= 'Z'; }
 
 // The current directory as a text that starts and ends with a backslash.
 std::string framed(const std::string& dir) {
@@ -19,7 +20,7 @@ std::string framed(const std::string& dir) {
 bool same_text(const std::string& dest, const std::string& cur) {
   if (dest.size() != cur.size()) return false;
   for (size_t i = 0; i < dest.size(); ++i)
-    if (upper(static_cast<uint8_t>(dest[i])) != static_cast<uint8_t>(cur[i])) return false;
+    if (to_upper(static_cast<uint8_t>(dest[i])) != static_cast<uint8_t>(cur[i])) return false;
   return true;
 }
 
@@ -34,7 +35,7 @@ DestinationRead read_destination(const std::string& typed, int current_drive,
   std::string text = typed;
   if (text.back() != '\\') text.push_back('\\');
   if (out.has_drive) {
-    out.drive = static_cast<uint8_t>(upper(static_cast<uint8_t>(text[0])) - 'A');
+    out.drive = static_cast<uint8_t>(to_upper(static_cast<uint8_t>(text[0])) - 'A');
   } else {
     out.drive = static_cast<uint8_t>(current_drive);
     if (text.front() != '\\') text.insert(text.begin(), '\\');

@@ -1,5 +1,5 @@
 // The information line on row 1: the entry under the cursor, its size, date and time.
-#include <cstring>
+#include <string>
 
 #include "browser/browser.h"
 #include "console/input.h"
@@ -76,7 +76,7 @@ void show_info_line(PrintCore& p) {
     p.con.cur_attr = p.settings.highlite_attr;
     clear_columns(p, 1, 65, p.con.cur_attr);
     text_at(p, 29, info_size_text(size));
-    text_at(p, 1, std::string(n, std::strlen(n)));
+    text_at(p, 1, n);
     text_at(p, 19, "FILE SIZE:");
     text_at(p, 41, info_date_time_text(time, date));
   }
