@@ -36,7 +36,7 @@ constexpr ByteKind kind_of(int c) {
   if (c == kFf) return k_ff;
   if (c < 0x20) return k_control;
   if (c == kSpace) return k_space;
-  if (c == ',' || c == '.' || c == '-' || c == '_' || c >= 0x7B) return k_break;
+  if (breaks_after(c)) return k_break;
   return k_text;
 }
 

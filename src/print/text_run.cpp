@@ -31,7 +31,7 @@ struct PlainClasses {
         c[b] = kControl;
       else if (b == 0x20)
         c[b] = 2;
-      else if (b == ',' || b == '.' || b == '-' || b == '_' || b >= 0x7B)
+      else if (breaks_after(b))
         c[b] = 1;
       else
         c[b] = 0;

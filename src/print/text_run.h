@@ -6,6 +6,11 @@
 
 namespace qv {
 
+// A line may break after these characters.
+constexpr bool breaks_after(int b) {
+  return b == ',' || b == '.' || b == '-' || b == '_' || b >= 0x7B;
+}
+
 // Bytes a run may store beyond what it takes (whole vectors are stored).
 constexpr uint32_t kRunSlack = 32;
 
