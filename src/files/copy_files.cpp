@@ -130,7 +130,7 @@ struct CopyRun {
       CopyStep s = job.step();
       if (s != CopyStep::more) return s;
       p.machine.present();
-      if (key_waiting(p) && key::chr(read_key(p)) == 0x1B) {
+      if (esc_waiting(p)) {
         job.abandon();
         escaped = true;
         return s;
@@ -190,7 +190,7 @@ struct CopyRun {
   }
 
   Next one_file() {
-    if (key_waiting(p) && key::chr(read_key(p)) == 0x1B) return Next::stop;
+    if (esc_waiting(p)) return Next::stop;
     running_line();
     CopyJob job(dos(), name, dest.path, dest.path + name);
     job.look();

@@ -40,7 +40,7 @@ int delete_each_tagged(PrintCore& p) {
     framed_rows(p);
     write_at(p, 2, 6, " DELETING FILE ..." + name + " Press [Esc] to abort");
     p.machine.present();
-    if (key_waiting(p) && key::chr(read_key(p)) == 0x1B) break;
+    if (esc_waiting(p)) break;
     untag_entry(p, row, col);
     p.flags.rescan_request = true;
     if (p.dos().remove(name.c_str()) == dos_error::ok) ++deleted;

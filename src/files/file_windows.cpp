@@ -42,6 +42,8 @@ uint8_t wait_yes_no(Core& p) {
   }
 }
 
+bool esc_waiting(Core& p) { return key_waiting(p) && key::chr(read_key(p)) == 0x1B; }
+
 void wait_key_or_click(Core& p) {
   if (get_key(p) == 0) mouse_wait_release(p);
 }

@@ -18,6 +18,8 @@ void write_at(Core& p, int row, int col, const std::string& text);
 // Waits for Y, N or Esc (letters in either case; other keys are ignored); the upper-case
 // letter, or 1Bh.
 uint8_t wait_yes_no(Core& p);
+// True when a key is waiting and it is Esc; a waiting key is taken either way.
+bool esc_waiting(Core& p);
 // Waits for any key or a mouse button (and its release).
 void wait_key_or_click(Core& p);
 // The text as it fits in width cells: whole, or "..." and its tail.
