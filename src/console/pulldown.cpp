@@ -11,18 +11,12 @@ namespace qv {
 
 namespace {
 
-void put_at(Core& p, int row, int col, uint8_t ch) {
-  p.con.cur_row = row;
-  p.con.cur_col = col;
-  locate(p);
-  put_char(p, ch);
-}
-
 // The part of the top border under the menu-bar field, opened like a tab.
 void draw_tab(Core& p, const PullDownFrame& f) {
-  put_at(p, f.top, f.field_left, f.left < f.field_left ? 0xBC : 0xBA);
-  for (int col = f.field_left + 1; col < f.field_right; ++col) put_at(p, f.top, col, ' ');
-  put_at(p, f.top, f.field_right, f.right > f.field_right ? 0xC8 : 0xBA);
+  uint8_t a = p.con.cur_attr;
+  put_cell(p, f.top, f.field_left, f.left < f.field_left ? 0xBC : 0xBA, a);
+  for (int col = f.field_left + 1; col < f.field_right; ++col) put_cell(p, f.top, col, ' ', a);
+  put_cell(p, f.top, f.field_right, f.right > f.field_right ? 0xC8 : 0xBA, a);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "console/screen.h"
 #include "files/file_screens.h"
 #include "files/info_line_format.h"
+#include "host/disk_file.h"
 #include "host/dos.h"
 #include "print/print_core.h"
 
@@ -41,11 +42,9 @@ void not_valid(PrintCore& p) {
 // a socket is never opened, so nothing here can block).
 bool file_facts(PrintCore& p, const char* name, uint16_t attr, uint64_t& size, uint16_t& time,
                 uint16_t& date) {
-  if (attr & (dos_attr::system | dos_attr::directory | dos_attr::volume)) return false;
   uint16_t h = 0;
-  if (p.dos().open(name, 0, h) != dos_error::ok) return false;
-  bool ok = !p.dos().is_device(h) && p.dos().seek(h, 2, 0, size) == dos_error::ok &&
-            p.dos().get_file_time(h, time, date) == dos_error::ok;
+  if (!open_disk_file(p.dos(), name, attr, h, size)) return false;
+  bool ok = p.dos().get_file_time(h, time, date) == dos_error::ok;
   p.dos().close(h);
   return ok;
 }

@@ -4,6 +4,7 @@
 #include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
+#include "host/disk_file.h"
 #include "host/dos.h"
 #include "print/print_core.h"
 #include "viewer/view_screen.h"
@@ -21,14 +22,8 @@ constexpr uint16_t kNoHandle = 0;
 bool open_for_viewing(PrintCore& p, const uint8_t* name, uint16_t& handle, uint64_t& size) {
   const char* n = reinterpret_cast<const char*>(name);
   uint16_t attr = 0;
-  if (p.dos().get_attributes(n, attr) != dos_error::ok) return false;
-  if (attr & (dos_attr::system | dos_attr::directory | dos_attr::volume)) return false;
-  if (p.dos().open(n, 0, handle) != dos_error::ok) return false;
-  if (p.dos().is_device(handle) || p.dos().seek(handle, 2, 0, size) != dos_error::ok) {
-    p.dos().close(handle);
-    return false;
-  }
-  return true;
+  return p.dos().get_attributes(n, attr) == dos_error::ok &&
+         open_disk_file(p.dos(), n, attr, handle, size);
 }
 
 void empty_file(Viewing& v) {
