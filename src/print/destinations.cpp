@@ -90,8 +90,7 @@ bool open_redirect_file(PrintCore& p, uint16_t& handle) {
 
 }  // namespace
 
-void current_device_text(const PrintCore& p, uint8_t* name) {
-  const SettingsRecord& s = p.settings;
+void current_device_text(const SettingsRecord& s, uint8_t* name) {
   if (s.output_device == 0 || s.output_device == 1) {
     std::memcpy(name, s.output_device == 0 ? "Lpt1" : "Lpt2", 5);
     return;
@@ -103,6 +102,10 @@ void current_device_text(const PrintCore& p, uint8_t* name) {
     ++n;
   }
   name[n] = 0;
+}
+
+void current_device_text(const PrintCore& p, uint8_t* name) {
+  current_device_text(p.settings, name);
 }
 
 void select_output_device(PrintCore& p) {

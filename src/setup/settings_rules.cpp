@@ -1,6 +1,8 @@
 // The default settings screen's text, labels, key and cell tables and switch steps.
 #include "setup/settings_rules.h"
 
+#include <cstring>
+
 #include "console/input.h"
 #include "print/destinations.h"
 
@@ -94,23 +96,13 @@ const char* box_mode_label(uint8_t box_mode) {
 }
 
 void device_label(const SettingsRecord& s, uint8_t* out) {
-  if (s.output_device == 0 || s.output_device == 1) {
-    const char* name = s.output_device == 0 ? "Lpt1" : "Lpt2";
-    for (int i = 0; i < 5; ++i) out[i] = static_cast<uint8_t>(name[i]);
-    return;
-  }
-  int n = 0;
-  while (n < kDeviceNameMax && n < s.device_name[1] && s.device_name[2 + n] != 0 &&
-         s.device_name[2 + n] != 0x0D) {
-    ++n;
-  }
-  if (n > kDeviceLabelWidth) {
-    const char spec[] = "Spec";
-    for (int i = 0; i < 5; ++i) out[i] = static_cast<uint8_t>(spec[i]);
-    return;
-  }
-  for (int i = 0; i < n; ++i) out[i] = s.device_name[2 + i];
-  out[n] = 0;
+  uint8_t name[kDeviceNameMax + 1];
+  current_device_text(s, name);
+  size_t n = std::strlen(reinterpret_cast<const char*>(name));
+  if (n > kDeviceLabelWidth)
+    std::memcpy(out, "Spec", 5);
+  else
+    std::memcpy(out, name, n + 1);
 }
 
 uint8_t next_print_mode(uint8_t mode) { return mode >= 3 ? 0 : static_cast<uint8_t>(mode + 1); }
