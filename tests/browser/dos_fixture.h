@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/browser_fixture.h"
+#include "support/temp_dir.h"
 
 namespace qv {
 

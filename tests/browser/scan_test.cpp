@@ -81,11 +81,7 @@ TEST_F(DosBrowserTest, AFileWrittenTodayShowsInTodaysColourAndTagsAsSuch) {
                                                       std::chrono::hours(24 * 40));
   build();
   // The program's today is the file's day.
-  std::time_t now = std::time(nullptr);
-  std::tm local = *std::localtime(&now);
-  m->set_time(DateTime{static_cast<uint16_t>(local.tm_year + 1900),
-                       static_cast<uint8_t>(local.tm_mon + 1), static_cast<uint8_t>(local.tm_mday),
-                       0, 12, 0, 0, 0});
+  m->set_time(test::day_of_file((tree.root / "WORK/NEW.TXT").string()));
   restart();
   ASSERT_EQ(cell(7, 1), "NEW.TXT");
   EXPECT_EQ(m->char_at(7, 13), marker::today);

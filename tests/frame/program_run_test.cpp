@@ -151,6 +151,7 @@ TEST(PrintPathRun, PrintsTheTaggedFileAndKeepsTheCursorCell) {
   r.device_name[1] = 7;
   std::memcpy(r.device_name + 2, "OUT.TXT", 7);
   t.config.write("quor6.cfg", record_file(r));
+  t.m.set_time(test::day_of_file(t.disk.at("a.txt")));  // A.TXT was written "today"
   // Tag A.TXT, step down to B.TXT, then Print in the Print pull-down.
   for (uint16_t k : {key::space, key::down, uint16_t{'p'}, uint16_t{'p'}})
     key_while_waiting(t.m, k);

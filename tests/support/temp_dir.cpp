@@ -1,6 +1,9 @@
 // Temporary directories for tests.
 #include "support/temp_dir.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,6 +35,15 @@ TempDir::~TempDir() {
     fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
   }
   fs::remove_all(path_, ec);
+}
+
+DateTime day_of_file(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) throw std::runtime_error("cannot stat " + path);
+  std::tm local{};
+  localtime_r(&st.st_mtime, &local);
+  return DateTime{static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint8_t>(local.tm_mon + 1),
+                  static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_wday), 0, 12, 0, 0};
 }
 
 std::string TempDir::at(const std::string& name) const { return path_ + "/" + name; }

@@ -3,7 +3,13 @@
 
 #include <string>
 
+#include "host/machine.h"
+
 namespace qv::test {
+
+// The local day a file was last written, at 00:12: a headless clock set to it makes the
+// program's "today" the file's day whatever day the test runs on.
+DateTime day_of_file(const std::string& path);
 
 class TempDir {
  public:
