@@ -10,7 +10,7 @@
 #include <random>
 #include <set>
 
-#include "host/dos_names.h"
+#include "host/dos/dos_names.h"
 
 #include "host/dos_fixture.h"
 #include "support/small_disk.h"
