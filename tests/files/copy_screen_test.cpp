@@ -186,7 +186,7 @@ TEST_F(CopyScreen, NamesThatDifferOnlyInCaseAreEachTheirOwnFile) {
     }
     watch_pauses();
     seen.clear();
-    ASSERT_TRUE(copy_to("\DEST", {}, move)) << "no question asked, none answered";
+    ASSERT_TRUE(copy_to("\\DEST", {}, move)) << "no question asked, none answered";
     EXPECT_FALSE(seen_text("File Exist!"));
     for (auto& [name, text] : files) EXPECT_EQ(bytes("DEST/" + name), text) << name;
     EXPECT_EQ(entries("DEST"), 4u);
@@ -205,7 +205,7 @@ TEST_F(CopyScreen, AFileThisRunWroteIsNeverReplacedByALaterOne) {
   tag("A.TXT");
   tag("B.TXT");
   watch_pauses();
-  ASSERT_TRUE(copy_to("\DEST", {'y'}));
+  ASSERT_TRUE(copy_to("\\DEST", {'y'}));
   EXPECT_TRUE(seen_text("Name taken by a file just copied!"));
   EXPECT_FALSE(seen_text("File Exist!"));
   EXPECT_TRUE(low_chime());
