@@ -13,7 +13,7 @@
 #include "files/copy_job.h"
 #include "files/file_screens.h"
 #include "files/file_windows.h"
-#include "files/line_field.h"
+#include "console/line_field.h"
 #include "print/print_core.h"
 
 namespace qv {
