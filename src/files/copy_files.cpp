@@ -14,7 +14,7 @@
 #include "files/copy_destination.h"
 #include "files/copy_job.h"
 #include "files/file_screens.h"
-#include "files/file_windows.h"
+#include "console/dialogs.h"
 #include "console/line_field.h"
 #include "print/print_core.h"
 
