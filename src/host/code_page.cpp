@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "host/cp437.h"
 #include "host/utf8_text.h"
@@ -52,6 +53,11 @@ int byte_to_char(iconv_t to_utf32, uint8_t b, char32_t& c) {
 }
 
 }  // namespace
+
+const char* code_page_from_environment() {
+  const char* v = std::getenv("QUORVANIX_CODEPAGE");
+  return v && *v ? v : nullptr;
+}
 
 CodePage::CodePage() {
   std::string unused;

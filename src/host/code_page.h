@@ -11,6 +11,9 @@
 
 namespace qv {
 
+// QUORVANIX_CODEPAGE, or nullptr when it is not set.
+const char* code_page_from_environment();
+
 class CodePage {
  public:
   CodePage();  // code page 437

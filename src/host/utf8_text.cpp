@@ -3,6 +3,8 @@
 
 #include <utf8proc.h>
 
+#include <cstdlib>
+
 namespace qv {
 
 bool parse_text_encoding(std::string_view name, TextEncoding& out) {
@@ -21,6 +23,14 @@ bool parse_text_encoding(std::string_view name, TextEncoding& out) {
   else if (is("utf-8") || is("utf8")) out = TextEncoding::utf8;
   else return false;
   return true;
+}
+
+bool text_encoding_from_environment(TextEncoding& out, std::string& error) {
+  const char* v = std::getenv("QUORVANIX_ENCODING");
+  if (!v || !*v) return true;
+  if (parse_text_encoding(v, out)) return true;
+  error = std::string("QUORVANIX_ENCODING: unknown encoding '") + v + "' (use " + kTextEncodingNames + ")";
+  return false;
 }
 
 namespace {
@@ -108,6 +118,18 @@ int char_columns(char32_t c) {
   return w >= 2 ? 2 : 1;
 }
 
+uint32_t text_columns(const uint8_t* data, uint32_t count) {
+  Utf8Decoder d;
+  char32_t out[4];
+  uint32_t cols = 0;
+  for (uint32_t i = 0; i <= count; ++i) {
+    int n = i < count ? d.feed(data[i], out) : d.finish(out);
+    for (int k = 0; k < n; ++k)
+      if (out[k] != 0x0D) cols += static_cast<uint32_t>(char_columns(out[k]));
+  }
+  return cols;
+}
+
 bool char_breaks_after(char32_t c) {
   if (char_columns(c) == 2) return true;  // wide text breaks between any two
   switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
@@ -139,6 +161,12 @@ bool char_printable(char32_t c) {
     default:
       return true;
   }
+}
+
+char32_t compose_pair(char32_t base, char32_t mark) {
+  utf8proc_int32_t buf[2] = {static_cast<utf8proc_int32_t>(base), static_cast<utf8proc_int32_t>(mark)};
+  utf8proc_ssize_t n = utf8proc_normalize_utf32(buf, 2, UTF8PROC_COMPOSE);
+  return n == 1 ? static_cast<char32_t>(buf[0]) : 0;
 }
 
 int encode_utf8(char32_t c, uint8_t* out) {

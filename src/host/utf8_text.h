@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -14,6 +15,8 @@ enum class TextEncoding : uint8_t { automatic, cp437, utf8 };
 bool parse_text_encoding(std::string_view name, TextEncoding& out);
 // The names parse_text_encoding takes, for messages.
 constexpr const char* kTextEncodingNames = "auto, cp437 or utf-8";
+// QUORVANIX_ENCODING, when set, into out; false with a one-line error for a bad value.
+bool text_encoding_from_environment(TextEncoding& out, std::string& error);
 
 // The character shown for bytes that are not valid UTF-8, one for each such byte.
 constexpr char32_t kReplacement = 0xFFFD;
@@ -42,12 +45,19 @@ struct Utf8Decoder {
 // for East Asian wide and fullwidth ones, 1 otherwise (also for unassigned and private
 // code points, and for controls beyond ASCII, which show as a replacement).
 int char_columns(char32_t c);
+// The columns of a run of UTF-8 text without controls: each byte that is no part of a
+// character one, as it prints; carriage returns are skipped.
+uint32_t text_columns(const uint8_t* data, uint32_t count);
+
 // Whether a line may break after the character (for characters beyond code page 437):
 // not inside a word of letters, digits or marks, anywhere else.
 bool char_breaks_after(char32_t c);
 // Whether the character is shown as itself; C1 controls and other format characters
 // that would move the printer's or the terminal's state are not.
 bool char_printable(char32_t c);
+
+// The one character a base and a combining mark compose to (é from e and U+0301), or 0.
+char32_t compose_pair(char32_t base, char32_t mark);
 
 // Appends the UTF-8 bytes of c (one to four) to out; returns the count.
 int encode_utf8(char32_t c, uint8_t* out);
