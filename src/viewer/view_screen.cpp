@@ -2,23 +2,16 @@
 // jump to the last full page near the end.
 #include "viewer/view_screen.h"
 
+#include "console/dialogs.h"
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/print_core.h"
+#include "viewer/view_commands.h"
 #include "viewer/viewer_state.h"
 
 namespace qv {
-
-namespace {
-
-// The key bar: every byte shows, the tildes too; its blanks leave row 24 as it is.
-const char kKeyBar[] =
-    "[~Esc~~]  [~Page\xF9Up~] [\x18] [\x19] [~Page\xF9"
-    "Dn~]    [~Home~] [~End~]    ";
-
-}  // namespace
 
 Viewing::Viewing(PrintCore& core, ViewerState& s)
     : p(core), state(s), area(core), w(core.dos(), core.work_buffer, area) {}
@@ -61,22 +54,11 @@ void view_draw_bar(Viewing& v) {
   ConsoleState& c = p.con;
   Keeper kept(p, keep::cursor | keep::locate);
   mouse_hide(p);
-  uint8_t* cells = p.machine.video() + 24 * 80 * 2;
-  for (int i = 0; i < 80; ++i) {
-    cells[i * 2] = ' ';
-    cells[i * 2 + 1] = p.flags.menu_attr;
-  }
+  clear_area(p, 24, 0, 24, 79, p.flags.menu_attr);
   c.cur_attr = p.settings.highlite_attr;
-  c.transparent_spaces = 1;
-  c.cur_row = 24;
-  c.cur_col = 19;
-  locate(p);
-  put_string(p, kKeyBar);
-  c.transparent_spaces = 0;
-  c.cur_attr = p.settings.mark_attr;
-  c.cur_col = 1;
-  locate(p);
-  put_string(p, v.name);
+  draw_fields(p, view_bar_fields());
+  for (size_t i = 0; i < v.shown_name.size(); ++i)
+    put_cell(p, 24, 1 + static_cast<int>(i), v.shown_name[i], p.settings.mark_attr);
   kept.restore();
   mouse_show(p);
 }

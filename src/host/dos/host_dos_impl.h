@@ -56,9 +56,11 @@ class HostDos : public Dos {
   bool take_utf8(uint16_t handle) override;
   void flush_output() override;
   void version(uint8_t& major, uint8_t& minor) override;
+  int long_name(const char* name, std::string& host) override;
   int identity(const char* name, FileIdentity& id) override;
   int free_space_in(const char* dir, uint64_t& bytes) override;
-  int create_temporary(const char* dir, std::string& name, uint16_t& handle) override;
+  int create_temporary(const char* dir, uint16_t& handle) override;
+  int place_temporary(uint16_t handle, const char* name) override;
   int transfer(uint16_t from, uint16_t to, uint32_t count, uint32_t& copied, bool& full) override;
   int copy_stamp(uint16_t from, uint16_t to, bool keep_time) override;
   int rename_over(const char* from, const char* to) override;
@@ -83,6 +85,11 @@ class HostDos : public Dos {
     time_t set_time = 0;
     ReadAhead ahead;     // a file opened for reading only
     WriteBehind behind;  // a device, or a file opened for writing
+    // A temporary file (create_temporary): its host directory, and its path while it
+    // has a name (kept for removal at a fatal signal in slot unfinished).
+    bool temporary = false;
+    std::string temp_dir, temp_path;
+    int unfinished = -1;
   };
   // A resolved name: the host names below the drive's root.
   struct Target {
@@ -94,11 +101,11 @@ class HostDos : public Dos {
     std::string typed_leaf;     // the last part as typed
     bool leaf_is_host = false;  // the last part is a host name already (see RecentAlias)
   };
-  // The last file opened or renamed whose DOS name is not its host name (an alias, or
-  // a name in lower or mixed case). Copying or moving it names the destination by that
-  // DOS name; in another directory the DOS name then means the file's real name, so
-  // copies keep their names. Forgotten at every new search and change of directory or
-  // drive, so that browsing never meets it.
+  // The last file opened or renamed, with its DOS name and its host name. Copying or
+  // moving it names the destination by that DOS name; in another directory the DOS name
+  // then means exactly the file's real name (never a sibling that differs only in case),
+  // so copies keep their names and replace only their namesakes. Forgotten at every new
+  // search and change of directory or drive, so that browsing never meets it.
   struct RecentAlias {
     std::string dir, dos, host;
   };
@@ -136,6 +143,12 @@ class HostDos : public Dos {
   // used another way; the error when they could not all go out.
   static int settle(Handle& h) { return h.behind.flush(sink_of(h)); }
   int take_handle(uint16_t& handle);
+  // Writes out and closes a handle's file or device, and frees the handle; a temporary
+  // file that was not given its name goes. The first error.
+  int close_handle(Handle& h);
+  // The target a temporary file or a renamed file may take: an error for a directory, a
+  // read-only file or a bad new name.
+  int replaceable(Target& dst);
   // The host directory a DOS directory name means; path_not_found when it is none.
   int resolve_directory(const char* dir, std::string& host);
 
