@@ -49,17 +49,20 @@ cmp "$expected" "$cap" || fail "the job on the configured device differs"
 echo "ok: configured device LPT1 reaches the queue"
 
 # Text mode: the code page 437 text arrives as UTF-8 (a raw queue passes it on as it
-# came), printer control bytes other than line ends and form feeds left out.
+# came), printer control bytes other than line ends and form feeds left out, and no line
+# end behind a form feed (a renderer would start the next page a line lower).
 if command -v iconv >/dev/null; then
   rm -f "$cap" "$cap.title" "$cap.type"
   QUORVANIX_LPT2=cups-text:qvraw "$bin" print "${opts[@]}" --to LPT2 job.txt || fail "print to cups-text failed"
-  tr -d '\000-\010\013\016-\037' < "$expected" | iconv -f CP437 -t UTF-8 > "$work/expected.utf8" ||
-    fail "iconv failed"
+  perl -0777 -ne 'exit(/\f\r\n/ ? 0 : 1)' "$expected" || fail "the job has no page break to check"
+  tr -d '\000-\010\013\016-\037' < "$expected" | perl -0777 -pe 's/\f(?:\r\n|\r|\n)/\f/g' |
+    iconv -f CP437 -t UTF-8 > "$work/expected.utf8" || fail "iconv failed"
   want_text=$(stat -c %s "$work/expected.utf8")
   for _ in $(seq "$QV_WAIT_TRIES"); do
     [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want_text" ] && break
     sleep 0.1
   done
+  perl -0777 -ne 'exit(/\f[\r\n]/ ? 0 : 1)' "$cap" && fail "a line end follows a form feed in the text job"
   cmp "$work/expected.utf8" "$cap" || fail "the text job is not the UTF-8 of the raw job"
   echo "ok: cups-text sends the text as UTF-8 ($want_text bytes)"
 fi

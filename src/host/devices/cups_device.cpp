@@ -133,7 +133,7 @@ class CupsDevice : public HostDevice {
     const char* bytes = reinterpret_cast<const char*>(data);
     size_t len = count;
     if (sends_text()) {
-      cp437_to_utf8(data, count, utf8_);
+      to_text_.convert(data, count, utf8_);
       bytes = utf8_.data();
       len = utf8_.size();
     }
@@ -171,6 +171,7 @@ class CupsDevice : public HostDevice {
     // A connection of our own: the document streams over it between the writes.
     http_ = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
                                 cups().cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
+    to_text_ = {};
     if (!http_) return fail_start("cannot connect to the CUPS server: " + last_error());
     if (!decided_) decide(dest_);
     const char* title = title_.empty() ? kDefaultTitle : title_.c_str();
@@ -215,6 +216,7 @@ class CupsDevice : public HostDevice {
   cups_dest_t* dest_ = nullptr;
   http_t* http_ = nullptr;
   int job_id_ = 0;
+  TextForRenderer to_text_;  // anew for every job
   std::string utf8_;
 };
 

@@ -7,6 +7,8 @@ namespace qv {
 
 namespace {
 
+constexpr uint8_t kTab = 0x09, kLf = 0x0A, kFf = 0x0C, kCr = 0x0D;
+
 void put_utf8(std::string& out, uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -22,17 +24,31 @@ void put_utf8(std::string& out, uint32_t cp) {
 
 }  // namespace
 
-void cp437_to_utf8(const uint8_t* data, uint32_t count, std::string& out) {
+void TextForRenderer::convert(const uint8_t* data, uint32_t count, std::string& out) {
   out.clear();
   out.reserve(count + count / 2);
   for (uint32_t i = 0; i < count; ++i) {
     uint8_t b = data[i];
-    if (b >= 0x7F) {
-      put_utf8(out, cp437_to_unicode(b));
-    } else if (b >= 0x20 || b == '\t' || b == '\n' || b == '\r' || b == '\f') {
-      out += static_cast<char>(b);
+    // One CR, LF or CR LF right behind a form feed (it may come in the next write).
+    if (after_ff_ == AfterFormFeed::line_end && (b == kCr || b == kLf)) {
+      after_ff_ = b == kCr ? AfterFormFeed::line_feed : AfterFormFeed::no;
+      continue;
     }
-    // Other control bytes are printer codes, which mean nothing to a text renderer.
+    if (after_ff_ == AfterFormFeed::line_feed && b == kLf) {
+      after_ff_ = AfterFormFeed::no;
+      continue;
+    }
+    if (b == kFf) {
+      after_ff_ = AfterFormFeed::line_end;
+      out += static_cast<char>(b);
+    } else if (b >= 0x7F) {
+      put_utf8(out, cp437_to_unicode(b));
+    } else if (b >= 0x20 || b == kTab || b == kLf || b == kCr) {
+      out += static_cast<char>(b);
+    } else {
+      continue;  // other control bytes are printer codes, which mean nothing to a renderer
+    }
+    if (b != kFf) after_ff_ = AfterFormFeed::no;
   }
 }
 
