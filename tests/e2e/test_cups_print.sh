@@ -2,7 +2,8 @@
 # Printing through a real cupsd: a private server (own configuration, socket, spool),
 # a raw queue whose backend appends each job to a file, and the bytes it captured
 # compared with the same job written to standard output; the full-screen program's job
-# is named after its file. A stopped queue must fail with a message and a non-zero exit.
+# is named after its file. A missing queue must fail with a message and a non-zero exit
+# (stopped and rejecting queues: test_cups_states.sh).
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib/cups_test.sh"
 start_private_cupsd
@@ -96,14 +97,6 @@ if command -v tmux >/dev/null; then
   [ "$(cat "$cap.title")" = "A.TXT" ] || fail "the browser's job is named '$(cat "$cap.title")', not A.TXT"
   echo "ok: the full-screen program's job reaches the queue, as the command line sends it, named A.TXT"
 fi
-
-# A stopped queue: non-zero exit and a message that says so.
-cupsdisable qvraw || fail "cupsdisable failed"
-if msg=$(QUORVANIX_LPT1=cups:qvraw "$bin" print --to LPT1 job.txt 2>&1); then
-  fail "printing to a stopped queue claimed success"
-fi
-echo "$msg" | grep -qi "stopped" || fail "no clear message for a stopped queue: $msg"
-echo "ok: stopped queue refused: $msg"
 
 # A queue that does not exist.
 if msg=$(QUORVANIX_LPT1=cups:nosuchqueue "$bin" print --to LPT1 job.txt 2>&1); then
