@@ -12,11 +12,13 @@
 #include <chrono>
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
+#include "host/dos/unfinished_files.h"
 #include "host/terminal/terminal_machine.h"
 
 namespace qv {
@@ -145,6 +147,29 @@ TEST(TerminalPtyTest, FatalSignalRestoresTheTerminalFirst) {
   EXPECT_TRUE(contains(r.output.substr(off), kLeaveAltScreen));
 }
 
+// A signal that ends the program (closing the terminal window, a kill) also removes the
+// hidden temporary file of a copy under way.
+TEST(TerminalPtyTest, EndingSignalsRemoveACopysTemporaryFile) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    char dir[] = "/tmp/qv_unfinished_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string temp = std::string(dir) + "/.qv-copy-abcdef";
+    PtyRun r = run_on_pty(25, 80, {"x", ""}, [&](Machine& m) {
+      FILE* f = std::fopen(temp.c_str(), "w");
+      if (f) std::fclose(f);
+      posix::note_unfinished(temp);
+      m.read_key();
+      raise(sig);
+      return uint16_t{0};
+    });
+    ASSERT_TRUE(WIFSIGNALED(r.status)) << sig;
+    EXPECT_EQ(WTERMSIG(r.status), sig);
+    EXPECT_NE(access(temp.c_str(), F_OK), 0) << "left behind after signal " << sig;
+    unlink(temp.c_str());
+    rmdir(dir);
+  }
+}
+
 TEST(TerminalPtyTest, SmallTerminalShowsTheSizeAndHoldsKeys) {
   PtyRun r = run_on_pty(20, 60, {"a", "60x20"}, [](Machine& m) {
     m.wait_input(0);
@@ -214,6 +239,23 @@ TEST(TerminalPtyTest, PointerFollowsTheMouseWithNoButtonHeld) {
   size_t on = r.output.find(kMouseOn);
   ASSERT_NE(on, std::string::npos);
   EXPECT_TRUE(contains(r.output.substr(on), kMouseOff));
+}
+
+// Waiting for input sleeps until the user types, however long that is: the parent types
+// only once the program has been quiet, and the waits it took are the whole count of its
+// wake-ups. A lone Esc still comes out once it cannot start a longer key.
+TEST(TerminalPtyTest, WaitForInputSleepsUntilAKeyAndALoneEscArrives) {
+  PtyRun r = run_on_pty(25, 80, {"\x1b", ""}, [](Machine& m) {
+    uint16_t waits = 0;
+    while (!m.key_waiting() && waits < 1000) {
+      m.wait_input(Machine::kUntilInput);
+      ++waits;
+    }
+    return static_cast<uint16_t>(m.key_waiting() && m.read_key() == 0x011B ? waits : 0);
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
+  EXPECT_GE(r.key, 1) << "no Esc came";
+  EXPECT_LE(r.key, 3) << "the wait woke without input";
 }
 
 }  // namespace
