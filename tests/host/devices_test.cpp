@@ -163,7 +163,10 @@ TEST(Devices, CupsWithoutServerIsNotReady) {
   std::string why;
   EXPECT_EQ(open_backend("cups:nosuchqueue", err, why), nullptr);
   EXPECT_EQ(err, dos_error::not_ready);
-  EXPECT_NE(why.find("nosuchqueue"), std::string::npos) << why;
+  // No server to ask is not a missing queue.
+  EXPECT_NE(why.find("print server (CUPS at /nonexistent/qv-cups.sock) cannot be reached"),
+            std::string::npos)
+      << why;
   unsetenv("CUPS_SERVER");
 }
 
