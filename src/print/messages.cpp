@@ -38,7 +38,7 @@ void redraw_browser_frame(PrintCore& p) {
   draw_title_line(p);
 }
 
-void printer_not_ready_notice(PrintCore& p) {
+void printer_not_ready_notice(PrintCore& p, const char* why) {
   Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   // The screen under the notice is not saved: the redraw below covers most of it.
   set_window(p, 1, 1, 3, 78);
@@ -46,9 +46,10 @@ void printer_not_ready_notice(PrintCore& p) {
   clear_window(p);
   p.con.win_left = 2;
   put_string_at(p, 2, 2, " Printer not ready. Press a key");
-  // The host's reason, when it has one (a queue that rejects jobs says why); host text,
-  // so none of it is taken as markup.
-  std::vector<uint8_t> reason = host_text_cells(p.dos().device_error(), kReasonRoom);
+  // The reason given, else the host's, when it has one (a queue that rejects jobs says
+  // why); host text, so none of it is taken as markup.
+  std::string shown = why && *why ? std::string(why) : p.dos().device_error();
+  std::vector<uint8_t> reason = host_text_cells(shown, kReasonRoom);
   for (size_t i = 0; i < reason.size(); ++i)
     put_cell(p, 3, 3 + static_cast<int>(i), reason[i], kNotReadyAttr);
   beep(p, 2);

@@ -177,6 +177,15 @@ TEST(CupsText, Cp437BecomesUtf8AndCodesDrop) {
   EXPECT_EQ(out, "A\u2554\u2550@\r\n\f\u00e9");
 }
 
+TEST(CupsText, Utf8InputPassesLessControlBytes) {
+  const std::string in = "caf\u00e9 \u2554\x1b\x7f\f\r\nnext\x07\r\n";
+  TextForRenderer text;
+  text.set_utf8_in(true);
+  std::string out;
+  text.convert(reinterpret_cast<const uint8_t*>(in.data()), static_cast<uint32_t>(in.size()), out);
+  EXPECT_EQ(out, "caf\u00e9 \u2554\fnext\r\n");
+}
+
 // The line end behind a form feed is left out, also when a write ends between them; a
 // second line end stays, as does anything that is not a line end.
 TEST(CupsText, NothingOfTheLineEndBehindAFormFeed) {

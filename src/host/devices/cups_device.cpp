@@ -176,6 +176,12 @@ class CupsDevice : public HostDevice {
     return dest_label(queue_) + ", " + how + " (" + choice_.reason + ")";
   }
 
+  bool take_utf8() override {
+    if (!decided_) describe();
+    to_text_.set_utf8_in(sends_text());
+    return sends_text();
+  }
+
   int write(const uint8_t* data, uint32_t count, uint32_t& written) override {
     written = 0;
     if (count == 0) return 0;
@@ -243,7 +249,7 @@ class CupsDevice : public HostDevice {
     // A connection of our own: the document streams over it between the writes.
     http_ = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
                                 cups().cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
-    to_text_ = {};
+    to_text_.new_job();
     notice_.clear();
     if (!http_) return fail_start("cannot connect to the CUPS server: " + last_error());
     if (!decided_) decide(dest_);
@@ -295,7 +301,7 @@ class CupsDevice : public HostDevice {
   cups_dest_t* dest_ = nullptr;
   http_t* http_ = nullptr;
   std::string resource_;
-  TextForRenderer to_text_;  // anew for every job
+  TextForRenderer to_text_;  // UTF-8 in once take_utf8 said so; new_job for every job
   std::string utf8_;
 };
 

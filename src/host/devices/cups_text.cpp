@@ -1,4 +1,4 @@
-// Code page 437 text to UTF-8, for CUPS queues that render plain text themselves.
+// The job's text as UTF-8, for CUPS queues that render plain text themselves.
 #include "host/devices/cups_text.h"
 
 #include "host/cp437.h"
@@ -40,6 +40,9 @@ void TextForRenderer::convert(const uint8_t* data, uint32_t count, std::string& 
     }
     if (b == kFf) {
       after_ff_ = AfterFormFeed::line_end;
+      out += static_cast<char>(b);
+    } else if (utf8_in_ && b >= 0x7F) {
+      if (b == 0x7F) continue;  // DEL, a control byte in UTF-8
       out += static_cast<char>(b);
     } else if (b >= 0x7F) {
       put_utf8(out, cp437_to_unicode(b));
