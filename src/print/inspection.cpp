@@ -92,7 +92,7 @@ bool inspect_job_file(PrintCore& p) {
   reset_results(p.job);
   uint16_t handle = 0;
   const char* name = reinterpret_cast<const char*>(p.job.job_file_name);
-  if (p.dos().open(name, 0, handle) != dos_error::ok) return false;
+  if (p.dos().open(name, open_mode::read, handle) != dos_error::ok) return false;
   uint32_t got = 0;
   int rc = p.dos().read(handle, p.work_buffer, kInspectSize, got);
   p.dos().close(handle);

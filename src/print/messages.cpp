@@ -24,7 +24,7 @@ void not_a_text_file_message(PrintCore& p) {
   draw_frame(p);
   p.con.cur_attr = p.settings.highlite_attr;
   put_string_at(p, 9, 22, "Not a Valid Text File!");
-  beep(p, 2);
+  beep(p, chime::low);
   delay(p, kMessagePause);
   close_window(p);
   set_window(p, 0, 0, 24, 79);
@@ -44,7 +44,7 @@ void printer_not_ready_notice(PrintCore& p) {
   clear_window(p);
   p.con.win_left = 2;
   put_string_at(p, 2, 2, " Printer not ready. Press a key");
-  beep(p, 2);
+  beep(p, chime::low);
   get_key(p);
   set_window(p, 0, 0, 24, 79);
   kept.restore();
