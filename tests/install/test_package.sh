@@ -59,7 +59,8 @@ grep -q "libncursesw6\|libtinfo6" <<<"$depends" || fail "Depends lacks ncurses: 
 grep -q "libutf8proc2" <<<"$depends" || fail "Depends lacks utf8proc: $depends"
 grep -q "libcups" <<<"$depends" && fail "libcups is loaded on demand, yet Depends names it: $depends"
 grep -q "libcups" <<<"$recommends" || fail "Recommends lacks libcups: $recommends"
-dpkg-deb -c "$deb" | grep -q "\./usr/bin/quorvanix$" || fail "the package has no /usr/bin/quorvanix"
+dpkg-deb -c "$deb" >"$T/contents" || fail "dpkg-deb -c failed"
+grep -q "\./usr/bin/quorvanix$" "$T/contents" || fail "the package has no /usr/bin/quorvanix"
 echo "ok: package $(basename "$deb"): Depends: $depends; Recommends: $recommends"
 
 # What a distribution checks: lintian finds no error or warning, and no hardening missing
@@ -69,7 +70,6 @@ if command -v lintian >/dev/null; then
   bad="$(grep -E '^[EW]: |hardening-' "$T/lintian.log")"
   [ -z "$bad" ] || fail "lintian: $bad"
   grep -q "^E: .*lintian" "$T/lintian.log" && fail "lintian did not run: $(cat "$T/lintian.log")"
-  dpkg-deb -c "$deb" >"$T/contents"
   for f in copyright changelog.gz; do
     grep -q "\./usr/share/doc/quorvanix/$f$" "$T/contents" || fail "the package has no $f"
   done
