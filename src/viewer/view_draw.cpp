@@ -28,7 +28,7 @@ struct Pen {
   void put_char(char32_t c, uint8_t in) { put(kCharCellByte, c, in); }
   void put(uint8_t ch, char32_t extra, uint8_t in) {
     if (col >= 0 && col < kCols) {
-      uint8_t* cell = video + (row * kCols + col) * 2;
+      uint8_t* cell = video + cell_offset(row, col);
       cell[0] = ch;
       cell[1] = in;
       chars[row * kCols + col] = extra;
