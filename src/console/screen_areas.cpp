@@ -23,7 +23,7 @@ Rect clip(Rect r) {
   return r;
 }
 
-char32_t& cell_char(Core& p, int row, int col) { return p.machine.cell_chars()[row * kScreenCols + col]; }
+char32_t& cell_extra(Core& p, int row, int col) { return p.machine.cell_chars()[cell_index(row, col)]; }
 
 void blank_row(Core& p, int row, int left, int right, uint8_t attr) {
   for (int c = left; c <= right; ++c) {
@@ -38,7 +38,7 @@ void copy_row(Core& p, int to, int from, int left, int right) {
   for (int c = left; c <= right; ++c) {
     cell(p, to, c)[0] = cell(p, from, c)[0];
     cell(p, to, c)[1] = cell(p, from, c)[1];
-    cell_char(p, to, c) = cell_char(p, from, c);
+    cell_extra(p, to, c) = cell_extra(p, from, c);
   }
 }
 

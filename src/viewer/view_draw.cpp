@@ -31,12 +31,12 @@ struct Pen {
       uint8_t* cell = video + cell_offset(row, col);
       cell[0] = ch;
       cell[1] = in;
-      chars[row * kCols + col] = extra;
+      chars[cell_index(row, col)] = extra;
     }
     ++col;
   }
   // The cell before the pen on its row, or nullptr.
-  uint8_t* previous() { return col > 0 && col <= kCols ? video + (row * kCols + col - 1) * 2 : nullptr; }
+  uint8_t* previous() { return col > 0 && col <= kCols ? video + cell_offset(row, col - 1) : nullptr; }
 };
 
 // Past column 79 nothing shows until the line feed, unless a backspace brings the column
@@ -63,7 +63,7 @@ uint8_t attr_of(const Viewing& v, uint64_t at) {
 void compose_onto_previous(Pen& pen, char32_t mark) {
   uint8_t* cell = pen.previous();
   if (!cell) return;
-  char32_t& extra = pen.chars[pen.row * kCols + pen.col - 1];
+  char32_t& extra = pen.chars[cell_index(pen.row, pen.col - 1)];
   bool beyond = cell[0] == kCharCellByte && extra != 0;
   if (beyond && extra == kWideCellTail) return;
   char32_t base = beyond ? extra : cell[0] < 0x80 ? cell[0] : cp437_to_unicode(cell[0]);
