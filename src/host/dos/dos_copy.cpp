@@ -21,6 +21,14 @@ int HostDos::identity(const char* name, FileIdentity& id) {
   return posix::identity_of(host_path(t), id.device, id.inode);
 }
 
+int HostDos::handle_identity(uint16_t handle, FileIdentity& id) {
+  id = FileIdentity{};
+  Handle* h = handle_at(handle);
+  if (!h) return dos_error::invalid_handle;
+  if (h->device) return dos_error::access_denied;
+  return posix::identity_of_fd(h->fd, id.device, id.inode);
+}
+
 int HostDos::resolve_directory(const char* dir, std::string& host) {
   if (!canonical_device_name(dir).empty()) return dos_error::path_not_found;
   Target t;
@@ -47,8 +55,11 @@ int HostDos::create_temporary(const char* dir, uint16_t& handle) {
   if (int err = take_handle(h)) return err;
   Handle& slot = handles_[h - kFirstHandle];
   if (int err = posix::create_temp_in(host, slot.temp_path, slot.fd)) return err;
-  if (!slot.temp_path.empty()) slot.unfinished = posix::note_unfinished(slot.temp_path);
-  cache_.invalidate(host);
+  // A file without a name changes no listing; a hidden one does.
+  if (!slot.temp_path.empty()) {
+    slot.unfinished = posix::note_unfinished(slot.temp_path);
+    cache_.invalidate(host);
+  }
   slot.open = true;
   slot.mode = 2;
   slot.temporary = true;
@@ -63,9 +74,13 @@ int HostDos::place_temporary(uint16_t handle, const char* name) {
   if (!h->temporary) return dos_error::access_denied;
   Target dst;
   int err = dos_error::ok;
+  // A file without a name reaches the directory only with the rename below.
+  const bool unnamed = h->temp_path.empty();
   if (!canonical_device_name(name).empty()) err = dos_error::access_denied;
   if (!err && is_blank_name(name)) err = dos_error::path_not_found;
   if (!err) err = resolve(name, dst);
+  const std::string dir = parent_path(dst);
+  const bool one_change = unnamed && dir == h->temp_dir;
   if (!err) err = replaceable(dst);
   // An unnamed file gets a hidden name first: the one step that replaces the
   // destination is a rename.
@@ -79,10 +94,13 @@ int HostDos::place_temporary(uint16_t handle, const char* name) {
   h->unfinished = -1;
   int closed = close_handle(*h);
   if (!err) err = closed;
-  cache_.invalidate(parent_path(dst));
+  if (!one_change) cache_.invalidate(dir);
   if (!err) err = posix::replace_entry(temp, host_path(dst));
   if (err && !temp.empty()) posix::remove_file(temp);
   posix::forget_unfinished(slot);
+  // One new name where the listing was just found current: it takes that name.
+  if (one_change && !err) cache_.added(dir, dst.parts.back());
+  if (one_change && err) cache_.invalidate(dir);
   return err;
 }
 
