@@ -14,7 +14,7 @@
 #include "console/settings_record.h"
 #include "frame/program.h"
 #include "frame/program_run.h"
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 
 namespace {
 
