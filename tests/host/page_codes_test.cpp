@@ -1,6 +1,6 @@
 // The page interpreter: pages from form feeds and from the sheet's length, the codes
 // that act and the ones passed over, clipping and the text encodings.
-#include "host/page_codes.h"
+#include "host/devices/page_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // interpreter: the pitch and quality they select, and nothing of them printed.
 #include <gtest/gtest.h>
 
-#include "host/page_codes.h"
+#include "host/devices/page_codes.h"
 #include "setup/printer_models.h"
 
 namespace qv {

@@ -53,6 +53,7 @@ class HostDos : public Dos {
   int set_file_time(uint16_t handle, uint16_t time, uint16_t date) override;
   bool is_device(uint16_t handle) override;
   void set_job_title(uint16_t handle, const std::string& title) override;
+  void set_job_layout(uint16_t handle, const JobLayout& layout) override;
   void flush_output() override;
   void version(uint8_t& major, uint8_t& minor) override;
   int identity(const char* name, FileIdentity& id) override;

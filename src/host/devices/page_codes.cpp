@@ -2,14 +2,14 @@
 // those of the printer models the program installs (ESC/P, IBM, NEC, Okidata, Panasonic,
 // Tandy, Toshiba, and PCL for the laser printers), with enough of each language's grammar
 // to pass over the codes it does not act on.
-#include "host/page_codes.h"
+#include "host/devices/page_codes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "host/cp437.h"
-#include "host/cups_text.h"
+#include "host/devices/cups_text.h"
 
 namespace qv {
 
