@@ -4,7 +4,9 @@ set -euo pipefail
 need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev libgtest-dev tmux cups cups-client clang libclang-rt-14-dev
       man-db dpkg-dev gzip
       # Real driver descriptions for the raw-or-text tests, and the package check.
-      printer-driver-escpr foomatic-db-compressed-ppds printer-driver-foo2zjs lintian)
+      printer-driver-escpr foomatic-db-compressed-ppds printer-driver-foo2zjs lintian
+      # PDF pages: cairo and its face; reading pages back and an IPP Everywhere printer.
+      libcairo2-dev fonts-dejavu-core poppler-utils cups-ipp-utils)
 missing=()
 for pkg in "${need[@]}"; do
   # Installed, or installed and being reconfigured by another dpkg run (a trigger).

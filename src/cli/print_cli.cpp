@@ -120,6 +120,9 @@ bool open_destination(BatchProgram& r, const CliOptions& o, std::string& why) {
   if (dest == "-") {
     dev = make_descriptor_device(1, "standard output");
     where = "standard output";
+  } else if (dest.rfind("pdf:", 0) == 0) {
+    dev = open_backend(dest, err, why);
+    if (dev) where = dev->describe();
   } else if (std::string dev_name = canonical_device_name(dest.c_str()); !dev_name.empty()) {
     DeviceMap map = DeviceMap::from_environment();
     dev = open_mapped_device(dev_name, map, err, why);

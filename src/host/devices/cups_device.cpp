@@ -11,7 +11,10 @@
 
 #include "host/devices/cups_format.h"
 #include "host/devices/cups_library.h"
+#include "host/devices/cups_media.h"
 #include "host/devices/cups_text.h"
+#include "host/devices/paper.h"
+#include "host/devices/pdf_pages.h"
 #include "host/devices/device_backends.h"
 
 namespace qv {
@@ -106,6 +109,8 @@ class CupsDevice : public HostDevice {
   CupsDevice(std::string queue, CupsFormat format) : queue_(std::move(queue)) {
     if (format == CupsFormat::raw) choice_ = {CupsFormat::raw, "cups-raw: always sends raw"};
     if (format == CupsFormat::text) choice_ = {CupsFormat::text, "cups-text: always sends text"};
+    if (format == CupsFormat::pages)
+      choice_ = {CupsFormat::pages, "cups-pages: always sends pages"};
     decided_ = format != CupsFormat::automatic;
   }
   ~CupsDevice() override {
@@ -113,6 +118,7 @@ class CupsDevice : public HostDevice {
   }
 
   void set_title(const std::string& title) override { title_ = title; }
+  void set_layout(const JobLayout& layout) override { layout_ = layout; }
 
   std::string describe() const override {
     if (!decided_) {
@@ -122,13 +128,17 @@ class CupsDevice : public HostDevice {
         cups().cupsFreeDests(1, dest);
       }
     }
-    std::string how = sends_text() ? "text for CUPS to render" : "raw, printer codes included";
+    std::string how = sends_pages() ? "PDF pages drawn by the program"
+                      : sends_text() ? "text for CUPS to render"
+                                     : "raw, printer codes included";
     return dest_label(queue_) + ", " + how + " (" + choice_.reason + ")";
   }
 
   int write(const uint8_t* data, uint32_t count, uint32_t& written) override {
     written = 0;
     if (count == 0) return 0;
+    if (!decided_ && !http_ && !decide_now()) return dos_error::not_ready;
+    if (sends_pages()) return write_pages(data, count, written);
     if (!http_ && start_job() != 0) return dos_error::not_ready;
     const char* bytes = reinterpret_cast<const char*>(data);
     size_t len = count;
@@ -147,6 +157,10 @@ class CupsDevice : public HostDevice {
   }
 
   int close() override {
+    if (pages_) {
+      if (!pages_->finish()) return pages_failed();
+      pages_.reset();
+    }
     if (!http_) return 0;  // nothing written, nothing printed
     ipp_status_t st = cups().cupsFinishDocument(http_, dest_->name);
     std::string e = last_error();
@@ -158,6 +172,55 @@ class CupsDevice : public HostDevice {
 
  private:
   bool sends_text() const { return choice_.format == CupsFormat::text; }
+  bool sends_pages() const { return choice_.format == CupsFormat::pages; }
+
+  bool decide_now() {
+    std::string why;
+    cups_dest_t* dest = find_dest(queue_, why);
+    if (!dest) return fail(dos_error::not_ready, why) == 0;
+    decide(dest);
+    cups().cupsFreeDests(1, dest);
+    return true;
+  }
+
+  // The job starts with the first page drawn: a job without one sends nothing.
+  int write_pages(const uint8_t* data, uint32_t count, uint32_t& written) {
+    if (!pages_) {
+      std::string why;
+      cups_dest_t* dest = find_dest(queue_, why);
+      Paper paper = dest ? cups_default_paper(dest) : locale_paper();
+      if (dest) cups().cupsFreeDests(1, dest);
+      pages_ = std::make_unique<PdfPages>(paper, layout_, title_,
+                                          [this](const uint8_t* d, size_t n) { return send_pdf(d, n); });
+    }
+    if (!pages_->write(data, count)) return pages_failed();
+    written = count;
+    return 0;
+  }
+
+  bool send_pdf(const uint8_t* data, size_t count) {
+    if (!http_ && start_job() != 0) {
+      start_failed_ = true;
+      return false;
+    }
+    if (cups().cupsWriteRequestData(http_, reinterpret_cast<const char*>(data), count) ==
+        HTTP_STATUS_CONTINUE)
+      return true;
+    pdf_error_ = dest_label(queue_) + ": the job failed: " + last_error();
+    return false;
+  }
+
+  // The failed job is cancelled; a later write starts a fresh one.
+  int pages_failed() {
+    int code = start_failed_ ? dos_error::not_ready : dos_error::write_fault;
+    std::string why = start_failed_ ? error_ : !pdf_error_.empty() ? pdf_error_
+                                                                    : dest_label(queue_) + ": " + pages_->error();
+    pages_.reset();
+    cancel_job();
+    start_failed_ = false;
+    pdf_error_.clear();
+    return fail(code, why);
+  }
 
   static std::string last_error() {
     const char* e = cups().cupsLastErrorString();
@@ -176,7 +239,8 @@ class CupsDevice : public HostDevice {
     const char* title = title_.empty() ? kDefaultTitle : title_.c_str();
     job_id_ = cups().cupsCreateJob(http_, dest_->name, title, 0, nullptr);
     if (job_id_ <= 0) return fail_start("refused the job: " + last_error());
-    const char* format = sends_text() ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW;
+    const char* format =
+        sends_pages() ? CUPS_FORMAT_PDF : sends_text() ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW;
     if (cups().cupsStartDocument(http_, dest_->name, job_id_, title, format, 1) !=
         HTTP_STATUS_CONTINUE)
       return fail_start("refused the document: " + last_error());
@@ -204,6 +268,8 @@ class CupsDevice : public HostDevice {
 
   void decide(cups_dest_t* dest) const {
     choice_ = choose_for(dest);
+    // Where text would go, the program's own pages go: the layout the user chose.
+    if (choice_.format == CupsFormat::text) choice_.format = CupsFormat::pages;
     decided_ = true;
   }
 
@@ -216,6 +282,10 @@ class CupsDevice : public HostDevice {
   http_t* http_ = nullptr;
   int job_id_ = 0;
   std::string utf8_;
+  JobLayout layout_;
+  std::unique_ptr<PdfPages> pages_;
+  bool start_failed_ = false;
+  std::string pdf_error_;
 };
 
 }  // namespace

@@ -45,6 +45,9 @@ Loaded load() {
   QV_BIND(cupsStartDocument)
   QV_BIND(cupsCancelJob2)
   QV_BIND(httpClose)
+  QV_BIND(cupsCopyDestInfo)
+  QV_BIND(cupsGetDestMediaDefault)
+  QV_BIND(cupsFreeDestInfo)
   QV_BIND(cupsGetPPD3)
 #undef QV_BIND
   return l;

@@ -26,6 +26,9 @@ struct CupsApi {
   QV_CUPS_FN(cupsStartDocument)
   QV_CUPS_FN(cupsCancelJob2)
   QV_CUPS_FN(httpClose)
+  QV_CUPS_FN(cupsCopyDestInfo)
+  QV_CUPS_FN(cupsGetDestMediaDefault)
+  QV_CUPS_FN(cupsFreeDestInfo)
 #undef QV_CUPS_FN
   // The queue's PPD into a temporary file (declared here: its header is all deprecated).
   http_status_t (*cupsGetPPD3)(http_t*, const char*, time_t*, char*, size_t) = nullptr;

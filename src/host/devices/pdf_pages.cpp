@@ -145,6 +145,7 @@ void PdfPages::draw(const Page& page) {
   c.cairo_save(d.cr);
   c.cairo_translate(d.cr, g.origin_x, g.origin_y);
   c.cairo_scale(d.cr, g.scale, g.scale);
+  c.cairo_translate(d.cr, g.column_origin, 0);
   c.cairo_set_source_rgb(d.cr, 0, 0, 0);
   // Box glyphs fill the line from top to bottom; text shares their baseline.
   double box_size = g.line_pitch / d.box_height;

@@ -12,6 +12,7 @@ namespace qv {
 namespace {
 
 constexpr double kPointsPerMm = kPointsPerInch / 25.4;
+constexpr double kPicaLineInches = 8.0;  // 80 columns at 10 characters per inch
 
 }  // namespace
 
@@ -32,7 +33,10 @@ SheetGeometry sheet_geometry(const Paper& paper, uint16_t page_length) {
   g.width = paper.width;
   g.height = paper.height;
   g.line_pitch = paper.height / std::max<uint16_t>(page_length, 1);
-  g.clip_width = static_cast<uint32_t>(paper.width / kPointsPerInch * kUnitsPerInch + 0.5);
+  g.column_origin = std::max(0.0, (paper.width - kPicaLineInches * kPointsPerInch) / 2);
+  g.clip_width = static_cast<uint32_t>((paper.width - g.column_origin) / kPointsPerInch *
+                                           kUnitsPerInch +
+                                       0.5);
   double room_w = paper.width - paper.left - paper.right;
   double room_h = paper.height - paper.top - paper.bottom;
   if (room_w <= 0 || room_h <= 0) return g;  // margins that leave nothing: ignore them

@@ -25,12 +25,15 @@ Paper paper_from_mm(double width_mm, double height_mm);
 struct SheetGeometry {
   double width = 0, height = 0;  // the page as drawn, before scaling (the sheet)
   double line_pitch = 0;         // points from one line to the next
+  double column_origin = 0;      // points from the sheet's left edge to column 1
   double scale = 1;              // the sheet drawn into the printable area
   double origin_x = 0, origin_y = 0;  // where the sheet's top left corner lands
-  uint32_t clip_width = 0;       // the sheet's width in the interpreter's units
+  uint32_t clip_width = 0;       // from column 1 to the sheet's right edge, in the interpreter's units
 };
 
-// page_length lines (at least 1) on the paper.
+// page_length lines (at least 1) on the paper. Column 1 stands where it does on a
+// continuous-form printer: 80 columns of pica centred on the sheet (a quarter inch in on
+// Letter), so 132 compressed columns fit A4 and Letter too.
 SheetGeometry sheet_geometry(const Paper& paper, uint16_t page_length);
 
 // A position in the interpreter's units (1/3600 inch) in points.
