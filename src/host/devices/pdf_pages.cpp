@@ -2,11 +2,13 @@
 #include "host/devices/pdf_pages.h"
 
 #include <algorithm>
+#include <ctime>
 #include <unordered_map>
 #include <vector>
 
 #include "host/devices/cairo_library.h"
 #include "host/devices/cups_text.h"
+#include "host/source_date.h"
 
 namespace qv {
 
@@ -15,6 +17,20 @@ namespace {
 constexpr const char* kFontFamily = "DejaVu Sans Mono";
 
 bool joins_cells(char32_t ch) { return ch >= 0x2500 && ch <= 0x259F; }  // box, blocks
+
+// SOURCE_DATE_EPOCH as the PDF's creation date, so the same job makes the same file;
+// empty without it (the library then takes the present time).
+std::string fixed_creation_date() {
+  long long seconds = 0;
+  std::string why;
+  if (source_date_epoch(seconds, why) != FixedTime::fixed) return {};
+  time_t t = static_cast<time_t>(seconds);
+  struct tm tm {};
+  if (!gmtime_r(&t, &tm)) return {};
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return text;
+}
 
 }  // namespace
 
@@ -132,6 +148,9 @@ void PdfPages::draw(const Page& page) {
                                                          paper_.height);
     if (!title_.empty())
       api->cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_TITLE, title_.c_str());
+    std::string fixed = fixed_creation_date();
+    if (!fixed.empty())
+      api->cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_CREATE_DATE, fixed.c_str());
     d.cr = api->cairo_create(d.surface);
     d.faces[0] = api->cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL,
                                                  CAIRO_FONT_WEIGHT_NORMAL);
