@@ -6,7 +6,8 @@
 
 #include "cli/print_cli.h"
 #include "console/settings_record.h"
-#include "host/devices/cups_text.h"
+#include "host/cp437.h"
+#include "host/devices/page_codes.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +56,11 @@ Lines split_lines(const std::string& text, const char* end) {
 // length (print mode 0 relies on it).
 std::vector<Lines> engine_pages(const std::string& bytes, size_t page_length) {
   std::string utf8;
-  cp437_to_utf8(reinterpret_cast<const uint8_t*>(bytes.data()),
-                static_cast<uint32_t>(bytes.size()), utf8);
+  for (char c : bytes) {
+    auto b = static_cast<uint8_t>(c);
+    if (b == '\r' || b == '\n' || b == '\f') utf8 += c;
+    else if (b >= 0x20) append_utf8(utf8, cp437_to_unicode(b));
+  }
   std::vector<Lines> pages;
   for (const std::string& sheet : split_lines(utf8, "\f")) {
     Lines lines = split_lines(sheet, "\r\n");

@@ -5,23 +5,22 @@
 
 namespace qv {
 
-void append_utf8(std::string& out, char32_t cp) {
+namespace {
+
+void put_utf8(std::string& out, uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0xE0 | (cp >> 12));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
+
+}  // namespace
 
 void cp437_to_utf8(const uint8_t* data, uint32_t count, std::string& out) {
   out.clear();
@@ -29,7 +28,7 @@ void cp437_to_utf8(const uint8_t* data, uint32_t count, std::string& out) {
   for (uint32_t i = 0; i < count; ++i) {
     uint8_t b = data[i];
     if (b >= 0x7F) {
-      append_utf8(out, cp437_to_unicode(b));
+      put_utf8(out, cp437_to_unicode(b));
     } else if (b >= 0x20 || b == '\t' || b == '\n' || b == '\r' || b == '\f') {
       out += static_cast<char>(b);
     }

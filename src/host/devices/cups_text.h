@@ -6,9 +6,6 @@
 
 namespace qv {
 
-// One character's UTF-8 bytes onto out.
-void append_utf8(std::string& out, char32_t cp);
-
 // Bytes 20h and up become their UTF-8 characters; tab, line feed, carriage return and
 // form feed pass; other control bytes (printer codes) are left out.
 void cp437_to_utf8(const uint8_t* data, uint32_t count, std::string& out);

@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "host/cp437.h"
-#include "host/devices/cups_text.h"
 
 namespace qv {
 
@@ -307,6 +306,7 @@ void PageInterpreter::put_char(char32_t ch) {
   uint32_t x = x_;
   x_ += style_.width;
   top_of_sheet_ = false;
+  after_form_feed_ = false;
   if (ch == ' ' || x_ > clip_width_) return;  // blanks only move on; past the edge is clipped
   if (page_.lines.size() <= row_) page_.lines.resize(row_ + 1);
   page_.lines[row_].cells.push_back({ch, x, style_.width, style_.heavy});
@@ -315,6 +315,12 @@ void PageInterpreter::put_char(char32_t ch) {
 
 void PageInterpreter::line_feed() {
   x_ = 0;  // the engine ends its lines with CR LF; a bare LF starts the line too
+  // The engine ends a page's last line after its form feed: that line end belongs to the
+  // page before, so every page starts on its first line.
+  if (after_form_feed_) {
+    after_form_feed_ = false;
+    return;
+  }
   top_of_sheet_ = false;
   if (++row_ < page_length_) return;
   // Continuous paper: past the last line is the top of the next sheet.
@@ -329,6 +335,7 @@ void PageInterpreter::form_feed() {
   if (top_of_sheet_ && after_overflow_) return;
   drawn_ = true;
   end_page();
+  after_form_feed_ = true;
 }
 
 void PageInterpreter::end_page() {
@@ -342,6 +349,7 @@ void PageInterpreter::end_page() {
   drawn_ = false;
   top_of_sheet_ = true;
   after_overflow_ = false;
+  after_form_feed_ = false;
 }
 
 void PageInterpreter::finish() {
@@ -350,6 +358,19 @@ void PageInterpreter::finish() {
   code_.clear();
   skip_ = 0;
   if (drawn_) end_page();
+}
+
+void append_utf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+    return;
+  }
+  char b[4];
+  int n = cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+  for (int i = n - 1; i > 0; --i, cp >>= 6) b[i] = static_cast<char>(0x80 | (cp & 0x3F));
+  static const uint8_t kLead[5] = {0, 0, 0xC0, 0xE0, 0xF0};
+  b[0] = static_cast<char>(kLead[n] | cp);
+  out.append(b, n);
 }
 
 std::vector<std::string> page_text(const Page& page, uint16_t column_width) {

@@ -101,6 +101,7 @@ class PageInterpreter {
   bool drawn_ = false;         // the page holds something to show (or was fed out)
   bool top_of_sheet_ = true;   // the paper stands at the top of a fresh sheet
   bool after_overflow_ = false;  // ...brought there by running past the last line
+  bool after_form_feed_ = false;  // ...brought there by a form feed, nothing since
   PrintStyle style_;
   struct Own {
     std::vector<uint8_t> bytes;
@@ -114,6 +115,9 @@ class PageInterpreter {
   uint32_t pages_out_ = 0;
 };
 
+
+// One character's UTF-8 bytes onto out.
+void append_utf8(std::string& out, char32_t cp);
 
 // The text of a page's lines, one string per line position, in UTF-8, each cell at its
 // column of the given width (cells between columns take the nearest); for tests and

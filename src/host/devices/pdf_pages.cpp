@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "host/devices/cairo_library.h"
-#include "host/devices/cups_text.h"
 #include "host/source_date.h"
 
 namespace qv {
