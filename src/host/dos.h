@@ -68,11 +68,10 @@ struct FileIdentity {
 
 // A printer, serial port or other device opened by name. Opening starts no job; the
 // first write does; closing finishes it. A write that fails returns an error code.
-// What a printer that lays out pages itself must know of a job: the lines on a sheet,
-// how the text is encoded, and the user's own pitch and quality codes.
+// What a printer that lays out pages itself must know of a job: the lines on a sheet
+// and the user's own pitch and quality codes.
 struct JobLayout {
   uint16_t page_length = 66;
-  bool utf8 = false;
   std::vector<uint8_t> pica, compress, nlq;
 };
 
@@ -86,6 +85,9 @@ class Device {
   virtual void set_title(const std::string& title) { (void)title; }
   // The job's layout, for a device that draws pages; before the first write.
   virtual void set_layout(const JobLayout& layout) { (void)layout; }
+  // A device that renders text itself (a CUPS queue that takes text) is asked to take
+  // the text as UTF-8 from now on rather than as code page 437: true when it does.
+  virtual bool take_utf8() { return false; }
 };
 
 class Dos {
@@ -123,6 +125,17 @@ class Dos {
   virtual int set_file_time(uint16_t handle, uint16_t time, uint16_t date) = 0;
   // True when the handle is a character device rather than a disk file.
   virtual bool is_device(uint16_t handle) = 0;
+  // True for a file that can be read only once (a pipe streamed as it comes): what
+  // reads its start to decide something must decide on the job's own first read.
+  virtual bool reads_once(const char* name) {
+    (void)name;
+    return false;
+  }
+  // Device::take_utf8 for a device handle; false for every other handle.
+  virtual bool take_utf8(uint16_t handle) {
+    (void)handle;
+    return false;
+  }
   // Names the job a printer device's next write starts; nothing for other handles.
   virtual void set_job_title(uint16_t handle, const std::string& title) {
     (void)handle;

@@ -136,6 +136,9 @@ TEST(PageCodes, TextInCodePage437OrUtf8) {
             std::vector<Lines>{{"été ─"}});
   // A broken sequence is one replacement character; what broke it still prints.
   EXPECT_EQ(read("a\xc3" "b\xff", 66, PageText::utf8).pages, std::vector<Lines>{{"a\uFFFDb\uFFFD"}});
+  // A combining mark shares its base's cell; a wide character takes two.
+  EXPECT_EQ(read("e\xcc\x81x", 66, PageText::utf8).pages, std::vector<Lines>{{"\u0301x"}});
+  EXPECT_EQ(read("\xe6\x97\xa5x", 66, PageText::utf8).pages, std::vector<Lines>{{"日 x"}});
   // Split between writes.
   EXPECT_EQ(read("\xe2\x94\x80", 66, PageText::utf8, 8 * kUnitsPerInch, 1).pages,
             std::vector<Lines>{{"─"}});

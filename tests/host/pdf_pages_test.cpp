@@ -31,7 +31,7 @@ std::string page_of_text() {
 
 TEST(PdfPages, PagesGoOutAsTheyAreFinished) {
   Made m;
-  PdfPages pages(a4_paper(), JobLayout{}, "job", m.out());
+  PdfPages pages(a4_paper(), JobLayout{}, PageText::cp437, "job", m.out());
   ASSERT_TRUE(feed(pages, page_of_text()));
   size_t after_one = m.pdf.size();
   ASSERT_TRUE(feed(pages, page_of_text() + page_of_text()));
@@ -45,7 +45,7 @@ TEST(PdfPages, PagesGoOutAsTheyAreFinished) {
 
 TEST(PdfPages, AnEmptyJobWritesNothing) {
   Made m;
-  PdfPages pages(letter_paper(), JobLayout{}, "", m.out());
+  PdfPages pages(letter_paper(), JobLayout{}, PageText::cp437, "", m.out());
   ASSERT_TRUE(feed(pages, "\x1b@\r\n\x1b@"));
   EXPECT_TRUE(pages.finish());
   EXPECT_EQ(pages.pages(), 0u);
@@ -55,7 +55,7 @@ TEST(PdfPages, AnEmptyJobWritesNothing) {
 TEST(PdfPages, AFailedWriteStopsTheJob) {
   Made m;
   m.refuse = true;
-  PdfPages pages(a4_paper(), JobLayout{}, "", m.out());
+  PdfPages pages(a4_paper(), JobLayout{}, PageText::cp437, "", m.out());
   bool wrote = true;
   for (int i = 0; i < 20 && wrote; ++i) wrote = feed(pages, page_of_text());
   bool finished = wrote && pages.finish();

@@ -134,6 +134,12 @@ class CupsDevice : public HostDevice {
     return dest_label(queue_) + ", " + how + " (" + choice_.reason + ")";
   }
 
+  bool take_utf8() override {
+    if (!decided_) describe();
+    utf8_in_ = sends_text() || sends_pages();
+    return utf8_in_;
+  }
+
   int write(const uint8_t* data, uint32_t count, uint32_t& written) override {
     written = 0;
     if (count == 0) return 0;
@@ -143,7 +149,10 @@ class CupsDevice : public HostDevice {
     const char* bytes = reinterpret_cast<const char*>(data);
     size_t len = count;
     if (sends_text()) {
-      cp437_to_utf8(data, count, utf8_);
+      if (utf8_in_)
+        utf8_text_only(data, count, utf8_);
+      else
+        cp437_to_utf8(data, count, utf8_);
       bytes = utf8_.data();
       len = utf8_.size();
     }
@@ -190,7 +199,8 @@ class CupsDevice : public HostDevice {
       cups_dest_t* dest = find_dest(queue_, why);
       Paper paper = dest ? cups_default_paper(dest) : locale_paper();
       if (dest) cups().cupsFreeDests(1, dest);
-      pages_ = std::make_unique<PdfPages>(paper, layout_, title_,
+      pages_ = std::make_unique<PdfPages>(paper, layout_, utf8_in_ ? PageText::utf8 : PageText::cp437,
+                                          title_,
                                           [this](const uint8_t* d, size_t n) { return send_pdf(d, n); });
     }
     if (!pages_->write(data, count)) return pages_failed();
@@ -286,6 +296,7 @@ class CupsDevice : public HostDevice {
   std::unique_ptr<PdfPages> pages_;
   bool start_failed_ = false;
   std::string pdf_error_;
+  bool utf8_in_ = false;  // the engine sends UTF-8 (take_utf8)
 };
 
 }  // namespace

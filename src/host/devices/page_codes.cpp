@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "host/cp437.h"
+#include "host/utf8_text.h"
 
 namespace qv {
 
@@ -208,14 +209,11 @@ void PageInterpreter::take(uint8_t b) {
     run_code();
     return;
   }
-  if (utf8_left_ > 0) {
-    if ((b & 0xC0) == 0x80) {
-      utf8_cp_ = (utf8_cp_ << 6) | (b & 0x3F);
-      if (--utf8_left_ == 0) put_char(utf8_cp_ > 0x10FFFF ? 0xFFFD : utf8_cp_);
-      return;
-    }
-    utf8_left_ = 0;
-    put_char(0xFFFD);  // a broken character; the byte that broke it is read afresh
+  char32_t chars[4];
+  if (text_ == PageText::utf8 && b < 0x80 && utf8_.pending()) {
+    // A character cut short: its bytes show as replacements, and this byte is read afresh.
+    int n = utf8_.finish(chars);
+    for (int i = 0; i < n; ++i) put_char(chars[i]);
   }
   bool own_start = false;
   for (const Own& o : own_) own_start = own_start || o.bytes[0] == b;
@@ -226,18 +224,8 @@ void PageInterpreter::take(uint8_t b) {
   }
   if (b < 0x20) return control(b);
   if (text_ == PageText::cp437 || b < 0x80) return put_char(cp437_to_unicode(b));
-  if (b >= 0xC2 && b <= 0xDF) {
-    utf8_cp_ = b & 0x1F;
-    utf8_left_ = 1;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    utf8_cp_ = b & 0x0F;
-    utf8_left_ = 2;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    utf8_cp_ = b & 0x07;
-    utf8_left_ = 3;
-  } else {
-    put_char(0xFFFD);
-  }
+  int n = utf8_.feed(b, chars);
+  for (int i = 0; i < n; ++i) put_char(chars[i]);
 }
 
 // True when the code in progress is, or may become, one of the user's own.
@@ -303,8 +291,19 @@ void PageInterpreter::control(uint8_t b) {
 }
 
 void PageInterpreter::put_char(char32_t ch) {
+  if (text_ == PageText::utf8 && ch >= 0x80 && !char_printable(ch)) return;
+  // A combining mark sits on the character before it; a wide character takes two cells.
+  int columns = text_ == PageText::utf8 ? char_columns(ch) : 1;
+  if (columns == 0) {
+    if (x_ < style_.width) return;
+    uint32_t x = x_ - style_.width;
+    if (x + style_.width > clip_width_) return;
+    if (page_.lines.size() <= row_) page_.lines.resize(row_ + 1);
+    page_.lines[row_].cells.push_back({ch, x, style_.width, style_.heavy});
+    return;
+  }
   uint32_t x = x_;
-  x_ += style_.width;
+  x_ += static_cast<uint32_t>(style_.width) * columns;
   top_of_sheet_ = false;
   after_form_feed_ = false;
   if (ch == ' ' || x_ > clip_width_) return;  // blanks only move on; past the edge is clipped
@@ -353,24 +352,18 @@ void PageInterpreter::end_page() {
 }
 
 void PageInterpreter::finish() {
-  if (utf8_left_ > 0) put_char(0xFFFD);
-  utf8_left_ = 0;
+  char32_t chars[4];
+  int n = utf8_.finish(chars);
+  for (int i = 0; i < n; ++i) put_char(chars[i]);
   code_.clear();
   skip_ = 0;
   if (drawn_) end_page();
 }
 
 void append_utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-    return;
-  }
-  char b[4];
-  int n = cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
-  for (int i = n - 1; i > 0; --i, cp >>= 6) b[i] = static_cast<char>(0x80 | (cp & 0x3F));
-  static const uint8_t kLead[5] = {0, 0, 0xC0, 0xE0, 0xF0};
-  b[0] = static_cast<char>(kLead[n] | cp);
-  out.append(b, n);
+  uint8_t b[4];
+  int n = encode_utf8(cp, b);
+  out.append(reinterpret_cast<const char*>(b), static_cast<size_t>(n));
 }
 
 std::vector<std::string> page_text(const Page& page, uint16_t column_width) {

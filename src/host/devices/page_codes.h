@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "host/utf8_text.h"
+
 namespace qv {
 
 // Positions across the sheet are in 1/3600 inch: every pitch the codes select is a whole
@@ -110,8 +112,7 @@ class PageInterpreter {
   std::vector<Own> own_;
   std::vector<uint8_t> code_;  // a printer code in progress
   size_t skip_ = 0;            // data bytes of a finished code still to pass over
-  uint32_t utf8_cp_ = 0;       // a UTF-8 character in progress
-  int utf8_left_ = 0;
+  Utf8Decoder utf8_;
   uint32_t pages_out_ = 0;
 };
 

@@ -25,6 +25,10 @@ class PdfFile : public HostDevice {
 
   void set_title(const std::string& title) override { title_ = title; }
   void set_layout(const JobLayout& layout) override { layout_ = layout; }
+  bool take_utf8() override {
+    text_ = PageText::utf8;  // every character reaches the page
+    return true;
+  }
   std::string describe() const override {
     return "PDF pages (" + paper_.name + ") into " + path_;
   }
@@ -32,7 +36,7 @@ class PdfFile : public HostDevice {
   int write(const uint8_t* data, uint32_t count, uint32_t& written) override {
     written = 0;
     if (!pages_)
-      pages_ = std::make_unique<PdfPages>(paper_, layout_, title_,
+      pages_ = std::make_unique<PdfPages>(paper_, layout_, text_, title_,
                                           [this](const uint8_t* d, size_t n) { return put(d, n); });
     if (!pages_->write(data, count)) return failed();
     written = count;
@@ -110,6 +114,7 @@ class PdfFile : public HostDevice {
   Paper paper_;
   std::string title_;
   JobLayout layout_;
+  PageText text_ = PageText::cp437;
   std::unique_ptr<PdfPages> pages_;
   int fd_ = -1;
   std::string temp_;

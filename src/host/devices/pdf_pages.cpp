@@ -89,13 +89,13 @@ struct PdfPages::Drawing {
   }
 };
 
-PdfPages::PdfPages(const Paper& paper, const JobLayout& layout, std::string title, Out out)
+PdfPages::PdfPages(const Paper& paper, const JobLayout& layout, PageText text, std::string title,
+                   Out out)
     : paper_(paper),
       title_(std::move(title)),
       geometry_(sheet_geometry(paper, layout.page_length)),
       out_(std::move(out)),
-      interpreter_(layout.page_length, geometry_.clip_width,
-                   layout.utf8 ? PageText::utf8 : PageText::cp437,
+      interpreter_(layout.page_length, geometry_.clip_width, text,
                    [this](const Page& p) { draw(p); },
                    OwnCodes{layout.pica, layout.compress, layout.nlq}) {}
 

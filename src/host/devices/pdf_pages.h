@@ -19,7 +19,7 @@ class PdfPages {
  public:
   // Takes the PDF's bytes as they are made; false stops the job (a write error).
   using Out = std::function<bool(const uint8_t* data, size_t count)>;
-  PdfPages(const Paper& paper, const JobLayout& layout, std::string title, Out out);
+  PdfPages(const Paper& paper, const JobLayout& layout, PageText text, std::string title, Out out);
   ~PdfPages();
 
   // Both false with error() set once drawing or writing failed.
