@@ -85,6 +85,8 @@ class Device {
   virtual void set_title(const std::string& title) { (void)title; }
   // The job's layout, for a device that draws pages; before the first write.
   virtual void set_layout(const JobLayout& layout) { (void)layout; }
+  // Why its last open, write or close failed, in one line; empty when it cannot say.
+  virtual std::string why_failed() const { return {}; }
   // A device that renders text itself (a CUPS queue that takes text) is asked to take
   // the text as UTF-8 from now on rather than as code page 437: true when it does.
   virtual bool take_utf8() { return false; }
@@ -149,6 +151,10 @@ class Dos {
   // Sends on whatever writes are still gathered: the machine calls it whenever the
   // program waits for the user. A failure shows at the handle's next write or close.
   virtual void flush_output() {}
+  // Why the last device that failed to open, or failed a write or close, did so, in one
+  // line for the user ("CUPS queue 'office' is not accepting jobs (maintenance)"); empty
+  // when no device failed since the last one opened, or the device cannot say.
+  virtual std::string device_error() const { return {}; }
 
   virtual void version(uint8_t& major, uint8_t& minor) = 0;
 
