@@ -32,6 +32,7 @@ constexpr int file_exists = 0x50;
 }  // namespace dos_error
 
 namespace dos_attr {
+constexpr uint8_t normal = 0x00;
 constexpr uint8_t read_only = 0x01;
 constexpr uint8_t hidden = 0x02;
 constexpr uint8_t system = 0x04;
@@ -39,6 +40,14 @@ constexpr uint8_t volume = 0x08;
 constexpr uint8_t directory = 0x10;
 constexpr uint8_t archive = 0x20;
 }  // namespace dos_attr
+
+namespace open_mode {
+constexpr uint8_t read = 0, write = 1, read_write = 2;
+}  // namespace open_mode
+
+namespace seek_from {
+constexpr uint8_t start = 0, current = 1, end = 2;
+}  // namespace seek_from
 
 // The find record (disk transfer area) of find first / find next. The search state
 // lives here, in the caller's record, not in a table of the file layer.
@@ -110,14 +119,14 @@ class Dos {
   virtual int find_first(const char* mask, uint8_t attr, FindRecord& rec) = 0;
   virtual int find_next(FindRecord& rec) = 0;
 
-  // Handles are small numbers from 5 upward. mode 0 read, 1 write, 2 read/write.
+  // Handles are small numbers from 5 upward; mode is an open_mode.
   virtual int open(const char* name, uint8_t mode, uint16_t& handle) = 0;
   virtual int create(const char* name, uint8_t attr, uint16_t& handle) = 0;
   virtual int close(uint16_t handle) = 0;
   virtual int read(uint16_t handle, uint8_t* buf, uint32_t count, uint32_t& got) = 0;
   // Fewer bytes written than asked means the disk is full.
   virtual int write(uint16_t handle, const uint8_t* buf, uint32_t count, uint32_t& written) = 0;
-  // origin 0 start, 1 current, 2 end.
+  // origin is a seek_from.
   virtual int seek(uint16_t handle, uint8_t origin, int64_t offset, uint64_t& position) = 0;
   virtual int remove(const char* name) = 0;
   virtual int rename(const char* from, const char* to) = 0;

@@ -26,7 +26,7 @@ void not_a_text_file_message(PrintCore& p) {
   draw_frame(p);
   p.con.cur_attr = p.settings.highlite_attr;
   put_string_at(p, 9, 22, "Not a Valid Text File!");
-  beep(p, 2);
+  beep(p, chime::low);
   delay(p, kMessagePause);
   close_window(p);
   set_window(p, 0, 0, 24, 79);
@@ -52,7 +52,7 @@ void printer_not_ready_notice(PrintCore& p, const char* why) {
   std::vector<uint8_t> reason = host_text_cells(shown, kReasonRoom);
   for (size_t i = 0; i < reason.size(); ++i)
     put_cell(p, 3, 3 + static_cast<int>(i), reason[i], kNotReadyAttr);
-  beep(p, 2);
+  beep(p, chime::low);
   get_key(p);
   set_window(p, 0, 0, 24, 79);
   kept.restore();
