@@ -98,6 +98,10 @@ int CopyJob::finish(bool new_time) {
     abandon();
     return err;
   }
+  // Who the copy is, asked of its handle: the name it is about to get need not be looked
+  // up again in a directory that has just changed.
+  FileIdentity copy;
+  bool known = dos_.handle_identity(out_, copy) == dos_error::ok;
   err = dos_.place_temporary(out_, dest_.c_str());
   out_ = 0;  // closed either way, and the temporary file placed or gone
   if (err) {
@@ -106,7 +110,10 @@ int CopyJob::finish(bool new_time) {
   }
   committed_ = true;
   close_all();
-  dos_.identity(dest_.c_str(), written_);
+  if (known)
+    written_ = copy;
+  else
+    dos_.identity(dest_.c_str(), written_);
   return dos_error::ok;
 }
 

@@ -178,6 +178,8 @@ class Dos {
   // The host identity of a name (links followed). Remembers the name as open does, so a
   // destination named by this file's short name means its real name.
   virtual int identity(const char*, FileIdentity&) { return dos_error::invalid_function; }
+  // The host identity of an open file: who a copy under way is, before it has a name.
+  virtual int handle_identity(uint16_t, FileIdentity&) { return dos_error::invalid_function; }
   // Free bytes of the file system that holds the directory (not of its drive's root).
   virtual int free_space_in(const char*, uint64_t&) { return dos_error::invalid_function; }
   // Creates an empty temporary file in a directory, open for writing, that no listing

@@ -60,6 +60,7 @@ class HostDos : public Dos {
   void version(uint8_t& major, uint8_t& minor) override;
   int long_name(const char* name, std::string& host) override;
   int identity(const char* name, FileIdentity& id) override;
+  int handle_identity(uint16_t handle, FileIdentity& id) override;
   int free_space_in(const char* dir, uint64_t& bytes) override;
   int create_temporary(const char* dir, uint16_t& handle) override;
   int place_temporary(uint16_t handle, const char* name) override;
