@@ -44,8 +44,8 @@ TEST_F(DosFixture, IdentitySeesTheSameFileThroughEveryName) {
   file("cur/Long Name.txt", "a");
   file("cur/b.txt", "b");
   file("other/b.txt", "b");
-  link((root_ + "/cur/b.txt").c_str(), (root_ + "/other/hard.txt").c_str());
-  symlink((root_ + "/cur").c_str(), (root_ + "/here").c_str());
+  ASSERT_EQ(link((root_ + "/cur/b.txt").c_str(), (root_ + "/other/hard.txt").c_str()), 0);
+  ASSERT_EQ(symlink((root_ + "/cur").c_str(), (root_ + "/here").c_str()), 0);
   HostDosConfig c;
   c.drives = {{2, root_}, {3, root_ + "/cur"}};  // D: is C:\CUR under another letter
   c.start_directory = root_ + "/cur";            // so D: is current
@@ -243,8 +243,8 @@ TEST_F(DosFixture, LinksGoAsLinksAndDirectoriesOnlyWhenEmpty) {
   file("plain.txt", "plain");
   file("ro.txt", "ro");
   chmod((root_ + "/ro.txt").c_str(), 0444);
-  symlink((root_ + "/plain.txt").c_str(), (root_ + "/flink").c_str());
-  symlink((root_ + "/target").c_str(), (root_ + "/dlink").c_str());
+  ASSERT_EQ(symlink((root_ + "/plain.txt").c_str(), (root_ + "/flink").c_str()), 0);
+  ASSERT_EQ(symlink((root_ + "/target").c_str(), (root_ + "/dlink").c_str()), 0);
   Dos& d = dos();
   uint16_t attr;
   ASSERT_EQ(d.get_attributes("DLINK", attr), 0);
