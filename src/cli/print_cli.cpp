@@ -189,8 +189,7 @@ int run_print(BatchProgram& r, const CliOptions& o) {
   }
   if (j.read_failed) return failure("cannot read " + job_error(r, "the input"));
   if (!ok) return failure("printing failed: " + write_error);
-  if (!r.dos().last_notice().empty())
-    say_on_stderr(r.dos().last_notice());
+  if (std::string note = r.dos().device_notice(); !note.empty()) say_on_stderr(note);
   return 0;
 }
 
