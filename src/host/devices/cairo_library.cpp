@@ -29,30 +29,7 @@ Loaded load() {
   }
   CairoApi& a = l.api;
 #define QV_BIND(name) bind(lib, #name, a.name, l.error);
-  QV_BIND(cairo_pdf_surface_create_for_stream)
-  QV_BIND(cairo_pdf_surface_set_metadata)
-  QV_BIND(cairo_surface_destroy)
-  QV_BIND(cairo_surface_finish)
-  QV_BIND(cairo_surface_status)
-  QV_BIND(cairo_create)
-  QV_BIND(cairo_destroy)
-  QV_BIND(cairo_status)
-  QV_BIND(cairo_status_to_string)
-  QV_BIND(cairo_show_page)
-  QV_BIND(cairo_save)
-  QV_BIND(cairo_restore)
-  QV_BIND(cairo_translate)
-  QV_BIND(cairo_scale)
-  QV_BIND(cairo_toy_font_face_create)
-  QV_BIND(cairo_font_face_destroy)
-  QV_BIND(cairo_set_font_face)
-  QV_BIND(cairo_set_font_matrix)
-  QV_BIND(cairo_get_scaled_font)
-  QV_BIND(cairo_scaled_font_text_to_glyphs)
-  QV_BIND(cairo_glyph_free)
-  QV_BIND(cairo_show_glyphs)
-  QV_BIND(cairo_text_extents)
-  QV_BIND(cairo_set_source_rgb)
+  QV_CAIRO_FUNCTIONS(QV_BIND)
 #undef QV_BIND
   return l;
 }
