@@ -8,7 +8,7 @@
 #include <string>
 
 #include "files/copy_job.h"
-#include "host/host_dos.h"
+#include "host/dos/host_dos.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "files/copy_destination.h"
 #include "files/copy_job.h"
-#include "host/host_dos.h"
+#include "host/dos/host_dos.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "frame/program.h"
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 #include "print/formatter.h"
 #include "print/output.h"
 #include "print/page_layout.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "frame/program.h"
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 #include "print/inspection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

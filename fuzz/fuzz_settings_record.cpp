@@ -15,7 +15,7 @@
 #include "frame/program.h"
 #include "frame/program_run.h"
 #include "fuzz_support.h"
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "cli/print_cli.h"
 #include "frame/program.h"
 #include "frame/program_run.h"
-#include "host/host_dos.h"
+#include "host/dos/host_dos.h"
 #include "host/source_date.h"
-#include "host/terminal_machine.h"
+#include "host/terminal/terminal_machine.h"
 
 namespace {
 

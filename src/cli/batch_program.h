@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame/program.h"
-#include "host/batch_machine.h"
+#include "host/batch/batch_machine.h"
 
 namespace qv {
 

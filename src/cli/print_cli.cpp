@@ -12,7 +12,7 @@
 #include "cli/page_counts.h"
 #include "frame/config_path.h"
 #include "frame/settings_io.h"
-#include "host/devices.h"
+#include "host/devices/devices.h"
 #include "print/destinations.h"
 #include "print/inspection.h"
 #include "print/output.h"

@@ -7,7 +7,7 @@
 #include "console/screen.h"
 #include "files/file_screens.h"
 #include "files/info_line_format.h"
-#include "host/disk_file.h"
+#include "host/dos/disk_file.h"
 #include "host/dos.h"
 #include "print/print_core.h"
 

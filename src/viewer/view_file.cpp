@@ -4,7 +4,7 @@
 #include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "host/disk_file.h"
+#include "host/dos/disk_file.h"
 #include "host/dos.h"
 #include "print/print_core.h"
 #include "viewer/view_screen.h"

@@ -7,7 +7,7 @@
 
 #include "console/core.h"
 #include "console/input.h"
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 #include "support/screen.h"
 
 namespace qv {

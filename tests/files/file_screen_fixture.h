@@ -14,7 +14,7 @@
 #include "browser/list_cells.h"
 #include "console/input.h"
 #include "files/file_screens.h"
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 #include "print/print_core.h"
 #include "support/temp_dir.h"
 

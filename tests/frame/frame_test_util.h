@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/settings_record.h"
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 #include "support/screen.h"
 
 namespace qv::test {

@@ -9,7 +9,7 @@
 #include "frame/program.h"
 #include "frame_test_util.h"
 #include "console/input.h"
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 #include "support/temp_dir.h"
 
 namespace qv {

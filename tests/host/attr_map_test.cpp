@@ -1,5 +1,5 @@
 // PC attributes on the terminal: colour order, bright backgrounds, blink, monochrome.
-#include "host/attr_map.h"
+#include "host/terminal/attr_map.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "host/batch_machine.h"
-#include "host/host_dos.h"
+#include "host/batch/batch_machine.h"
+#include "host/dos/host_dos.h"
 
 namespace qv {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "host/batch_machine.h"
-#include "host/device_backends.h"
-#include "host/host_dos.h"
+#include "host/batch/batch_machine.h"
+#include "host/devices/device_backends.h"
+#include "host/dos/host_dos.h"
 
 namespace qv {
 namespace {

@@ -1,5 +1,5 @@
 // The terminal description the screen is driven with: bright colours where they exist.
-#include "host/colour_choice.h"
+#include "host/terminal/colour_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Raw or text for a CUPS destination, from what the destination says of itself.
-#include "host/cups_format.h"
+#include "host/devices/cups_format.h"
 
 #include <gtest/gtest.h>
 

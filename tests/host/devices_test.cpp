@@ -1,5 +1,5 @@
 // Device names, the environment mapping and the descriptor back ends.
-#include "host/devices.h"
+#include "host/devices/devices.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/cups_text.h"
-#include "host/device_backends.h"
+#include "host/devices/cups_text.h"
+#include "host/devices/device_backends.h"
 
 namespace qv {
 namespace {

@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-#include "host/host_dos.h"
+#include "host/dos/host_dos.h"
 
 namespace qv {
 

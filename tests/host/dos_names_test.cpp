@@ -1,5 +1,5 @@
 // Short names, aliases and DOS wildcard matching.
-#include "host/dos_names.h"
+#include "host/dos/dos_names.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "host/key_table.h"
+#include "host/terminal/key_table.h"
 
 namespace qv {
 namespace {

@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-#include "host/terminal_machine.h"
+#include "host/terminal/terminal_machine.h"
 
 namespace qv {
 namespace {

@@ -1,6 +1,6 @@
 // Gathered writes: fewer host writes, and every failure still reported by a write (or
 // the close) so the print job's prompt and not-ready notice behave as unbuffered.
-#include "host/write_behind.h"
+#include "host/dos/write_behind.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/dos.h"
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 #include "support/small_disk.h"
 #include "support/temp_dir.h"
 

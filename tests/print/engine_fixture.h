@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/headless_machine.h"
-#include "host/host_dos.h"
+#include "host/headless/headless_machine.h"
+#include "host/dos/host_dos.h"
 #include "print/formatter.h"
 #include "print/output.h"
 #include "print/page_layout.h"

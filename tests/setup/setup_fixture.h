@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/input.h"
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 #include "print/print_core.h"
 #include "support/screen.h"
 

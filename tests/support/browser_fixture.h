@@ -13,7 +13,7 @@
 #include "browser/browser_core.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 #include "support/screen.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 #include "support/temp_dir.h"
 
 namespace qv::test {

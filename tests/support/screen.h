@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 
 namespace qv::test {
 

@@ -11,7 +11,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "host/headless_machine.h"
+#include "host/headless/headless_machine.h"
 #include "print/print_core.h"
 #include "support/temp_dir.h"
 #include "viewer/viewer.h"

@@ -1,0 +1,172 @@
+// Short names, aliases and wildcard matching of the DOS file layer.
+#include "host/dos/dos_names.h"
+
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace qv::dosname {
+
+std::string upper(const std::string& s) {
+  std::string r = s;
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return r;
+}
+
+bool is_short_char(uint8_t c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+  return c != 0 && std::strchr("!#$%&'()-@^_`{}~", c) != nullptr;
+}
+
+bool is_device_base(const std::string& name) {
+  std::string base = upper(name.substr(0, name.find('.')));
+  static const char* const kDevices[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2",
+                                         "COM3", "COM4", "LPT1", "LPT2", "LPT3", "CLOCK$"};
+  for (const char* d : kDevices)
+    if (base == d) return true;
+  return false;
+}
+
+std::string short_form(const std::string& host) {
+  size_t dot = host.find('.');
+  std::string base = host.substr(0, dot);
+  std::string ext = dot == std::string::npos ? std::string() : host.substr(dot + 1);
+  if (base.empty() || base.size() > 8 || ext.size() > 3) return {};
+  if (dot != std::string::npos && ext.empty()) return {};  // "NAME." is not a DOS name
+  for (char c : base + ext)
+    if (!is_short_char(static_cast<uint8_t>(c))) return {};
+  return upper(host);
+}
+
+namespace {
+
+// The bytes of a long name part as short-name characters: blanks and dots dropped,
+// anything else not allowed (a whole UTF-8 sequence counts once) becomes "_".
+std::string clean_part(const std::string& part) {
+  std::string r;
+  for (size_t i = 0; i < part.size(); ++i) {
+    uint8_t c = static_cast<uint8_t>(part[i]);
+    if (c == ' ' || c == '.') continue;
+    if (is_short_char(c)) {
+      r.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
+      continue;
+    }
+    if (c >= 0xC0) {
+      while (i + 1 < part.size() && (static_cast<uint8_t>(part[i + 1]) & 0xC0) == 0x80) ++i;
+    }
+    r.push_back('_');
+  }
+  return r;
+}
+
+// Sixteen bits of FNV-1a over the whole host name: the part of an alias that tells
+// apart long names sharing their first letters, whatever else the directory holds.
+unsigned name_hash(const std::string& host) {
+  uint32_t h = 2166136261u;
+  for (char c : host) {
+    h ^= static_cast<uint8_t>(c);
+    h *= 16777619u;
+  }
+  return (h >> 16) ^ (h & 0xFFFF);
+}
+
+// The alias is the first two letters of the cleaned name, four hex digits of the name's
+// hash, "~1" and the extension: a function of the entry's own name, so it never moves
+// when a sibling comes or goes. Only a full clash (same letters, hash and extension, or
+// a real short name of that form) takes ~2 and on, in the directory's name order.
+// next_n remembers the number to try next per clashing form.
+std::string make_alias(const std::string& host, const std::unordered_set<std::string>& taken,
+                       std::unordered_map<std::string, unsigned>& next_n) {
+  size_t dot = host.rfind('.');
+  if (dot == 0) dot = std::string::npos;  // ".profile" has no extension
+  std::string base = clean_part(host.substr(0, dot));
+  std::string ext = dot == std::string::npos ? std::string() : clean_part(host.substr(dot + 1));
+  if (ext.size() > 3) ext.resize(3);
+  if (base.empty()) base = "_";
+  char hex[5];
+  std::snprintf(hex, sizeof hex, "%04X", name_hash(host));
+  std::string stem = base.substr(0, 2) + hex;
+  unsigned& n = next_n[stem + "." + ext];
+  for (n = n ? n : 1;; ++n) {
+    std::string tail = "~" + std::to_string(n);
+    std::string name = stem.substr(0, 8 - tail.size()) + tail;
+    if (!ext.empty()) name += "." + ext;
+    if (!taken.count(name)) return name;
+  }
+}
+
+// The 11-byte name and extension form that DOS compares.
+std::string fcb_form(const std::string& name, bool is_mask) {
+  std::string out(11, ' ');
+  if (name == "." || name == "..") {
+    out.replace(0, name.size(), name);
+    return out;
+  }
+  size_t dot = name.find('.');
+  std::string parts[2] = {name.substr(0, dot),
+                          dot == std::string::npos ? std::string() : name.substr(dot + 1)};
+  size_t at[2] = {0, 8}, len[2] = {8, 3};
+  for (int p = 0; p < 2; ++p) {
+    for (size_t i = 0; i < parts[p].size() && i < len[p]; ++i) {
+      if (is_mask && parts[p][i] == '*') {
+        for (size_t j = i; j < len[p]; ++j) out[at[p] + j] = '?';
+        break;
+      }
+      out[at[p] + i] = parts[p][i];
+    }
+  }
+  return upper(out);
+}
+
+}  // namespace
+
+std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts) {
+  return assign_dos_names(sorted_hosts, {});
+}
+
+std::vector<std::string> assign_dos_names(
+    const std::vector<std::string>& sorted_hosts,
+    const std::unordered_map<std::string, std::string>& kept) {
+  std::vector<std::string> names(sorted_hosts.size());
+  std::unordered_set<std::string> taken;
+  std::unordered_map<std::string, unsigned> next_n;
+  // A host name that is its own short name always has it, so a lookup by the exact host
+  // name and one by the DOS name never mean two files.
+  for (size_t i = 0; i < sorted_hosts.size(); ++i) {
+    const std::string& h = sorted_hosts[i];
+    if (short_form(h) != h || is_device_base(h) || taken.count(h)) continue;
+    names[i] = h;
+    taken.insert(h);
+  }
+  for (size_t i = 0; i < sorted_hosts.size(); ++i) {
+    auto it = kept.find(sorted_hosts[i]);
+    if (!names[i].empty() || it == kept.end() || taken.count(it->second)) continue;
+    names[i] = it->second;
+    taken.insert(it->second);
+  }
+  // Real short names first, so an alias never takes a name a file really has.
+  for (size_t i = 0; i < sorted_hosts.size(); ++i) {
+    if (!names[i].empty()) continue;
+    std::string s = short_form(sorted_hosts[i]);
+    if (s.empty() || is_device_base(s) || taken.count(s)) continue;
+    names[i] = s;
+    taken.insert(s);
+  }
+  for (size_t i = 0; i < sorted_hosts.size(); ++i) {
+    if (!names[i].empty()) continue;
+    names[i] = make_alias(sorted_hosts[i], taken, next_n);
+    taken.insert(names[i]);
+  }
+  return names;
+}
+
+bool mask_matches(const std::string& mask, const std::string& dos_name) {
+  std::string m = fcb_form(mask, true), n = fcb_form(dos_name, false);
+  for (int i = 0; i < 11; ++i)
+    if (m[i] != '?' && m[i] != n[i]) return false;
+  return true;
+}
+
+}  // namespace qv::dosname

@@ -1,0 +1,106 @@
+// The host calls behind copying and moving (see posix_copy.h).
+#include "host/dos/posix_copy.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "host/dos.h"
+#include "host/posix_fs.h"
+
+namespace qv::posix {
+
+namespace {
+
+bool full_disk(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
+
+// The kernel's copy is refused for some pairs of files (another file system type, a
+// file system without it); the plain loop then does the work.
+bool kernel_refused(int err) {
+  return err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EBADF ||
+         err == ETXTBSY || err == EPERM || err == EIO;
+}
+
+// Through a buffer: exact about which side failed.
+int copy_through_buffer(int in, int out, uint32_t count, uint32_t& copied, bool& full) {
+  static uint8_t buf[1 << 17];
+  while (copied < count) {
+    uint32_t want = count - copied;
+    if (want > sizeof buf) want = sizeof buf;
+    ssize_t n = ::read(in, buf, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno == EIO ? dos_error::read_fault : dos_error(errno, false);
+    if (n == 0) return dos_error::ok;
+    uint32_t put = 0;
+    if (int err = write_fd(out, buf, static_cast<uint32_t>(n), put)) return err;
+    copied += put;
+    if (put < static_cast<uint32_t>(n)) {
+      full = true;
+      return dos_error::ok;
+    }
+  }
+  return dos_error::ok;
+}
+
+}  // namespace
+
+int identity_of(const std::string& path, uint64_t& device, uint64_t& inode) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return dos_error(errno, false);
+  device = st.st_dev;
+  inode = st.st_ino;
+  return dos_error::ok;
+}
+
+int create_temp_in(const std::string& dir, std::string& leaf, int& fd) {
+  std::string path = dir + (dir.back() == '/' ? "" : "/") + ".qv-copy-XXXXXX";
+  int f = mkostemp(path.data(), O_CLOEXEC);
+  if (f < 0) return dos_error(errno, true);
+  fd = f;
+  leaf = path.substr(path.rfind('/') + 1);
+  return dos_error::ok;
+}
+
+int copy_range(int in, int out, uint32_t count, uint32_t& copied, bool& full) {
+  copied = 0;
+  full = false;
+  while (copied < count) {
+    ssize_t n = copy_file_range(in, nullptr, out, nullptr, count - copied, 0);
+    if (n > 0) {
+      copied += static_cast<uint32_t>(n);
+      continue;
+    }
+    if (n == 0) return dos_error::ok;  // the end of the source
+    if (errno == EINTR) continue;
+    if (full_disk(errno)) {
+      full = true;
+      return dos_error::ok;
+    }
+    if (!kernel_refused(errno)) return dos_error(errno, false);
+    break;
+  }
+  return copy_through_buffer(in, out, count, copied, full);
+}
+
+int copy_mode_and_time(int in, int out, bool keep_time) {
+  struct stat st;
+  if (fstat(in, &st) != 0) return dos_error(errno, false);
+  // Ownership is not kept, so neither are the set-id bits that only mean something with it.
+  if (fchmod(out, (st.st_mode & 0777) | 0200) != 0) return dos_error(errno, false);
+  if (!keep_time) return dos_error::ok;
+  struct timespec times[2] = {st.st_atim, st.st_mtim};
+  return futimens(out, times) == 0 ? dos_error::ok : dos_error(errno, false);
+}
+
+int replace_entry(const std::string& from, const std::string& to) {
+  struct stat st;
+  if (lstat(to.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return dos_error::access_denied;
+  if (::rename(from.c_str(), to.c_str()) == 0) return dos_error::ok;
+  return dos_error(errno, true);
+}
+
+}  // namespace qv::posix
