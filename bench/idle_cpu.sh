@@ -11,3 +11,5 @@ python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" hh  
 python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" $'\x1bc'  # colour setup
 python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" ssu  # pointer screen
 python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" $'\x13'  # scroll speed
+python3 "$here/qv_pty.py" idle "$BUILD/quorvanix" "$BENCH_DIR" "$BENCH_CFG" $'\x1b[Fvv'  # the viewer
+python3 "$here/qv_pty.py" less "$BENCH_DIR/FILE0800.TXT"  # the peer, showing a file

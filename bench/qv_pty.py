@@ -2,8 +2,10 @@
 """Runs the full-screen program in an 80 by 25 pseudo-terminal and measures it.
 
   qv_pty.py startup BINARY DIR CONFIG_DIR   time to the first browser frame, peak memory
-  qv_pty.py idle    BINARY DIR CONFIG_DIR [KEYS]  CPU use while the browser (or the screen
-                                            that KEYS open, e.g. p for the print menu) waits
+  qv_pty.py idle    BINARY DIR CONFIG_DIR [KEYS]  CPU use and wake-ups while the browser (or
+                                            the screen that KEYS open, e.g. p for the print
+                                            menu) waits
+  qv_pty.py less    FILE                    the same for `less` showing FILE, the peer
   qv_pty.py cursor  BINARY DIR CONFIG_DIR   bytes written for one cursor move (Right)
   qv_pty.py print   BINARY DIR CONFIG_DIR OUT SIZE   seconds from the print menu's P until
                                             LPT1 (a file destination, OUT) holds SIZE bytes;
@@ -83,6 +85,41 @@ def cpu_ns(pid):
         return int(f.read().split()[0])
 
 
+def wakeups(pid):
+    """Times any of the process's threads went to sleep and was woken again."""
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/status" % (pid, task)) as f:
+            for line in f:
+                if line.startswith(("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")):
+                    total += int(line.split()[1])
+    return total
+
+
+IDLE_SECONDS = 10
+
+
+def idle_figures(pid, where):
+    cpu, wakes = cpu_ns(pid), wakeups(pid)
+    time.sleep(IDLE_SECONDS)
+    cpu, wakes = cpu_ns(pid) - cpu, wakeups(pid) - wakes
+    print("idle %s: %.3f%% of one CPU, %.1f wake-ups a second over %d s"
+          % (where, cpu / (IDLE_SECONDS * 1e7), wakes / IDLE_SECONDS, IDLE_SECONDS))
+
+
+def idle_less(path):
+    pid, fd = pty.fork()
+    if pid == 0:
+        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LESS="")
+        os.execvpe("less", ["less", path], env)
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    try:
+        wait_quiet(fd)
+        idle_figures(pid, "in less (the peer)")
+    finally:
+        finish(pid, fd)
+
+
 def peak_kb(pid):
     with open("/proc/%d/status" % pid) as f:
         for line in f:
@@ -123,6 +160,9 @@ def print_job(binary, directory, config_dir, out, size):
 
 
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "less":
+        idle_less(sys.argv[2])
+        return
     if len(sys.argv) == 7 and sys.argv[1] == "print":
         print_job(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], int(sys.argv[6]))
         return
@@ -142,11 +182,7 @@ def main():
             if keys:
                 os.write(fd, keys)
                 wait_quiet(fd)
-            before = cpu_ns(pid)
-            time.sleep(10)
-            used = cpu_ns(pid) - before
-            where = "after %r" % keys.decode() if keys else "in the browser"
-            print("idle %s: %.3f%% of one CPU over 10 s" % (where, used / 1e8))
+            idle_figures(pid, "after %r" % keys.decode() if keys else "in the browser")
         elif what == "cursor":
             counts = []
             for key in (b"\x1b[C", b"\x1b[C", b"\x1b[B", b"\x1b[D"):

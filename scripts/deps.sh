@@ -2,7 +2,9 @@
 # Installs what building and testing need, with apt-get, when it is missing.
 set -euo pipefail
 need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev libgtest-dev tmux cups cups-client clang libclang-rt-14-dev
-      man-db dpkg-dev gzip)
+      man-db dpkg-dev gzip
+      # Real driver descriptions for the raw-or-text tests, and the package check.
+      printer-driver-escpr foomatic-db-compressed-ppds printer-driver-foo2zjs lintian)
 missing=()
 for pkg in "${need[@]}"; do
   # Installed, or installed and being reconfigured by another dpkg run (a trigger).

@@ -7,8 +7,6 @@ namespace qv {
 namespace {
 // Any key or mouse event ends the wait at once; the timeout only bounds how long a
 // loop that also watches something else (a held button, the clock) sleeps.
-// Any key or mouse event ends the wait at once; the timeout only bounds how long a
-// loop that also watches something else (a held button, the clock) sleeps.
 constexpr int kIdleMs = 40;
 constexpr int kFlushLimit = 120;
 constexpr uint16_t kNumLock = 0x20;
@@ -38,7 +36,9 @@ UserInput wait_input(Core& p, const std::function<bool()>& wanted) {
       return {UserInput::key, p.con.pushed_key};
     }
     if (key_waiting(p)) return {UserInput::key, read_key(p)};
-    idle(p);
+    // What is wanted comes with a key or mouse event, so nothing needs a timer here: the
+    // machine sleeps until the user does something.
+    p.machine.wait_input(Machine::kUntilInput);
   }
 }
 

@@ -1,7 +1,9 @@
 // Copy and move of the tagged files: the destination prompt, the per-file loop with its
 // running line, questions and failure windows, and the closing disk-full notice. Each
 // file goes through a CopyJob, so nothing partial is ever left behind.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "browser/browser.h"
 #include "browser/browser_parts.h"
@@ -35,6 +37,9 @@ struct CopyRun {
   int row = -1, col = 0;  // the walk's cell
   std::string name;       // cursor_name of that cell
   uint64_t free = 0;      // the destination's free bytes, as last read
+  // The files this run put in place: none of them is ever replaced by a later file of
+  // the same run (names that differ only in case meet on a file system that folds case).
+  std::vector<FileIdentity> written;
 
   Dos& dos() { return p.dos(); }
   uint8_t hi() const { return p.settings.highlite_attr; }
@@ -72,6 +77,18 @@ struct CopyRun {
     close_window(p);
   }
 
+  // The destination is a file this run wrote: skipped, it stays tagged.
+  void taken_by_this_run() {
+    open_area(p, 5, 1, 7, 78, hi(), true);
+    write_at(p, 6, 9, move ? "Name taken by a file just moved!" : "Name taken by a file just copied!");
+    beep(p, 2);
+    delay(p, 90);
+    close_window(p);
+  }
+  bool wrote(const FileIdentity& id) const {
+    return id != FileIdentity{} && std::find(written.begin(), written.end(), id) != written.end();
+  }
+
   // The source could not be opened or read: N goes on, Q or Esc stops.
   Next source_error(int err) {
     clear_area(p, 1, 1, 3, 78, hi());
@@ -97,7 +114,10 @@ struct CopyRun {
   }
 
   // The file is done: untagged, its cell redrawn without the cursor bar.
-  void done() { untag_entry(p, row, col); }
+  void done(const CopyJob& job) {
+    written.push_back(job.written());
+    untag_entry(p, row, col);
+  }
 
   Next by_rename(CopyJob& job, bool& agreed, bool& copy_instead) {
     bool replace = false;
@@ -110,7 +130,7 @@ struct CopyRun {
     int err = job.rename_source(replace);
     if (err == dos_error::ok) {
       p.flags.rescan_request = true;
-      done();
+      done(job);
       return Next::file;
     }
     if (err == dos_error::file_not_found || err == dos_error::path_not_found) {
@@ -176,7 +196,7 @@ struct CopyRun {
     }
     if (int err = job.finish(p.settings.new_copy_date == kNewCopyTime)) return write_error(err);
     if (!move) {
-      done();
+      done(job);
       return Next::file;
     }
     // A move by copying: the source goes only now; one that stays keeps its tag.
@@ -185,7 +205,7 @@ struct CopyRun {
       return Next::file;
     }
     p.flags.rescan_request = true;
-    done();
+    done(job);
     return Next::file;
   }
 
@@ -197,6 +217,10 @@ struct CopyRun {
     if (job.same_file()) {
       itself();
       return Next::stop;
+    }
+    if (job.dest_exists() && wrote(job.dest_identity())) {
+      taken_by_this_run();
+      return Next::file;
     }
     bool agreed = false, copy_instead = false;
     if (move && dest.on_current_drive) {

@@ -14,19 +14,22 @@ CopyJob::CopyJob(Dos& dos, std::string source, std::string dest_dir, std::string
 CopyJob::~CopyJob() { abandon(); }
 
 void CopyJob::look() {
-  FileIdentity src, dst;
-  bool src_known = dos_.identity(source_.c_str(), src) == dos_error::ok;
-  dest_exists_ = dos_.identity(dest_.c_str(), dst) == dos_error::ok;
+  source_id_ = dest_id_ = FileIdentity{};
+  bool src_known = dos_.identity(source_.c_str(), source_id_) == dos_error::ok;
+  bool dst_known = dos_.identity(dest_.c_str(), dest_id_) == dos_error::ok;
+  dest_exists_ = dst_known;
   if (!dest_exists_) {
     uint16_t attr;  // a dangling link is still an entry in the way
     dest_exists_ = dos_.get_attributes(dest_.c_str(), attr) == dos_error::ok;
   }
-  same_ = src_known && dest_exists_ && src == dst;
+  same_ = src_known && dst_known && source_id_ == dest_id_;
 }
 
 int CopyJob::rename_source(bool replace) {
-  return replace ? dos_.rename_over(source_.c_str(), dest_.c_str())
-                 : dos_.rename(source_.c_str(), dest_.c_str());
+  int err = replace ? dos_.rename_over(source_.c_str(), dest_.c_str())
+                    : dos_.rename(source_.c_str(), dest_.c_str());
+  if (!err) written_ = source_id_;  // a rename keeps the file
+  return err;
 }
 
 namespace {
@@ -95,6 +98,7 @@ int CopyJob::finish(bool new_time) {
   committed_ = true;
   temp_.clear();
   close_all();
+  dos_.identity(dest_.c_str(), written_);
   return dos_error::ok;
 }
 

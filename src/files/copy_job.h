@@ -38,6 +38,10 @@ class CopyJob {
   void look();
   bool same_file() const { return same_; }
   bool dest_exists() const { return dest_exists_; }
+  // Who the destination was when look() asked (links followed).
+  const FileIdentity& dest_identity() const { return dest_id_; }
+  // Who the file at the destination is after a rename or a whole copy.
+  const FileIdentity& written() const { return written_; }
 
   // Moves by rename within one file system; replace when the user agreed to replace an
   // existing destination (then in one step). A DOS error; not_same_device means copy.
@@ -70,6 +74,7 @@ class CopyJob {
   std::string source_, dest_dir_, dest_;
   std::string temp_;
   uint16_t in_ = 0, out_ = 0;
+  FileIdentity source_id_, dest_id_, written_;
   bool same_ = false, dest_exists_ = false, committed_ = false;
   uint64_t source_size_ = 0, dest_size_ = 0, copied_ = 0;
 };

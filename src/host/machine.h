@@ -50,8 +50,11 @@ class Machine {
   // BIOS key words: scan code high byte, character low byte.
   virtual bool key_waiting() = 0;  // never blocks
   virtual uint16_t read_key() = 0; // waits for the next key
-  // Block for up to max_ms or until input arrives (key or mouse event). Shared waits
-  // call this when nothing is pending, so a waiting program uses no CPU. Presents first.
+  // Block for up to max_ms or until input arrives (key or mouse event); kUntilInput waits
+  // for input, a signal or a resize however long that takes. Shared waits call this when
+  // nothing is pending, so a waiting program uses no CPU and wakes for nothing. Presents
+  // first.
+  static constexpr int kUntilInput = -1;
   virtual void wait_input(int max_ms) = 0;
   // BIOS keyboard flag word (0040:0017); kept for save and restore only.
   virtual uint16_t keyboard_flags() = 0;

@@ -179,8 +179,7 @@ bool step_up(uint8_t* d) {
 
 // The line number in five columns, as put_number shows it; mostly counted on from the
 // last one rather than worked out again.
-void emit_line_number(PrintCore& p) {
-  PrintJob& j = p.job;
+void update_number_text(PrintJob& j) {
   uint32_t n = j.line_number;
   bool next = j.number_text_valid && n == j.number_text_of + 1 && step_up(j.number_text);
   if (!next && !(j.number_text_valid && n == j.number_text_of)) {
@@ -193,12 +192,49 @@ void emit_line_number(PrintCore& p) {
   }
   j.number_text_of = n;
   j.number_text_valid = true;
+}
+
+void emit_line_number(PrintCore& p) {
+  PrintJob& j = p.job;
+  update_number_text(j);
   if (j.out_count + sizeof j.number_text <= static_cast<uint32_t>(kOutputCapacity)) {
     std::memcpy(output_base(p) + j.out_count, j.number_text, sizeof j.number_text);
     j.out_count = static_cast<uint16_t>(j.out_count + 5);
   } else {
     out_bytes(p, j.number_text, 5);
   }
+}
+
+// The line end, the left margin and the line number with its space as one fixed copy:
+// the usual start of a printed line. False when it is not that (muted, a wide margin,
+// an output area near full); then the bytes go one kind at a time.
+constexpr uint32_t kHeadMargin = 32;
+constexpr uint32_t kNumberWidth = 5;
+bool emit_line_start_at_once(PrintCore& p) {
+  PrintJob& j = p.job;
+  constexpr uint32_t kMost = 2 + kHeadMargin + sizeof j.number_text + 1;  // fixed copies
+  if (muted(j) || j.eff_left > kHeadMargin ||
+      j.out_count + kMost > static_cast<uint32_t>(kOutputCapacity))
+    return false;
+  uint8_t* to = output_base(p) + j.out_count;
+  to[0] = kCr;
+  to[1] = kLf;
+  std::memcpy(to + 2, kBlanks.b, kHeadMargin);
+  uint32_t n = 2 + j.eff_left;
+  if (p.settings.line_numbers_on) {
+    update_number_text(j);
+    std::memcpy(to + n, j.number_text, sizeof j.number_text);
+    n += kNumberWidth;
+    to[n] = kSpace;
+    // Without a left margin the space may still be trimmed from an empty line.
+    if (j.eff_left == 0)
+      j.number_space = true;
+    else
+      ++n;
+    ++j.line_number;
+  }
+  j.out_count = static_cast<uint16_t>(j.out_count + n);
+  return true;
 }
 
 // Ends the output line: counts it (page break when due), then the line end, the left
@@ -225,7 +261,9 @@ void new_output_line(PrintCore& p, bool input_line_start) {
   }
   if (input_line_start) arm_skip(p);
   // Printing starts here: the skipped page's last line end is not printed either.
-  if (!(own_line_end && was_skipping)) emit_line_end(p);
+  bool line_end = !(own_line_end && was_skipping);
+  if (line_end && emit_line_start_at_once(p)) return;
+  if (line_end) emit_line_end(p);
   emit_blanks(p, j.eff_left);
   if (s.line_numbers_on) {
     if (!j.skipping) {

@@ -2,6 +2,7 @@
 #include "browser/browser_parts.h"
 #include "console/input.h"
 #include "print/print_core.h"
+#include "viewer/view_commands.h"
 #include "viewer/view_screen.h"
 #include "viewer/viewer_state.h"
 
@@ -9,108 +10,114 @@ namespace qv {
 
 namespace {
 
-// Scan codes the viewer acts on whatever the shift keys and Num Lock.
-namespace view_scan {
-constexpr uint8_t v = 0x2F, f1 = key::scan(key::f1), f2 = key::scan(key::f2),
-                  pgdn = key::scan(key::pgdn), pgup = key::scan(key::pgup),
-                  home = key::scan(key::home), down = key::scan(key::down), up = key::scan(key::up),
-                  end = key::scan(key::end);
-}  // namespace view_scan
+constexpr uint16_t kKeyV = 0x2F76;
+
+constexpr KeyBinding<ViewAction> kKeys[] = {
+    {kKeyV, KeyMatch::scan, ViewAction::eol_marks, nullptr},
+    {key::f1, KeyMatch::scan, ViewAction::box_off, nullptr},
+    {key::f2, KeyMatch::scan, ViewAction::box_on, nullptr},
+    {key::esc, KeyMatch::exact, ViewAction::leave, nullptr},
+    {key::pgdn, KeyMatch::scan, ViewAction::page_down, nullptr},
+    {key::pgup, KeyMatch::scan, ViewAction::page_up, nullptr},
+    {key::home, KeyMatch::scan, ViewAction::home, nullptr},
+    {key::down, KeyMatch::scan, ViewAction::line_down, nullptr},
+    {key::up, KeyMatch::scan, ViewAction::line_up, nullptr},
+    {key::end, KeyMatch::scan, ViewAction::end, nullptr},
+};
+
+// Every byte of a label shows, the tildes too.
+constexpr Field<ViewAction> kBar[] = {
+    {24, 1, 18, nullptr, ViewAction::none},  // the file name, in its own colour
+    {24, 19, 26, "[~Esc~~]", ViewAction::leave},
+    {24, 29, 39, "[~Page\xF9Up~]", ViewAction::page_up},
+    {24, 41, 43, "[\x18]", ViewAction::line_up},
+    {24, 45, 47, "[\x19]", ViewAction::line_down},
+    {24, 49, 59, "[~Page\xF9"
+                 "Dn~]",
+     ViewAction::page_down},
+    {24, 64, 71, "[~Home~]", ViewAction::home},
+    {24, 73, 79, "[~End~]", ViewAction::end},
+};
+
+// Clicks from this column on move the window, so a file on one screen ignores them.
+constexpr int kMoveFieldsFrom = 27;
 
 void pause(Viewing& v, int times) {
   for (int i = 0; i < times; ++i) browser_ui::scroll_delay(v.p);
 }
 
-// True when the key moved the window.
-bool move_by_key(Viewing& v, uint8_t scan) {
-  ViewWindow& w = v.w;
-  switch (scan) {
-    case view_scan::pgdn:
-      if (w.at_end == view_at_end::met) return false;
-      w.view_page_down();
-      return true;
-    case view_scan::pgup:
-      w.view_page_up();
-      return true;
-    case view_scan::home:
-      w.view_home();
-      return true;
-    case view_scan::down:
-      w.view_line_down();
-      return true;
-    case view_scan::up:
-      w.view_line_up();
-      if (w.hit_top) w.view_home();
-      return true;
-    case view_scan::end:
-      w.view_end();
-      return true;
+// The window's move for a moving action.
+void move(ViewWindow& w, ViewAction a) {
+  switch (a) {
+    case ViewAction::page_down:
+      return w.view_page_down();
+    case ViewAction::page_up:
+      return w.view_page_up();
+    case ViewAction::home:
+      return w.view_home();
+    case ViewAction::line_down:
+      return w.view_line_down();
+    case ViewAction::line_up:
+      return w.view_line_up();
+    case ViewAction::end:
+      return w.view_end();
     default:
-      return false;
+      return;
   }
 }
+
+bool is_move(ViewAction a) { return a >= ViewAction::page_up && a <= ViewAction::end; }
 
 }  // namespace
 
+std::span<const KeyBinding<ViewAction>> view_key_map() { return kKeys; }
+std::span<const Field<ViewAction>> view_bar_fields() { return kBar; }
+
 void view_key(Viewing& v, uint16_t k) {
-  uint8_t scan = key::scan(k);
-  if (scan == view_scan::v) {
-    v.state.eol_marks ^= 1;
-    return view_redraw(v);
-  }
-  if (scan == view_scan::f1 || scan == view_scan::f2) {
-    v.state.box_view = scan == view_scan::f2;
-    return view_redraw(v);
-  }
-  if (key::chr(k) == 0x1B) {
-    v.done = true;
-    return;
+  ViewAction a = key_action<ViewAction>(kKeys, k, ViewAction::redraw);
+  switch (a) {
+    case ViewAction::eol_marks:
+      v.state.eol_marks ^= 1;
+      return view_redraw(v);
+    case ViewAction::box_off:
+    case ViewAction::box_on:
+      v.state.box_view = a == ViewAction::box_on;
+      return view_redraw(v);
+    case ViewAction::leave:
+      v.done = true;
+      return;
+    default:
+      break;
   }
   if (v.fits_one_screen) return;
-  if (move_by_key(v, scan)) {
-    view_after_move(v);
-  } else if (scan != view_scan::pgdn) {
-    view_draw(v);  // any other key: the same page again
+  if (!is_move(a)) {
+    view_draw(v);  // the same page again
+    return;
   }
+  if (a == ViewAction::page_down && v.w.at_end == view_at_end::met) return;
+  move(v.w, a);
+  if (a == ViewAction::line_up && v.w.hit_top) v.w.view_home();
+  view_after_move(v);
 }
 
 void view_click(Viewing& v, int col) {
-  PrintCore& p = v.p;
-  ViewWindow& w = v.w;
-  if (col <= 18) return mouse_wait_release(p);
-  if (col <= 26) {
-    mouse_wait_release(p);
+  const Field<ViewAction>* f = field_at<ViewAction>(kBar, 24, col);
+  ViewAction a = f ? f->action : ViewAction::none;
+  if (a == ViewAction::leave) {
+    mouse_wait_release(v.p);
     v.done = true;
     return;
   }
-  if (v.fits_one_screen) return;
-  if (col >= 29 && col <= 39) {
-    pause(v, 2);
-    w.view_page_up();
-    view_after_move(v);
-  } else if (col >= 41 && col <= 43) {
-    w.view_line_up();
-    view_after_move(v);
-    pause(v, 1);
-  } else if (col >= 45 && col <= 47) {
-    if (w.at_end == view_at_end::met) return;
-    w.view_line_down();
-    view_after_move(v);
-    pause(v, 1);
-  } else if (col >= 49 && col <= 59) {
-    if (w.at_end == view_at_end::met) return;
-    pause(v, 2);
-    w.view_page_down();
-    view_after_move(v);
-  } else if (col >= 64 && col <= 71) {
-    w.view_home();
-    view_after_move(v);
-  } else if (col >= 73) {
-    w.view_end();
-    view_after_move(v);
-  } else {
-    mouse_wait_release(p);  // the gaps between the fields
-  }
+  if (v.fits_one_screen && col >= kMoveFieldsFrom) return;
+  if (!is_move(a)) return mouse_wait_release(v.p);
+  bool downward = a == ViewAction::line_down || a == ViewAction::page_down;
+  if (downward && v.w.at_end == view_at_end::met) return;
+  // Held down, a field repeats at the scroll pace: a page waits before its move, a line after.
+  bool page = a == ViewAction::page_up || a == ViewAction::page_down;
+  if (page) pause(v, 2);
+  move(v.w, a);
+  view_after_move(v);
+  if (a == ViewAction::line_up || a == ViewAction::line_down) pause(v, 1);
 }
 
 }  // namespace qv

@@ -7,18 +7,10 @@
 #include "console/screen.h"
 #include "console/window.h"
 #include "print/print_core.h"
+#include "viewer/view_commands.h"
 #include "viewer/viewer_state.h"
 
 namespace qv {
-
-namespace {
-
-// The key bar: every byte shows, the tildes too; its blanks leave row 24 as it is.
-const char kKeyBar[] =
-    "[~Esc~~]  [~Page\xF9Up~] [\x18] [\x19] [~Page\xF9"
-    "Dn~]    [~Home~] [~End~]    ";
-
-}  // namespace
 
 Viewing::Viewing(PrintCore& core, ViewerState& s)
     : p(core), state(s), area(core), w(core.dos(), core.work_buffer, area) {}
@@ -67,12 +59,7 @@ void view_draw_bar(Viewing& v) {
     cells[i * 2 + 1] = p.flags.menu_attr;
   }
   c.cur_attr = p.settings.highlite_attr;
-  c.transparent_spaces = 1;
-  c.cur_row = 24;
-  c.cur_col = 19;
-  locate(p);
-  put_string(p, kKeyBar);
-  c.transparent_spaces = 0;
+  draw_fields(p, view_bar_fields());
   c.cur_attr = p.settings.mark_attr;
   c.cur_col = 1;
   locate(p);

@@ -6,7 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
 #include <random>
+#include <set>
+
+#include "host/dos/dos_names.h"
 
 #include "host/dos_fixture.h"
 #include "support/small_disk.h"
@@ -97,6 +101,65 @@ TEST_F(CopyJobTest, LongAndLowerCaseNamesAreKeptByCopyAndMove) {
   move.look();
   ASSERT_EQ(move.rename_source(false), 0);
   EXPECT_EQ(slurp("work/sub/A Long Report.txt"), "report");
+}
+
+TEST_F(CopyJobTest, TheDestinationIsTheSourcesOwnHostNameWhateverItsCaseSiblings) {
+  using Files = std::map<std::string, std::string>;
+  const struct {
+    Files work, dest_before;
+    std::set<std::string> found;  // contents of the sources whose destination exists
+    Files dest_after;
+  } cases[] = {
+      {{{"A.txt", "upper"}, {"a.txt", "lower"}}, {}, {}, {{"A.txt", "upper"}, {"a.txt", "lower"}}},
+      {{{"README.TXT", "R"}, {"readme.txt", "r"}}, {}, {},
+       {{"README.TXT", "R"}, {"readme.txt", "r"}}},
+      {{{"a.txt", "new"}}, {{"A.TXT", "other"}}, {}, {{"A.TXT", "other"}, {"a.txt", "new"}}},
+      {{{"README.TXT", "new"}}, {{"readme.txt", "other"}}, {},
+       {{"README.TXT", "new"}, {"readme.txt", "other"}}},
+      {{{"a.txt", "new"}}, {{"A.txt", "other"}, {"a.txt", "old"}}, {"new"},
+       {{"A.txt", "other"}, {"a.txt", "new"}}},
+      {{{"A.txt", "upper"}, {"a.txt", "lower"}}, {{"a.txt", "old"}}, {"lower"},
+       {{"A.txt", "upper"}, {"a.txt", "lower"}}},
+      {{{"Report Jan.txt", "jan"}}, {{"report jan.txt", "other"}}, {},
+       {{"Report Jan.txt", "jan"}, {"report jan.txt", "other"}}},
+  };
+  int n = 0;
+  for (const auto& k : cases) {
+    const std::string at = "c" + std::to_string(++n);
+    dir(at + "/work");
+    dir(at + "/dest");
+    for (auto& [name, text] : k.work) file(at + "/work/" + name, text);
+    for (auto& [name, text] : k.dest_before) file(at + "/dest/" + name, text);
+    Dos& d = dos(at + "/work");
+    std::vector<std::string> names;
+    FindRecord rec;
+    for (int err = d.find_first("*.*", 0, rec); err == 0; err = d.find_next(rec))
+      names.emplace_back(reinterpret_cast<const char*>(rec.name));
+    ASSERT_EQ(names.size(), k.work.size()) << at;
+    const std::string dest_dir = "\\" + dosname::upper(at) + "\\DEST\\";
+    std::set<std::string> found;
+    for (const std::string& name : names) {
+      CopyJob job(d, name, dest_dir, dest_dir + name);
+      job.look();
+      ASSERT_EQ(job.open_source(), 0) << at << " " << name;
+      uint8_t buf[16];
+      uint32_t got = 0;
+      if (job.dest_exists()) {
+        uint16_t h;  // the source's bytes tell which source this is
+        ASSERT_EQ(d.open(name.c_str(), 0, h), 0);
+        d.read(h, buf, sizeof buf, got);
+        d.close(h);
+        found.emplace(reinterpret_cast<const char*>(buf), got);
+      }
+      ASSERT_EQ(job.begin(), 0);
+      ASSERT_EQ(copy_all(job), CopyStep::whole) << at << " " << name;
+    }
+    EXPECT_EQ(found, k.found) << at;
+    Files after;
+    for (auto& e : std::filesystem::directory_iterator(root_ + "/" + at + "/dest"))
+      after[e.path().filename()] = slurp(at + "/dest/" + e.path().filename().string());
+    EXPECT_EQ(after, k.dest_after) << at;
+  }
 }
 
 TEST_F(CopyJobTest, NewCopyDateGivesTheTimeOfCopying) {

@@ -169,6 +169,52 @@ TEST_F(CopyScreen, MoveRenamesAndReplacesOnlyWhenAsked) {
   EXPECT_EQ(entries("DEST"), 2u);
 }
 
+TEST_F(CopyScreen, NamesThatDifferOnlyInCaseAreEachTheirOwnFile) {
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"A.txt", "upper"}, {"a.txt", "lower"}, {"README.TXT", "READ"}, {"readme.txt", "read"}};
+  for (bool move : {false, true}) {
+    fs::remove_all(host("WORK"));
+    fs::remove_all(host("DEST"));
+    disk.make_dir("WORK");
+    disk.make_dir("DEST");
+    for (auto& [name, text] : files) file("WORK/" + name, text);
+    start();
+    for (int row = kFirstListRow; row <= kLastListRow; ++row) {  // ".." takes no tag
+      p->con.cur_row = row;
+      p->con.cur_col = kFirstCellCol;
+      toggle_tag(*p);
+    }
+    watch_pauses();
+    seen.clear();
+    ASSERT_TRUE(copy_to("\\DEST", {}, move)) << "no question asked, none answered";
+    EXPECT_FALSE(seen_text("File Exist!"));
+    for (auto& [name, text] : files) EXPECT_EQ(bytes("DEST/" + name), text) << name;
+    EXPECT_EQ(entries("DEST"), 4u);
+    EXPECT_EQ(entries("WORK"), move ? 0u : 4u);
+  }
+}
+
+TEST_F(CopyScreen, AFileThisRunWroteIsNeverReplacedByALaterOne) {
+  // b.txt there leads to a.txt there, which the run writes first: the kind of meeting a
+  // file system that folds case gives two names that differ only in case.
+  file("WORK/a.txt", "first");
+  file("WORK/b.txt", "second");
+  disk.make_dir("DEST");
+  symlink("a.txt", host("DEST/b.txt").c_str());
+  start();
+  tag("A.TXT");
+  tag("B.TXT");
+  watch_pauses();
+  ASSERT_TRUE(copy_to("\\DEST", {'y'}));
+  EXPECT_TRUE(seen_text("Name taken by a file just copied!"));
+  EXPECT_FALSE(seen_text("File Exist!"));
+  EXPECT_TRUE(low_chime());
+  EXPECT_EQ(bytes("DEST/a.txt"), "first");
+  EXPECT_TRUE(fs::is_symlink(host("DEST/b.txt")));
+  EXPECT_FALSE(tagged("A.TXT"));
+  EXPECT_TRUE(tagged("B.TXT"));
+}
+
 TEST_F(CopyScreen, SourceErrorsOfferTheNextFile) {
   file("WORK/a.txt", "a");
   file("WORK/b.txt", "b");

@@ -39,23 +39,23 @@ TEST_F(DosFixture, LookupsByAliasAnyCaseAndRealName) {
     const char* name;
     const char* content;
   } cases[] = {
-      {"LOF35D~1.TXT", "long"},
-      {"lof35d~1.txt", "long"},
+      {"LONGAE~1.TXT", "long"},
+      {"longae~1.txt", "long"},
       {"Long Name.txt", "long"},
       {"long name.TXT", "long"},
       {"README.TXT", "upper"},
       {"readme.txt", "readme"},
-      {"RE5D2C~1.TXT", "readme"},
+      {"READ71~1.TXT", "readme"},
       {"ReadMe.Txt", "upper"},
       {"C:\\README.TXT", "upper"},
       {"c:/readme.txt", "readme"},
-      {"MYA644~1\\NOTES.MD", "notes"},
+      {"MYPRE2~1\\NOTES.MD", "notes"},
       {"my projects/Notes.MD", "notes"},
-      {"\\.\\MYA644~1\\..\\MYA644~1\\notes.md", "notes"},
+      {"\\.\\MYPRE2~1\\..\\MYPRE2~1\\notes.md", "notes"},
       {"NOSUCH.TXT", "<error 2>"},
       {"NOSUCH\\README.TXT", "<error 3>"},
       {"README.TXT\\X", "<error 3>"},
-      {"MYA644~1", "<error 5>"},
+      {"MYPRE2~1", "<error 5>"},
   };
   for (const auto& c : cases) EXPECT_EQ(read_all(d, c.name), c.content) << c.name;
 }
@@ -107,15 +107,15 @@ TEST_F(DosFixture, CurrentDirectoryInDosFormAndDotDotStopsAtTheRoot) {
   std::string cwd;
   EXPECT_EQ(d.current_drive(), 2);
   ASSERT_EQ(d.current_directory(0, cwd), 0);
-  EXPECT_EQ(cwd, "MYA644~1\\SRC");
+  EXPECT_EQ(cwd, "MYPRE2~1\\SRC");
   ASSERT_EQ(d.change_directory("deep"), 0);
   d.current_directory(3, cwd);
-  EXPECT_EQ(cwd, "MYA644~1\\SRC\\DEEP");
+  EXPECT_EQ(cwd, "MYPRE2~1\\SRC\\DEEP");
   ASSERT_EQ(d.change_directory("..\\..\\..\\..\\.."), 0);
   d.current_directory(0, cwd);
   EXPECT_EQ(cwd, "");
-  EXPECT_EQ(read_all(d, "..\\..\\MYA644~1\\SRC\\DEEP"), "<error 5>");  // still inside the drive
-  EXPECT_EQ(d.change_directory("\\MYA644~1\\SRC"), 0);
+  EXPECT_EQ(read_all(d, "..\\..\\MYPRE2~1\\SRC\\DEEP"), "<error 5>");  // still inside the drive
+  EXPECT_EQ(d.change_directory("\\MYPRE2~1\\SRC"), 0);
   EXPECT_EQ(d.change_directory("\\NOSUCH"), 3);
   EXPECT_EQ(d.change_directory("C:\\"), 0);
   d.current_directory(0, cwd);
@@ -241,7 +241,7 @@ TEST_F(DosFixture, RemoveRenameAndAttributes) {
   EXPECT_EQ(d.rename("KEEP.TXT", "SUB"), 5);  // the target exists
   EXPECT_EQ(d.rename("NOSUCH", "OTHER"), 2);
   // A move under the alias keeps the real name; a rename takes the typed one.
-  ASSERT_EQ(d.rename("RE8F2D~1.TXT", "SUB\\RE8F2D~1.TXT"), 0);
+  ASSERT_EQ(d.rename("REPOA2~1.TXT", "SUB\\REPOA2~1.TXT"), 0);
   EXPECT_EQ(slurp("sub/report-67.txt"), "report");
   ASSERT_EQ(d.rename("keep.txt", "Kept.TXT"), 0);
   EXPECT_TRUE(std::filesystem::exists(root_ + "/Kept.TXT"));
@@ -334,9 +334,9 @@ TEST_F(DosFixture, CopyUnderAnAliasKeepsTheLongName) {
   uint32_t n;
   uint8_t buf[16];
   // The copy's steps: open the source, ask for the destination, create it, write.
-  ASSERT_EQ(d.open("RE8F2D~1.TXT", 0, in), 0);
-  EXPECT_EQ(d.get_attributes("\\DEST\\RE8F2D~1.TXT", attr), 2);  // not the rabbit
-  ASSERT_EQ(d.create("\\DEST\\RE8F2D~1.TXT", 0, out), 0);
+  ASSERT_EQ(d.open("REPOA2~1.TXT", 0, in), 0);
+  EXPECT_EQ(d.get_attributes("\\DEST\\REPOA2~1.TXT", attr), 2);  // not the rabbit
+  ASSERT_EQ(d.create("\\DEST\\REPOA2~1.TXT", 0, out), 0);
   ASSERT_EQ(d.read(in, buf, sizeof buf, n), 0);
   d.write(out, buf, n, n);
   d.close(in);
@@ -346,11 +346,11 @@ TEST_F(DosFixture, CopyUnderAnAliasKeepsTheLongName) {
   // Once the program searches again, the alias means what the directory shows.
   FindRecord rec;
   d.find_first("*.*", 0, rec);
-  EXPECT_EQ(read_all(d, "\\DEST\\RE8F2D~1.TXT"), "rabbit");
+  EXPECT_EQ(read_all(d, "\\DEST\\REPOA2~1.TXT"), "rabbit");
   // A move by rename keeps the long name the same way, and meets the real name.
-  EXPECT_EQ(d.rename("\\DEST\\RE8F2D~2.TXT", "\\SRC\\RE8F2D~2.TXT"), 5);
+  EXPECT_EQ(d.rename("\\DEST\\REPOA2~2.TXT", "\\SRC\\REPOA2~2.TXT"), 5);
   ASSERT_EQ(d.make_directory("\\other"), 0);
-  ASSERT_EQ(d.rename("\\DEST\\RE8F2D~2.TXT", "\\OTHER\\RE8F2D~2.TXT"), 0);
+  ASSERT_EQ(d.rename("\\DEST\\REPOA2~2.TXT", "\\OTHER\\REPOA2~2.TXT"), 0);
   EXPECT_EQ(slurp("other/report-67.txt"), "report");
   EXPECT_FALSE(std::filesystem::exists(root_ + "/dest/report-67.txt"));
   EXPECT_EQ(slurp("src/report-67.txt"), "report");
@@ -360,19 +360,19 @@ TEST_F(DosFixture, CopyOverAnOlderCopyReplacesThatCopyOnly) {
   dir("src");
   dir("dest");
   file("src/report-67.txt", "new report");
-  file("dest/report-67.txt", "old report");  // RE8F2D~2.TXT there
-  file("dest/report-142.txt", "rabbit");     // RE8F2D~1.TXT there
+  file("dest/report-67.txt", "old report");  // REPOA2~2.TXT there
+  file("dest/report-142.txt", "rabbit");     // REPOA2~1.TXT there
   Dos& d = dos("src");
   uint16_t in, out, attr;
   uint64_t size;
-  ASSERT_EQ(d.open("RE8F2D~1.TXT", 0, in), 0);
-  ASSERT_EQ(d.get_attributes("\\DEST\\RE8F2D~1.TXT", attr), 0);
+  ASSERT_EQ(d.open("REPOA2~1.TXT", 0, in), 0);
+  ASSERT_EQ(d.get_attributes("\\DEST\\REPOA2~1.TXT", attr), 0);
   // The room check opens the destination too; that must not redirect the create.
-  ASSERT_EQ(d.open("\\DEST\\RE8F2D~1.TXT", 0, out), 0);
+  ASSERT_EQ(d.open("\\DEST\\REPOA2~1.TXT", 0, out), 0);
   d.seek(out, 2, 0, size);
   EXPECT_EQ(size, 10u);
   d.close(out);
-  ASSERT_EQ(d.create("\\DEST\\RE8F2D~1.TXT", 0, out), 0);
+  ASSERT_EQ(d.create("\\DEST\\REPOA2~1.TXT", 0, out), 0);
   d.close(out);
   d.close(in);
   EXPECT_EQ(slurp("dest/report-67.txt"), "");
@@ -393,14 +393,14 @@ TEST_F(DosFixture, CopyOfALowerCaseNameKeepsItsCase) {
   d.close(out);
   EXPECT_TRUE(std::filesystem::exists(root_ + "/dest/notes.md"));
   EXPECT_FALSE(std::filesystem::exists(root_ + "/dest/NOTES.MD"));
-  // The same name in another case is the file the copy would replace.
+  // The same name in another case is another file: the copy writes its own name beside it.
   ASSERT_EQ(d.open("TODO.TXT", 0, in), 0);
-  EXPECT_EQ(d.get_attributes("\\DEST\\TODO.TXT", attr), 0);
+  EXPECT_EQ(d.get_attributes("\\DEST\\TODO.TXT", attr), dos_error::file_not_found);
   ASSERT_EQ(d.create("\\DEST\\TODO.TXT", 0, out), 0);
   d.close(in);
   d.close(out);
-  EXPECT_EQ(slurp("dest/TODO.TXT"), "");
-  EXPECT_FALSE(std::filesystem::exists(root_ + "/dest/todo.txt"));
+  EXPECT_EQ(slurp("dest/TODO.TXT"), "old todo");
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/dest/todo.txt"));
 }
 
 TEST_F(DosFixture, TypedCodePage437AndBlankNames) {
@@ -410,9 +410,9 @@ TEST_F(DosFixture, TypedCodePage437AndBlankNames) {
   d.close(h);
   EXPECT_TRUE(std::filesystem::exists(root_ + "/caf\xc3\xa9.txt"));
   EXPECT_EQ(d.get_attributes("CAF\x82.TXT", attr), 0);
-  EXPECT_EQ(d.get_attributes("CA99E1~1.TXT", attr), 0);
+  EXPECT_EQ(d.get_attributes("CAF_78~1.TXT", attr), 0);
   EXPECT_EQ(d.get_attributes("caf\xc3\xa9.txt", attr), 0);
-  EXPECT_EQ(d.get_attributes("CA99E1~1.TXT   ", attr), 0);  // trailing blanks do not count
+  EXPECT_EQ(d.get_attributes("CAF_78~1.TXT   ", attr), 0);  // trailing blanks do not count
   // An empty list cell gives an empty name: nothing is there.
   EXPECT_EQ(d.get_attributes("", attr), 2);
   EXPECT_EQ(d.get_attributes("   ", attr), 2);

@@ -22,12 +22,12 @@ TEST_F(DosFixture, ListsShortNamesUpperCaseAndAliasesTheRest) {
   dir(".git");
   dos();
   EXPECT_EQ(listing("*.*", 0),
-            (Names{"README.TXT", "MAKEFILE", "LOF576~1.TEX", "ARB129~1.GZ", "BA5C23~1.TXT"}));
+            (Names{"README.TXT", "MAKEFILE", "LONG83~1.TEX", "ARCH98~1.GZ", "BAD_7F~1.TXT"}));
   EXPECT_EQ(listing("*.*", 0x10),
-            (Names{"README.TXT", "MAKEFILE", "LOF576~1.TEX", "ARB129~1.GZ", "BA5C23~1.TXT", "SRC"}));
-  EXPECT_EQ(listing("*.TXT", 0), (Names{"README.TXT", "BA5C23~1.TXT"}));
+            (Names{"README.TXT", "MAKEFILE", "LONG83~1.TEX", "ARCH98~1.GZ", "BAD_7F~1.TXT", "SRC"}));
+  EXPECT_EQ(listing("*.TXT", 0), (Names{"README.TXT", "BAD_7F~1.TXT"}));
   EXPECT_EQ(listing("SRC\\*.*", 0x10), (Names{".", ".."}));
-  EXPECT_EQ(listing("C:/*.GZ", 0), (Names{"ARB129~1.GZ"}));
+  EXPECT_EQ(listing("C:/*.GZ", 0), (Names{"ARCH98~1.GZ"}));
 }
 
 TEST_F(DosFixture, FindRecordFields) {

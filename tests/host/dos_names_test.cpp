@@ -17,21 +17,22 @@ TEST(DosNames, DirectoryNamesTable) {
   const AliasCase cases[] = {
       {{"README.TXT", "readme.md", "Makefile", "a.b"},
        {"README.TXT", "README.MD", "MAKEFILE", "A.B"}},
-      // Two letters, four hex digits of the long name's hash, ~1, the extension.
-      {{"longfilename.txt"}, {"LO5716~1.TXT"}},
-      {{"archive.tar.gz"}, {"ARB129~1.GZ"}},
-      {{"my file.text"}, {"MY6B3A~1.TEX"}},
-      {{"caf\xc3\xa9.txt"}, {"CA99E1~1.TXT"}},  // UTF-8: one "_" per character
-      {{"line\nbreak"}, {"LI7DDF~1"}},
-      {{".profile"}, {"PR6839~1"}},
-      {{"a+b.c"}, {"A_0C9D~1.C"}},
-      {{"nul.txt", "aux"}, {"NU7850~1.TXT", "AUF5BA~1"}},  // device names stay reachable
-      {{"name."}, {"NAD83D~1"}},
-      {{"README.TXT", "readme.txt"}, {"README.TXT", "RE5D2C~1.TXT"}},
+      // Four letters, two hex digits of the long name's hash, ~1, the extension.
+      {{"longfilename.txt"}, {"LONG41~1.TXT"}},
+      {{"report-january.txt", "report-february.txt"}, {"REPO77~1.TXT", "REPOB2~1.TXT"}},
+      {{"archive.tar.gz"}, {"ARCH98~1.GZ"}},
+      {{"my file.text"}, {"MYFI51~1.TEX"}},
+      {{"caf\xc3\xa9.txt"}, {"CAF_78~1.TXT"}},  // UTF-8: one "_" per character
+      {{"line\nbreak"}, {"LINEA2~1"}},
+      {{".profile"}, {"PROF51~1"}},
+      {{"a+b.c"}, {"A_B91~1.C"}},
+      {{"nul.txt", "aux"}, {"NUL28~1.TXT", "AUX4F~1"}},  // device names stay reachable
+      {{"name."}, {"NAMEE5~1"}},
+      {{"README.TXT", "readme.txt"}, {"README.TXT", "READ71~1.TXT"}},
       // A full clash (same letters, hash and extension) counts on in name order, and no
       // alias takes a real short name.
-      {{"report-67.txt", "report-142.txt"}, {"RE8F2D~2.TXT", "RE8F2D~1.TXT"}},
-      {{"report-142.txt", "RE8F2D~1.TXT"}, {"RE8F2D~2.TXT", "RE8F2D~1.TXT"}},
+      {{"report-67.txt", "report-142.txt"}, {"REPOA2~2.TXT", "REPOA2~1.TXT"}},
+      {{"report-142.txt", "REPOA2~1.TXT"}, {"REPOA2~2.TXT", "REPOA2~1.TXT"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> sorted = c.hosts;
@@ -65,6 +66,17 @@ TEST(DosNames, AliasesStayWhenSiblingsChange) {
   std::sort(unique.begin(), unique.end());
   EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end());
   for (const std::string& name : got) EXPECT_EQ(dosname::short_form(name), name);  // 8.3
+}
+
+// Aliases sorted read in the order of their long names' first four letters (names that
+// share them sort by their hash).
+TEST(DosNames, AliasesSortCloseToTheirNames) {
+  std::vector<std::string> hosts = {"apple pie.txt",   "apricot jam.txt", "banana split.txt",
+                                    "cherry tart.txt", "report-2026.txt", "zebra crossing"};
+  std::vector<std::string> got = dosname::assign_dos_names(hosts);  // sorted already
+  std::vector<std::string> by_alias = got;
+  std::sort(by_alias.begin(), by_alias.end());
+  EXPECT_EQ(by_alias, got);
 }
 
 TEST(DosNames, MaskTable) {

@@ -216,5 +216,22 @@ TEST(TerminalPtyTest, PointerFollowsTheMouseWithNoButtonHeld) {
   EXPECT_TRUE(contains(r.output.substr(on), kMouseOff));
 }
 
+// Waiting for input sleeps until the user types, however long that is: the parent types
+// only once the program has been quiet, and the waits it took are the whole count of its
+// wake-ups. A lone Esc still comes out once it cannot start a longer key.
+TEST(TerminalPtyTest, WaitForInputSleepsUntilAKeyAndALoneEscArrives) {
+  PtyRun r = run_on_pty(25, 80, {"\x1b", ""}, [](Machine& m) {
+    uint16_t waits = 0;
+    while (!m.key_waiting() && waits < 1000) {
+      m.wait_input(Machine::kUntilInput);
+      ++waits;
+    }
+    return static_cast<uint16_t>(m.key_waiting() && m.read_key() == 0x011B ? waits : 0);
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
+  EXPECT_GE(r.key, 1) << "no Esc came";
+  EXPECT_LE(r.key, 3) << "the wait woke without input";
+}
+
 }  // namespace
 }  // namespace qv

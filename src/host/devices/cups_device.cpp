@@ -104,8 +104,8 @@ CupsChoice choose_for(cups_dest_t* dest) {
 class CupsDevice : public HostDevice {
  public:
   CupsDevice(std::string queue, CupsFormat format) : queue_(std::move(queue)) {
-    if (format == CupsFormat::raw) choice_ = {false, "cups-raw: always sends raw"};
-    if (format == CupsFormat::text) choice_ = {true, "cups-text: always sends text"};
+    if (format == CupsFormat::raw) choice_ = {CupsFormat::raw, "cups-raw: always sends raw"};
+    if (format == CupsFormat::text) choice_ = {CupsFormat::text, "cups-text: always sends text"};
     decided_ = format != CupsFormat::automatic;
   }
   ~CupsDevice() override {
@@ -122,7 +122,7 @@ class CupsDevice : public HostDevice {
         cups().cupsFreeDests(1, dest);
       }
     }
-    std::string how = choice_.text ? "text for CUPS to render" : "raw, printer codes included";
+    std::string how = sends_text() ? "text for CUPS to render" : "raw, printer codes included";
     return dest_label(queue_) + ", " + how + " (" + choice_.reason + ")";
   }
 
@@ -132,7 +132,7 @@ class CupsDevice : public HostDevice {
     if (!http_ && start_job() != 0) return dos_error::not_ready;
     const char* bytes = reinterpret_cast<const char*>(data);
     size_t len = count;
-    if (choice_.text) {
+    if (sends_text()) {
       cp437_to_utf8(data, count, utf8_);
       bytes = utf8_.data();
       len = utf8_.size();
@@ -157,6 +157,8 @@ class CupsDevice : public HostDevice {
   }
 
  private:
+  bool sends_text() const { return choice_.format == CupsFormat::text; }
+
   static std::string last_error() {
     const char* e = cups().cupsLastErrorString();
     return e && *e ? e : "unknown error";
@@ -174,7 +176,7 @@ class CupsDevice : public HostDevice {
     const char* title = title_.empty() ? kDefaultTitle : title_.c_str();
     job_id_ = cups().cupsCreateJob(http_, dest_->name, title, 0, nullptr);
     if (job_id_ <= 0) return fail_start("refused the job: " + last_error());
-    const char* format = choice_.text ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW;
+    const char* format = sends_text() ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW;
     if (cups().cupsStartDocument(http_, dest_->name, job_id_, title, format, 1) !=
         HTTP_STATUS_CONTINUE)
       return fail_start("refused the document: " + last_error());

@@ -7,7 +7,8 @@
 
 namespace qv {
 
-// How a CUPS back end sends a job: chosen per destination, or forced by its spec.
+// How a CUPS back end sends a job: chosen per destination (automatic), or forced by the
+// back end's name. A choice made for a destination is never automatic.
 enum class CupsFormat : uint8_t { automatic, raw, text };
 
 // What libcups tells of a destination.
@@ -19,14 +20,15 @@ struct CupsQueueFacts {
 };
 
 struct CupsChoice {
-  bool text = false;
-  std::string reason;  // why, for the user: "a raw queue", "the printer takes PDF"
+  CupsFormat format = CupsFormat::raw;
+  std::string reason;  // the rule that decided, for the user: "a raw queue", "the printer takes PDF"
 };
 
-// Raw for a raw queue and for a driver that makes the printer's own language (the
-// program's printer codes are that language); text for driverless printers and for
-// printers that take PDF, PostScript or a page raster, which would print raw bytes as
-// garbage or refuse them.
+// Raw only for a raw queue and for drivers of printers that take plain text with control
+// codes (the program's printer codes are their language): the 9- and 24-pin dot-matrix
+// drivers, PCL 3/4/5 and text-only printers. Everything else gets text: driverless
+// printers, printers that take PDF, PostScript or a page raster, and drivers whose
+// printers only take the driver's own page language (inkjet, GDI, PCL XL, label printers).
 CupsChoice choose_cups_format(const CupsQueueFacts& facts);
 
 }  // namespace qv

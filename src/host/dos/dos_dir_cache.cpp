@@ -29,10 +29,9 @@ int DirListing::find(const std::string& typed) const {
   return -1;
 }
 
-int DirListing::find_host(const std::string& host) const {
-  if (auto it = by_host_.find(host); it != by_host_.end()) return it->second;
-  if (auto it = by_folded_.find(folded(host)); it != by_folded_.end()) return it->second;
-  return -1;
+int DirListing::find_exact(const std::string& host) const {
+  auto it = by_host_.find(host);
+  return it != by_host_.end() ? it->second : -1;
 }
 
 int DirCache::get(const std::string& dir, bool fresh, std::shared_ptr<const DirListing>& out) {

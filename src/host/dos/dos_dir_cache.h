@@ -20,8 +20,8 @@ struct DirListing {
   // short name) in any case, else the host name in any case (only for a text that
   // cannot be a short name: a short name means the entry that has it). -1 when none.
   int find(const std::string& typed) const;
-  // The entry with this host name, exactly or in another case; -1 when none.
-  int find_host(const std::string& host) const;
+  // The entry with exactly this host name; -1 when none.
+  int find_exact(const std::string& host) const;
 
  private:
   friend class DirCache;

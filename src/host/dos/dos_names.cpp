@@ -61,22 +61,23 @@ std::string clean_part(const std::string& part) {
   return r;
 }
 
-// Sixteen bits of FNV-1a over the whole host name: the part of an alias that tells
-// apart long names sharing their first letters, whatever else the directory holds.
+// Eight bits of FNV-1a over the whole host name: the part of an alias that tells apart
+// long names sharing their first letters, whatever else the directory holds.
 unsigned name_hash(const std::string& host) {
   uint32_t h = 2166136261u;
   for (char c : host) {
     h ^= static_cast<uint8_t>(c);
     h *= 16777619u;
   }
-  return (h >> 16) ^ (h & 0xFFFF);
+  return (h >> 24 ^ h >> 16 ^ h >> 8 ^ h) & 0xFF;
 }
 
-// The alias is the first two letters of the cleaned name, four hex digits of the name's
+// The alias is the first four letters of the cleaned name, two hex digits of the name's
 // hash, "~1" and the extension: a function of the entry's own name, so it never moves
-// when a sibling comes or goes. Only a full clash (same letters, hash and extension, or
-// a real short name of that form) takes ~2 and on, in the directory's name order.
-// next_n remembers the number to try next per clashing form.
+// when a sibling comes or goes, and a list sorted by it stays close to the names' order.
+// Only a full clash (same letters, hash and extension, or a real short name of that
+// form) takes ~2 and on, in the directory's name order. next_n remembers the number to
+// try next per clashing form.
 std::string make_alias(const std::string& host, const std::unordered_set<std::string>& taken,
                        std::unordered_map<std::string, unsigned>& next_n) {
   size_t dot = host.rfind('.');
@@ -85,9 +86,9 @@ std::string make_alias(const std::string& host, const std::unordered_set<std::st
   std::string ext = dot == std::string::npos ? std::string() : clean_part(host.substr(dot + 1));
   if (ext.size() > 3) ext.resize(3);
   if (base.empty()) base = "_";
-  char hex[5];
-  std::snprintf(hex, sizeof hex, "%04X", name_hash(host));
-  std::string stem = base.substr(0, 2) + hex;
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02X", name_hash(host));
+  std::string stem = base.substr(0, 4) + hex;
   unsigned& n = next_n[stem + "." + ext];
   for (n = n ? n : 1;; ++n) {
     std::string tail = "~" + std::to_string(n);

@@ -17,8 +17,8 @@ bool is_device_base(const std::string& name);
 // The upper-case 8.3 form of a host name when it is a valid short name, else empty.
 std::string short_form(const std::string& host);
 // DOS names for the host names of one directory, given in sorted order: valid short
-// names keep their upper-case form, the rest get unique NAHHHH~1.EXT aliases (two
-// letters, four hex digits of a hash of the long name). An alias depends on its own long
+// names keep their upper-case form, the rest get unique NAMEHH~1.EXT aliases (four
+// letters, two hex digits of a hash of the long name). An alias depends on its own long
 // name only, so it stays while the entry exists; only a full clash counts on to ~2.
 std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts);
 // The same for a directory read again: a host name still there keeps the DOS name it had

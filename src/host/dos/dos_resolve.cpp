@@ -20,7 +20,7 @@ int HostDos::lookup(const DirListing& listing, const std::string& part) {
 
 void HostDos::remember_alias(const Target& t) {
   recent_ = RecentAlias{};
-  if (t.parts.empty() || t.dos_leaf.empty() || t.dos_leaf == t.parts.back()) return;
+  if (t.parts.empty() || t.dos_leaf.empty()) return;
   recent_ = {parent_path(t), t.dos_leaf, t.parts.back()};
 }
 
@@ -47,11 +47,13 @@ int HostDos::resolve(const char* name, Target& t) {
     int err = cache_.get(dir, false, listing);
     if (!err && last && !recent_.dos.empty() && dir != recent_.dir &&
         dosname::upper(part) == recent_.dos) {
-      int at = listing->find_host(recent_.host);
-      t.parts.push_back(at >= 0 ? listing->hosts[at] : recent_.host);
-      t.exists = at >= 0;
+      // That very host name: a sibling differing only in case is another file. Where
+      // the file system folds case, the kernel's answer decides.
+      int at = listing->find_exact(recent_.host);
+      t.parts.push_back(recent_.host);
+      t.exists = at >= 0 || posix::exists(dir + "/" + recent_.host);
       t.leaf_is_host = true;
-      if (t.exists) t.dos_leaf = listing->dos[at];
+      if (t.exists) t.dos_leaf = at >= 0 ? listing->dos[at] : recent_.dos;
       continue;
     }
     int at = err ? -1 : lookup(*listing, part);

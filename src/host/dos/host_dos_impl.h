@@ -93,11 +93,11 @@ class HostDos : public Dos {
     std::string typed_leaf;     // the last part as typed
     bool leaf_is_host = false;  // the last part is a host name already (see RecentAlias)
   };
-  // The last file opened or renamed whose DOS name is not its host name (an alias, or
-  // a name in lower or mixed case). Copying or moving it names the destination by that
-  // DOS name; in another directory the DOS name then means the file's real name, so
-  // copies keep their names. Forgotten at every new search and change of directory or
-  // drive, so that browsing never meets it.
+  // The last file opened or renamed, with its DOS name and its host name. Copying or
+  // moving it names the destination by that DOS name; in another directory the DOS name
+  // then means exactly the file's real name (never a sibling that differs only in case),
+  // so copies keep their names and replace only their namesakes. Forgotten at every new
+  // search and change of directory or drive, so that browsing never meets it.
   struct RecentAlias {
     std::string dir, dos, host;
   };

@@ -123,7 +123,7 @@ class TerminalMachine : public Machine {
   }
 
   uint16_t read_key() override {
-    while (!deliverable()) wait_input(1000);
+    while (!deliverable()) wait_input(kUntilInput);
     uint16_t w = keys_.front();
     keys_.pop_front();
     return w;
@@ -134,7 +134,7 @@ class TerminalMachine : public Machine {
     dos_->flush_output();  // what was printed goes out while the user is asked
     skip_ = skip_left_ = 0;
     if (apply_mouse(true) || deliverable()) return;
-    pump(max_ms < 0 ? 0 : max_ms);
+    pump(max_ms < 0 ? -1 : max_ms);
     apply_mouse(true);
   }
 
@@ -205,11 +205,12 @@ class TerminalMachine : public Machine {
     presenter_->draw(video_, mouse_);
   }
 
-  // Reads what the terminal has sent, waiting up to timeout_ms for something.
+  // Reads what the terminal has sent, waiting up to timeout_ms for something (-1: until
+  // something comes). A lone Esc still ends its wait once it cannot start a sequence.
   void pump(int timeout_ms) {
     handle_signals();
     int pending = decoder_->pending_ms(monotonic_ms());
-    if (pending >= 0 && pending < timeout_ms) timeout_ms = pending;
+    if (pending >= 0 && (timeout_ms < 0 || pending < timeout_ms)) timeout_ms = pending;
     pollfd fds[2] = {{session_.tty_fd(), POLLIN, 0}, {session_.signal_fd(), POLLIN, 0}};
     int n = poll(fds, 2, timeout_ms);
     if (n > 0) {
