@@ -34,6 +34,7 @@ constexpr uint16_t ctrl_a = 0x1E01, ctrl_b = 0x3002, ctrl_c = 0x2E03, ctrl_d = 0
 constexpr uint16_t hash = 0x0423;  // "#"
 constexpr uint8_t scan(uint16_t k) { return k >> 8; }
 constexpr uint8_t chr(uint16_t k) { return k & 0xFF; }
+constexpr uint8_t esc_chr = chr(esc);  // Esc's character, whatever its scan code
 }  // namespace key
 
 // What the one wait of every screen returned: a key it read, or a mouse poll (in
@@ -71,7 +72,10 @@ void mouse_set_position(Core& p);
 void mouse_to_cell(Core& p);
 void cell_to_mouse(Core& p);
 
-// kind 1 high chime, 2 low chime.
+// The two chimes: high for a done step, low for a refusal or an error.
+namespace chime {
+constexpr uint8_t high = 1, low = 2;
+}  // namespace chime
 void beep(Core& p, uint8_t kind);
 void tone(Core& p, uint16_t value);
 void delay(Core& p, uint16_t hundredths);

@@ -7,7 +7,7 @@
 #include "console/window.h"
 #include "files/dir_paths.h"
 #include "files/file_screens.h"
-#include "files/file_windows.h"
+#include "console/dialogs.h"
 #include "host/dos.h"
 #include "print/print_core.h"
 

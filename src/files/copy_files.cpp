@@ -14,8 +14,8 @@
 #include "files/copy_destination.h"
 #include "files/copy_job.h"
 #include "files/file_screens.h"
-#include "files/file_windows.h"
-#include "files/line_field.h"
+#include "console/dialogs.h"
+#include "console/line_field.h"
 #include "print/print_core.h"
 
 namespace qv {

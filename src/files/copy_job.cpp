@@ -64,39 +64,47 @@ bool CopyJob::room_for_replacing(uint64_t free) const {
 
 int CopyJob::begin() {
   copied_ = 0;
-  if (int err = dos_.create_temporary(dest_dir_.c_str(), temp_, out_)) {
+  if (int err = dos_.create_temporary(dest_dir_.c_str(), out_)) {
     out_ = 0;
-    temp_.clear();
     return err;
   }
   return dos_error::ok;
 }
 
 CopyStep CopyJob::step() {
+  // One byte more than the source should still hold: a source that grew is found at its
+  // old end, one that shrank before it.
+  const uint64_t left = source_size_ - copied_;
+  const uint32_t want = left < kStepBytes ? static_cast<uint32_t>(left) + 1 : kStepBytes;
   uint32_t n = 0;
   bool full = false;
-  int err = dos_.transfer(in_, out_, kStepBytes, n, full);
+  int err = dos_.transfer(in_, out_, want, n, full);
   copied_ += n;
   if (err || full) {
     abandon();
     if (full) return CopyStep::disk_full;
     return err == dos_error::read_fault ? CopyStep::read_error : CopyStep::write_error;
   }
-  return n < kStepBytes ? CopyStep::whole : CopyStep::more;
+  if (copied_ > source_size_ || (n < want && copied_ < source_size_)) {
+    abandon();  // changed while it was copied: what was read is no copy of it
+    return CopyStep::read_error;
+  }
+  return n < want ? CopyStep::whole : CopyStep::more;
 }
 
 int CopyJob::finish(bool new_time) {
   int err = dos_.copy_stamp(in_, out_, !new_time);
-  int closed = dos_.close(out_);
-  out_ = 0;
-  if (!err) err = closed;
-  if (!err) err = dos_.rename_over(temp_.c_str(), dest_.c_str());
+  if (err) {
+    abandon();
+    return err;
+  }
+  err = dos_.place_temporary(out_, dest_.c_str());
+  out_ = 0;  // closed either way, and the temporary file placed or gone
   if (err) {
     abandon();
     return err;
   }
   committed_ = true;
-  temp_.clear();
   close_all();
   dos_.identity(dest_.c_str(), written_);
   return dos_error::ok;
@@ -108,11 +116,8 @@ void CopyJob::close_all() {
   in_ = out_ = 0;
 }
 
-void CopyJob::abandon() {
-  close_all();
-  if (!temp_.empty() && !committed_) dos_.remove(temp_.c_str());
-  temp_.clear();
-}
+// Closing the temporary file's handle removes it.
+void CopyJob::abandon() { close_all(); }
 
 int CopyJob::remove_source() {
   if (!committed_) return dos_error::access_denied;

@@ -72,7 +72,6 @@ class CopyJob {
 
   Dos& dos_;
   std::string source_, dest_dir_, dest_;
-  std::string temp_;
   uint16_t in_ = 0, out_ = 0;
   FileIdentity source_id_, dest_id_, written_;
   bool same_ = false, dest_exists_ = false, committed_ = false;

@@ -7,7 +7,7 @@
 #include "console/screen.h"
 #include "console/window.h"
 #include "files/file_screens.h"
-#include "files/file_windows.h"
+#include "console/dialogs.h"
 #include "print/print_core.h"
 
 namespace qv {

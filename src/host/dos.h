@@ -126,11 +126,15 @@ class Dos {
   virtual int identity(const char*, FileIdentity&) { return dos_error::invalid_function; }
   // Free bytes of the file system that holds the directory (not of its drive's root).
   virtual int free_space_in(const char*, uint64_t&) { return dos_error::invalid_function; }
-  // Creates an empty, hidden file of a unique name in a directory (DOS 5Ah); name gets
-  // its DOS path, for rename_over and remove.
-  virtual int create_temporary(const char*, std::string&, uint16_t&) {
-    return dos_error::invalid_function;
-  }
+  // Creates an empty temporary file in a directory, open for writing, that no listing
+  // shows: without a name where the host allows, else hidden under a unique name. It
+  // goes when its handle is closed, and when a signal ends the program, unless
+  // place_temporary has given it its name.
+  virtual int create_temporary(const char*, uint16_t&) { return dos_error::invalid_function; }
+  // Closes the temporary file of a handle (its close checked) and gives it a name,
+  // replacing an existing file of that name in one step, as rename_over does. On failure
+  // the temporary file is gone.
+  virtual int place_temporary(uint16_t, const char*) { return dos_error::invalid_function; }
   // Copies up to count bytes from one handle to another, each at its position, with the
   // kernel's help where it can. copied is what reached the destination; full says its
   // disk had no room for the rest. copied < count without full: the source ended. A

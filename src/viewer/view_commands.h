@@ -23,6 +23,9 @@ enum class ViewAction : uint8_t {
   line_down,
   home,
   end,
+  find,
+  find_next,
+  find_previous,
 };
 
 // The viewer's keys, first match wins; a description names the key where the help page

@@ -19,11 +19,12 @@ struct Pen {
   uint8_t attr;
   int row = 0, col = 0;
 
-  void put(uint8_t ch) {
+  void put(uint8_t ch) { put(ch, attr); }
+  void put(uint8_t ch, uint8_t in) {
     if (col >= 0 && col < kCols) {
       uint8_t* cell = video + (row * kCols + col) * 2;
       cell[0] = ch;
-      cell[1] = attr;
+      cell[1] = in;
     }
     ++col;
   }
@@ -40,6 +41,12 @@ void skip_hidden_tail(ViewWindow& w, uint64_t& pos) {
     pos += len;
     if (lf) return;
   }
+}
+
+// The text's colour, the search's match highlighted.
+uint8_t attr_of(const Viewing& v, uint64_t at) {
+  bool in_mark = v.marked && at >= v.mark_from && at < v.mark_to;
+  return in_mark ? v.p.settings.highlite_attr : v.p.settings.normal_attr;
 }
 
 }  // namespace
@@ -69,7 +76,10 @@ bool view_draw(Viewing& v) {
         ++v.first_page_line_feeds;
         ++pen.row;
         pen.col = 0;
-        if (pen.row == kTextRows) return true;
+        if (pen.row == kTextRows) {
+          v.page_end = pos;
+          return true;
+        }
         break;
       case 0x09:
         for (int n = 8 - pen.col % 8; n > 0; --n) pen.put(' ');
@@ -79,10 +89,11 @@ bool view_draw(Viewing& v) {
         break;
       default:
         if (c < 0x20 && p.settings.filter_on) break;
-        pen.put(v.state.box_view ? box_translate(p, c) : c);
+        pen.put(v.state.box_view ? box_translate(p, c) : c, attr_of(v, pos - 1));
         if (pen.col >= kCols) skip_hidden_tail(w, pos);
     }
   }
+  v.page_end = pos;
   return false;
 }
 

@@ -10,7 +10,7 @@ namespace qv {
 
 namespace {
 
-constexpr uint16_t kKeyV = 0x2F76;
+constexpr uint16_t kKeyV = 0x2F76, kKeySlash = 0x352F, kKeyLowerN = 0x316E, kKeyUpperN = 0x314E;
 
 constexpr KeyBinding<ViewAction> kKeys[] = {
     {kKeyV, KeyMatch::scan, ViewAction::eol_marks, nullptr},
@@ -23,6 +23,9 @@ constexpr KeyBinding<ViewAction> kKeys[] = {
     {key::down, KeyMatch::scan, ViewAction::line_down, nullptr},
     {key::up, KeyMatch::scan, ViewAction::line_up, nullptr},
     {key::end, KeyMatch::scan, ViewAction::end, nullptr},
+    {kKeySlash, KeyMatch::exact, ViewAction::find, "[/] Find text"},
+    {kKeyLowerN, KeyMatch::exact, ViewAction::find_next, "[n] Next"},
+    {kKeyUpperN, KeyMatch::exact, ViewAction::find_previous, "[N] Previous"},
 };
 
 // Every byte of a label shows, the tildes too.
@@ -86,6 +89,11 @@ void view_key(Viewing& v, uint16_t k) {
     case ViewAction::leave:
       v.done = true;
       return;
+    case ViewAction::find:
+      return view_find_ask(v);
+    case ViewAction::find_next:
+    case ViewAction::find_previous:
+      return view_find_again(v, a == ViewAction::find_next);
     default:
       break;
   }

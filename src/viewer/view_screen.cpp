@@ -2,6 +2,7 @@
 // jump to the last full page near the end.
 #include "viewer/view_screen.h"
 
+#include "console/dialogs.h"
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
@@ -53,11 +54,7 @@ void view_draw_bar(Viewing& v) {
   ConsoleState& c = p.con;
   Keeper kept(p, keep::cursor | keep::locate);
   mouse_hide(p);
-  uint8_t* cells = p.machine.video() + 24 * 80 * 2;
-  for (int i = 0; i < 80; ++i) {
-    cells[i * 2] = ' ';
-    cells[i * 2 + 1] = p.flags.menu_attr;
-  }
+  clear_area(p, 24, 0, 24, 79, p.flags.menu_attr);
   c.cur_attr = p.settings.highlite_attr;
   draw_fields(p, view_bar_fields());
   c.cur_attr = p.settings.mark_attr;

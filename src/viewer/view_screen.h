@@ -32,8 +32,13 @@ struct Viewing {
   uint8_t name[13] = {};
   uint8_t fits_one_screen = 0;
   uint8_t screen_line_feeds = 0;
+  uint64_t page_end = 0;  // the file offset where the page drawn last stopped
   uint16_t first_page_line_feeds = 1;
   bool done = false;
+  // The match found last, drawn highlighted: bytes [mark_from, mark_to) of the line that
+  // starts at mark_line.
+  bool marked = false;
+  uint64_t mark_from = 0, mark_to = 0, mark_line = 0;
 };
 
 // Draws the page from the window's top; true when it filled all 24 rows.
@@ -46,6 +51,10 @@ void view_after_move(Viewing& v);
 void view_redraw(Viewing& v);
 // A key of the command loop.
 void view_key(Viewing& v, uint16_t key);
+// The / key: asks for a text on row 24 and finds it from the top line on.
+void view_find_ask(Viewing& v);
+// The n and N keys: the next line holding the text, or the previous one.
+void view_find_again(Viewing& v, bool forward);
 // A left button down on row 24 at column col (held buttons repeat through this).
 void view_click(Viewing& v, int col);
 

@@ -113,6 +113,14 @@ bool ViewWindow::view_prev_char(uint64_t& pos, uint8_t& c) {
   return true;
 }
 
+uint32_t ViewWindow::view_span_before(uint64_t pos, const uint8_t*& bytes) {
+  uint64_t before = pos;
+  uint8_t c = 0;
+  if (!view_prev_char(before, c)) return 0;
+  bytes = buffer;
+  return static_cast<uint32_t>(pos - base_offset);
+}
+
 bool ViewWindow::skip_past_line_feed(uint64_t& pos) {
   const uint8_t* bytes = nullptr;
   while (uint32_t n = view_span(pos, bytes)) {

@@ -43,6 +43,9 @@ struct ViewWindow {
   // Bytes at pos that are in the buffer, one after another; 0 at the end of the data.
   // Loads the window around pos first when it is outside. Sets at_end at the end.
   uint32_t view_span(uint64_t pos, const uint8_t*& bytes);
+  // The bytes before pos that are in the buffer, ending at pos (bytes points at the first
+  // of them); loads the window around pos - 1 first. 0 at the start of the file.
+  uint32_t view_span_before(uint64_t pos, const uint8_t*& bytes);
   // pos moved just past the next line feed; false when the data ends first (pos then at
   // the end of the data).
   bool skip_past_line_feed(uint64_t& pos);

@@ -162,6 +162,29 @@ TEST_F(CopyJobTest, TheDestinationIsTheSourcesOwnHostNameWhateverItsCaseSiblings
   }
 }
 
+// A source that another program shrinks or grows while it is copied is a read error:
+// no short or mixed copy takes the place of the destination.
+TEST_F(CopyJobTest, ASourceThatChangesWhileItIsCopiedIsAReadError) {
+  const std::string data = random_bytes(CopyJob::kStepBytes * 2 + 5);
+  for (int64_t change : {-int64_t{CopyJob::kStepBytes}, int64_t{7}, int64_t{CopyJob::kStepBytes}}) {
+    file("work/data.bin", data);
+    file("dest/data.bin", "old");
+    Dos& d = work();
+    CopyJob job(d, "DATA.BIN", "\\DEST\\", "\\DEST\\DATA.BIN");
+    job.look();
+    ASSERT_EQ(job.open_source(), 0);
+    ASSERT_EQ(job.begin(), 0);
+    ASSERT_EQ(job.step(), CopyStep::more);
+    std::filesystem::resize_file(root_ + "/work/data.bin", data.size() + change);
+    CopyStep s;
+    while ((s = job.step()) == CopyStep::more) {
+    }
+    EXPECT_EQ(s, CopyStep::read_error) << change;
+    EXPECT_EQ(slurp("dest/data.bin"), "old") << change;
+    EXPECT_EQ(entries_in(root_ + "/dest"), 1u) << change;
+  }
+}
+
 TEST_F(CopyJobTest, NewCopyDateGivesTheTimeOfCopying) {
   file("work/a.txt", "a");
   struct timespec t[2] = {{1000, 0}, {1000, 0}};

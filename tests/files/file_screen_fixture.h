@@ -16,14 +16,12 @@
 #include "files/file_screens.h"
 #include "host/headless/headless_machine.h"
 #include "print/print_core.h"
+#include "support/screen.h"
 #include "support/temp_dir.h"
 
 namespace qv::test {
 
 namespace fs = std::filesystem;
-
-// Timer divisors of the low chime.
-inline const std::vector<uint16_t> kLowChime = {1323648 / 392, 1323648 / 196};
 
 class FileScreenTest : public ::testing::Test {
  protected:
@@ -118,11 +116,7 @@ class FileScreenTest : public ::testing::Test {
       if (s.find(text) != std::string::npos) return true;
     return false;
   }
-  bool low_chime() const {
-    for (size_t i = 0; i + 1 < m->tones.size(); ++i)
-      if (m->tones[i] == kLowChime[0] && m->tones[i + 1] == kLowChime[1]) return true;
-    return false;
-  }
+  bool low_chime() const { return sounded(*m, kLowChime); }
 
   TempDir disk;
   std::unique_ptr<HeadlessMachine> m;

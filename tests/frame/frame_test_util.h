@@ -15,10 +15,6 @@
 
 namespace qv::test {
 
-// Timer divisors of the two chimes.
-const std::vector<uint16_t> kLowChime = {1323648 / 392, 1323648 / 196};
-const std::vector<uint16_t> kHighChime = {1323648 / 523, 1323648 / 261};
-
 inline std::string bytes_of(const std::vector<uint8_t>& v) {
   return std::string(v.begin(), v.end());
 }

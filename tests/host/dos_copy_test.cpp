@@ -99,13 +99,20 @@ TEST_F(DosFixture, CopyThroughATemporaryFileKeepsBytesModeAndExactTime) {
   }
   file("dest/now.bin", "an older copy");
   Dos& d = dos();
+  // Where the file system can make a file without a name, the copy under way has none.
+  int probe = open((root_ + "/dest").c_str(), O_TMPFILE | O_RDWR, 0600);
+  const bool unnamed = probe >= 0;
+  if (probe >= 0) close(probe);
   for (const auto& k : cases) {
     uint16_t in, out;
-    std::string temp;
     ASSERT_EQ(d.open(k.name, 0, in), 0);
-    ASSERT_EQ(d.create_temporary("\\DEST\\", temp, out), 0) << k.name;
-    EXPECT_EQ(temp.rfind("\\DEST\\.", 0), 0u) << temp;
-    EXPECT_EQ(listing("\\DEST\\*.*", 0x16).count(temp.substr(6)), 0u) << "temporary is hidden";
+    const auto before = std::distance(std::filesystem::directory_iterator(root_ + "/dest"), {});
+    ASSERT_EQ(d.create_temporary("\\DEST\\", out), 0) << k.name;
+    EXPECT_EQ(listing("\\DEST\\*.*", 0x16).size(), static_cast<size_t>(before) + 2)
+        << "the temporary file is not listed";
+    if (unnamed) {
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_ + "/dest"), {}), before);
+    }
     uint32_t copied = 0, total = 0;
     bool full = false;
     do {
@@ -115,9 +122,9 @@ TEST_F(DosFixture, CopyThroughATemporaryFileKeepsBytesModeAndExactTime) {
     } while (copied == 10240 * 16);
     EXPECT_EQ(total, data.size());
     ASSERT_EQ(d.copy_stamp(in, out, true), 0);
-    ASSERT_EQ(d.close(out), 0);
+    ASSERT_EQ(d.place_temporary(out, (std::string("\\DEST\\") + k.name).c_str()), 0);
+    EXPECT_EQ(d.close(out), dos_error::invalid_handle) << "placing closed it";
     ASSERT_EQ(d.close(in), 0);
-    ASSERT_EQ(d.rename_over(temp.c_str(), (std::string("\\DEST\\") + k.name).c_str()), 0);
     std::string dest = root_ + "/dest/" + k.name;
     EXPECT_EQ(slurp(std::string("dest/") + k.name), data) << k.name;
     struct timespec t = mtime_of(dest);
@@ -147,6 +154,15 @@ TEST_F(DosFixture, RenameOverReplacesOnlyFilesItMayWrite) {
   ASSERT_EQ(d.rename_over("A.TXT", "B.TXT"), 0);
   EXPECT_EQ(slurp("b.txt"), "new");
   EXPECT_FALSE(std::filesystem::exists(root_ + "/a.txt"));
+  // A temporary file takes no place that a rename may not, and goes when refused.
+  for (const char* to : {"RO.TXT", "SUB", "\\NOSUCH\\B.TXT", "NUL", "."}) {
+    uint16_t t;
+    ASSERT_EQ(d.create_temporary("\\", t), 0);
+    EXPECT_NE(d.place_temporary(t, to), 0) << to;
+    EXPECT_EQ(d.close(t), dos_error::invalid_handle) << to;
+  }
+  EXPECT_EQ(slurp("ro.txt"), "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_), {}), 3) << "nothing left";
 }
 
 TEST_F(DosFixture, LinksGoAsLinksAndDirectoriesOnlyWhenEmpty) {
@@ -205,17 +221,15 @@ TEST_F(DosFixture, AnotherFileSystemIsNeverCopiedByRenameAndFillsUp) {
   EXPECT_LE(small_free, 256u * 1024);
   EXPECT_GT(root_free, small_free);
   uint16_t in, out;
-  std::string temp;
   ASSERT_EQ(d.open("BIG.BIN", 0, in), 0);
-  ASSERT_EQ(d.create_temporary("\\SMALL", temp, out), 0);
+  ASSERT_EQ(d.create_temporary("\\SMALL", out), 0);
   uint32_t copied = 0;
   bool full = false;
   ASSERT_EQ(d.transfer(in, out, static_cast<uint32_t>(data.size()), copied, full), 0);
   EXPECT_TRUE(full);
   EXPECT_LT(copied, data.size());
-  d.close(out);
+  d.close(out);  // the temporary file goes with its handle
   d.close(in);
-  EXPECT_EQ(d.remove(temp.c_str()), 0);
   EXPECT_EQ(slurp("big.bin"), data);
   EXPECT_EQ(slurp("small/old.bin"), "old bytes");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_ + "/small"), {}), 1);

@@ -12,11 +12,13 @@
 #include <chrono>
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
+#include "host/dos/unfinished_files.h"
 #include "host/terminal/terminal_machine.h"
 
 namespace qv {
@@ -143,6 +145,29 @@ TEST(TerminalPtyTest, FatalSignalRestoresTheTerminalFirst) {
   size_t off = r.output.rfind(kMouseOff);
   ASSERT_NE(off, std::string::npos) << testing::PrintToString(r.output);
   EXPECT_TRUE(contains(r.output.substr(off), kLeaveAltScreen));
+}
+
+// A signal that ends the program (closing the terminal window, a kill) also removes the
+// hidden temporary file of a copy under way.
+TEST(TerminalPtyTest, EndingSignalsRemoveACopysTemporaryFile) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    char dir[] = "/tmp/qv_unfinished_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string temp = std::string(dir) + "/.qv-copy-abcdef";
+    PtyRun r = run_on_pty(25, 80, {"x", ""}, [&](Machine& m) {
+      FILE* f = std::fopen(temp.c_str(), "w");
+      if (f) std::fclose(f);
+      posix::note_unfinished(temp);
+      m.read_key();
+      raise(sig);
+      return uint16_t{0};
+    });
+    ASSERT_TRUE(WIFSIGNALED(r.status)) << sig;
+    EXPECT_EQ(WTERMSIG(r.status), sig);
+    EXPECT_NE(access(temp.c_str(), F_OK), 0) << "left behind after signal " << sig;
+    unlink(temp.c_str());
+    rmdir(dir);
+  }
 }
 
 TEST(TerminalPtyTest, SmallTerminalShowsTheSizeAndHoldsKeys) {

@@ -3,6 +3,7 @@
 // script runs out while it still waits.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,6 +52,18 @@ bool run_until_script_end(F&& screen) {
   } catch (const ScriptEnd&) {
     return false;
   }
+}
+
+// Timer divisors of the two chimes.
+inline const std::vector<uint16_t> kLowChime = {1323648 / 392, 1323648 / 196};
+inline const std::vector<uint16_t> kHighChime = {1323648 / 523, 1323648 / 261};
+
+// True when the chime's tones were sounded one after the other.
+inline bool sounded(const HeadlessMachine& m, const std::vector<uint16_t>& chime) {
+  for (size_t i = 0; i + chime.size() <= m.tones.size(); ++i) {
+    if (std::equal(chime.begin(), chime.end(), m.tones.begin() + static_cast<long>(i))) return true;
+  }
+  return false;
 }
 
 // A right click held over a few polls of the mouse, as a hand makes it.

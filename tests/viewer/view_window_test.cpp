@@ -9,35 +9,13 @@
 
 #include "support/memory_dos.h"
 #include "support/view_reference.h"
+#include "viewed_file.h"
 
 namespace qv {
 namespace {
 
 using test::MemoryDos;
 using test::ViewReference;
-
-struct CountingScreen : ViewScreen {
-  int clears = 0, ups = 0, downs = 0, boxes = 0;
-  void clear_text_area() override { ++clears; }
-  void scroll_text_up() override { ++ups; }
-  void scroll_text_down() override { ++downs; }
-  void show_reading_box() override { ++boxes; }
-};
-
-struct Viewed {
-  explicit Viewed(std::string bytes) : dos(std::move(bytes)), w(dos, buffer.data(), screen) {
-    uint16_t h = 0;
-    dos.open("F", 0, h);
-    w.attach(h);
-    w.view_home();
-  }
-  // Drawing clears both flags; the tests draw between moves as the viewer does.
-  void drawn() { w.scrolled_once = w.shifted = 0; }
-  std::vector<uint8_t> buffer = std::vector<uint8_t>(kViewBufferSize);
-  MemoryDos dos;
-  CountingScreen screen;
-  ViewWindow w;
-};
 
 std::string lines(int count, int length, bool final_lf = true) {
   std::string s;

@@ -6,6 +6,7 @@
 #include "host/dos/dos_path.h"
 #include "host/dos/host_dos_impl.h"
 #include "host/dos/posix_copy.h"
+#include "host/dos/unfinished_files.h"
 
 namespace qv {
 
@@ -38,25 +39,51 @@ int HostDos::free_space_in(const char* dir, uint64_t& bytes) {
   return posix::free_bytes(host, bytes);
 }
 
-int HostDos::create_temporary(const char* dir, std::string& name, uint16_t& handle) {
+int HostDos::create_temporary(const char* dir, uint16_t& handle) {
   handle = 0;
-  name.clear();
   std::string host;
   if (int err = resolve_directory(dir, host)) return err;
   uint16_t h;
   if (int err = take_handle(h)) return err;
   Handle& slot = handles_[h - kFirstHandle];
-  std::string leaf;
-  if (int err = posix::create_temp_in(host, leaf, slot.fd)) return err;
+  if (int err = posix::create_temp_in(host, slot.temp_path, slot.fd)) return err;
+  if (!slot.temp_path.empty()) slot.unfinished = posix::note_unfinished(slot.temp_path);
   cache_.invalidate(host);
   slot.open = true;
   slot.mode = 2;
+  slot.temporary = true;
+  slot.temp_dir = host;
   handle = h;
-  name = dir;
-  if (!name.empty() && name.back() != '\\' && name.back() != '/' && name.back() != ':')
-    name.push_back('\\');
-  name += leaf;
   return dos_error::ok;
+}
+
+int HostDos::place_temporary(uint16_t handle, const char* name) {
+  Handle* h = handle_at(handle);
+  if (!h) return dos_error::invalid_handle;
+  if (!h->temporary) return dos_error::access_denied;
+  Target dst;
+  int err = dos_error::ok;
+  if (!canonical_device_name(name).empty()) err = dos_error::access_denied;
+  if (!err && is_blank_name(name)) err = dos_error::path_not_found;
+  if (!err) err = resolve(name, dst);
+  if (!err) err = replaceable(dst);
+  // An unnamed file gets a hidden name first: the one step that replaces the
+  // destination is a rename.
+  if (!err && h->temp_path.empty()) {
+    err = posix::name_temp(h->fd, h->temp_dir, h->temp_path);
+    if (!err) h->unfinished = posix::note_unfinished(h->temp_path);
+  }
+  std::string temp = h->temp_path;
+  h->temp_path.clear();  // kept by this call from here on, not by the close
+  int slot = h->unfinished;
+  h->unfinished = -1;
+  int closed = close_handle(*h);
+  if (!err) err = closed;
+  cache_.invalidate(parent_path(dst));
+  if (!err) err = posix::replace_entry(temp, host_path(dst));
+  if (err && !temp.empty()) posix::remove_file(temp);
+  posix::forget_unfinished(slot);
+  return err;
 }
 
 int HostDos::transfer(uint16_t from, uint16_t to, uint32_t count, uint32_t& copied, bool& full) {
@@ -95,18 +122,23 @@ int HostDos::copy_stamp(uint16_t from, uint16_t to, bool keep_time) {
   return posix::copy_mode_and_time(in->fd, out->fd, keep_time);
 }
 
+int HostDos::replaceable(Target& dst) {
+  if (dst.dir_ref) return dos_error::access_denied;
+  posix::EntryInfo info;
+  if (!dst.exists) return new_leaf(dst);
+  if (posix::stat_entry(host_path(dst), info) == 0 && info.is_regular && !info.writable)
+    return dos_error::access_denied;  // a read-only file is not replaced, as it is not created
+  return dos_error::ok;
+}
+
 int HostDos::rename_over(const char* from, const char* to) {
   Target src, dst;
-  // No name is remembered here: the temporary file of a copy must not take the place of
-  // the source whose real name the destination means (identity and open remember it).
+  // No name is remembered here: the source's name that identity and open remembered
+  // stays the one the destination means.
   if (int err = resolve_rename(from, to, src, dst, false)) return err;
-  posix::EntryInfo info;
-  if (!dst.exists) {
-    if (int e = new_leaf(dst)) return e;
-  } else if (posix::stat_entry(host_path(dst), info) == 0 && info.is_regular && !info.writable) {
-    return dos_error::access_denied;  // a read-only file is not replaced, as it is not created
-  }
+  if (int err = replaceable(dst)) return err;
   if (host_path(dst) == host_path(src)) return dos_error::ok;
+  posix::EntryInfo info;
   if (posix::stat_entry(host_path(src), info) != 0 || info.is_dir) return dos_error::access_denied;
   cache_.invalidate(parent_path(src));
   cache_.invalidate(parent_path(dst));

@@ -3,6 +3,7 @@
 #include "host/dos/dos_path.h"
 #include "host/dos_time.h"
 #include "host/dos/host_dos_impl.h"
+#include "host/dos/unfinished_files.h"
 
 namespace qv {
 
@@ -102,19 +103,25 @@ int HostDos::create(const char* name, uint8_t attr, uint16_t& handle) {
 int HostDos::close(uint16_t handle) {
   Handle* h = handle_at(handle);
   if (!h) return dos_error::invalid_handle;
+  return close_handle(*h);
+}
+
+int HostDos::close_handle(Handle& h) {
   // Gathered writes go out first; their failure is the close's, as a job refused at
   // its end is.
-  int err = settle(*h);
-  if (h->device) {
-    int closed = h->device->close();
+  int err = settle(h);
+  if (h.device) {
+    int closed = h.device->close();
     if (!err) err = closed;
   } else {
     // DOS writes a set date at close; writes after the set must not undo it.
-    if (h->time_set) posix::set_file_mtime(h->fd, h->set_time);
-    int closed = posix::close_fd(h->fd);
+    if (h.time_set) posix::set_file_mtime(h.fd, h.set_time);
+    int closed = posix::close_fd(h.fd);
     if (!err) err = closed;
   }
-  *h = Handle{};
+  if (!h.temp_path.empty()) posix::remove_file(h.temp_path);
+  posix::forget_unfinished(h.unfinished);
+  h = Handle{};
   return err;
 }
 

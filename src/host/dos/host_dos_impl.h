@@ -57,7 +57,8 @@ class HostDos : public Dos {
   void version(uint8_t& major, uint8_t& minor) override;
   int identity(const char* name, FileIdentity& id) override;
   int free_space_in(const char* dir, uint64_t& bytes) override;
-  int create_temporary(const char* dir, std::string& name, uint16_t& handle) override;
+  int create_temporary(const char* dir, uint16_t& handle) override;
+  int place_temporary(uint16_t handle, const char* name) override;
   int transfer(uint16_t from, uint16_t to, uint32_t count, uint32_t& copied, bool& full) override;
   int copy_stamp(uint16_t from, uint16_t to, bool keep_time) override;
   int rename_over(const char* from, const char* to) override;
@@ -82,6 +83,11 @@ class HostDos : public Dos {
     time_t set_time = 0;
     ReadAhead ahead;     // a file opened for reading only
     WriteBehind behind;  // a device, or a file opened for writing
+    // A temporary file (create_temporary): its host directory, and its path while it
+    // has a name (kept for removal at a fatal signal in slot unfinished).
+    bool temporary = false;
+    std::string temp_dir, temp_path;
+    int unfinished = -1;
   };
   // A resolved name: the host names below the drive's root.
   struct Target {
@@ -135,6 +141,12 @@ class HostDos : public Dos {
   // used another way; the error when they could not all go out.
   static int settle(Handle& h) { return h.behind.flush(sink_of(h)); }
   int take_handle(uint16_t& handle);
+  // Writes out and closes a handle's file or device, and frees the handle; a temporary
+  // file that was not given its name goes. The first error.
+  int close_handle(Handle& h);
+  // The target a temporary file or a renamed file may take: an error for a directory, a
+  // read-only file or a bad new name.
+  int replaceable(Target& dst);
   // The host directory a DOS directory name means; path_not_found when it is none.
   int resolve_directory(const char* dir, std::string& host);
 

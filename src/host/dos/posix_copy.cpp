@@ -4,10 +4,12 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "host/dos.h"
 #include "host/posix_fs.h"
@@ -56,13 +58,51 @@ int identity_of(const std::string& path, uint64_t& device, uint64_t& inode) {
   return dos_error::ok;
 }
 
-int create_temp_in(const std::string& dir, std::string& leaf, int& fd) {
-  std::string path = dir + (dir.back() == '/' ? "" : "/") + ".qv-copy-XXXXXX";
-  int f = mkostemp(path.data(), O_CLOEXEC);
-  if (f < 0) return dos_error(errno, true);
+namespace {
+
+std::string temp_pattern(const std::string& dir) {
+  return dir + (dir.back() == '/' ? "" : "/") + ".qv-copy-XXXXXX";
+}
+
+}  // namespace
+
+int create_temp_in(const std::string& dir, std::string& path, int& fd) {
+  path.clear();
+  // Unnamed, nothing is left behind whatever ends the program, SIGKILL included.
+  int f = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (f >= 0) {
+    fd = f;
+    return dos_error::ok;
+  }
+  path = temp_pattern(dir);
+  f = mkostemp(path.data(), O_CLOEXEC);
+  if (f < 0) {
+    path.clear();
+    return dos_error(errno, true);
+  }
   fd = f;
-  leaf = path.substr(path.rfind('/') + 1);
   return dos_error::ok;
+}
+
+int name_temp(int fd, const std::string& dir, std::string& path) {
+  const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int tries = 0; tries < 100; ++tries) {
+    path = temp_pattern(dir);
+    uint8_t r[6] = {};
+    if (getrandom(r, sizeof r, 0) != static_cast<ssize_t>(sizeof r)) {
+      uint64_t t = static_cast<uint64_t>(clock_ns()) + static_cast<uint64_t>(tries) * 7919;
+      for (uint8_t& b : r) b = static_cast<uint8_t>(t >>= 5);
+    }
+    for (size_t i = 0; i < sizeof r; ++i) path[path.size() - 6 + i] = kChars[r[i] % 62];
+    if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0)
+      return dos_error::ok;
+    if (errno != EEXIST) break;
+  }
+  int err = dos_error(errno, true);
+  path.clear();
+  return err;
 }
 
 int copy_range(int in, int out, uint32_t count, uint32_t& copied, bool& full) {

@@ -10,8 +10,11 @@ namespace qv::posix {
 
 // Device and inode of a path, links followed.
 int identity_of(const std::string& path, uint64_t& device, uint64_t& inode);
-// Creates a new empty file of a unique hidden name in dir, mode 0600; leaf gets its name.
-int create_temp_in(const std::string& dir, std::string& leaf, int& fd);
+// Creates a new empty file in dir, mode 0600: without a name where the file system
+// allows (path is then empty), else under a unique hidden name (path is its path).
+int create_temp_in(const std::string& dir, std::string& path, int& fd);
+// Gives the unnamed file of fd a unique hidden name in dir; path gets its path.
+int name_temp(int fd, const std::string& dir, std::string& path);
 // Up to count bytes from in to out at their offsets (see Dos::transfer).
 int copy_range(int in, int out, uint32_t count, uint32_t& copied, bool& full);
 // out gets in's permission bits plus the owner's write bit, and its times when asked.

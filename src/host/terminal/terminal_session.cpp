@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/dos/unfinished_files.h"
 #include "host/terminal/colour_choice.h"
 
 namespace qv {
@@ -61,6 +62,7 @@ void emergency_restore() {
 void on_fatal(int sig) {
   int saved = errno;
   emergency_restore();
+  posix::remove_unfinished_files();  // no hidden half-copy stays behind
   errno = saved;
   // The handler was reset on entry and the signal is not deferred: this ends the process
   // the way the signal would have.

@@ -1,6 +1,6 @@
 // Line entry in a field of fixed width: the tail of a long text shown, the cells beyond
 // the field untouched, and the line buffer as every line entry leaves it.
-#include "files/line_field.h"
+#include "console/line_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// Windows, answers and fitted texts of the file-management screens.
-#include "files/file_windows.h"
+// Windows, answers and fitted texts every screen may use.
+#include "console/dialogs.h"
 
 #include "console/core.h"
 #include "console/input.h"
@@ -38,11 +38,11 @@ uint8_t wait_yes_no(Core& p) {
   for (;;) {
     UserInput in = wait_input(p, [] { return false; });  // keys only
     uint8_t ch = to_upper(key::chr(in.word));
-    if (ch == 'Y' || ch == 'N' || ch == 0x1B) return ch;
+    if (ch == 'Y' || ch == 'N' || ch == key::esc_chr) return ch;
   }
 }
 
-bool esc_waiting(Core& p) { return key_waiting(p) && key::chr(read_key(p)) == 0x1B; }
+bool esc_waiting(Core& p) { return key_waiting(p) && key::chr(read_key(p)) == key::esc_chr; }
 
 void wait_key_or_click(Core& p) {
   if (get_key(p) == 0) mouse_wait_release(p);

@@ -1,5 +1,5 @@
-// Small pieces the file-management screens share: framed windows, cleared areas, the
-// answers they wait for, and texts cut to the room a window has.
+// The dialogs every screen may need: framed windows, cleared areas, the answers they wait
+// for, and texts cut to the room a window has.
 #pragma once
 
 #include <cstdint>

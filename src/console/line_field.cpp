@@ -1,5 +1,5 @@
 // Line entry that scrolls inside its field.
-#include "files/line_field.h"
+#include "console/line_field.h"
 
 #include "console/core.h"
 #include "console/screen.h"
