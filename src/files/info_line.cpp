@@ -1,7 +1,9 @@
 // The information line on row 1: the entry under the cursor, its size, date and time.
 #include <string>
+#include <vector>
 
 #include "browser/browser.h"
+#include "console/entry_name.h"
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kRow = 1;
 constexpr uint8_t kDirectoryColour = 0x70;  // black on grey, whatever the colour setup
+constexpr size_t kNameRoom = 17;            // columns 1 to 17
 
 void clear_columns(PrintCore& p, int from, int to, uint8_t attr) {
   uint8_t* cells = p.machine.video() + kRow * 80 * 2;
@@ -75,7 +78,10 @@ void show_info_line(PrintCore& p) {
     p.con.cur_attr = p.settings.highlite_attr;
     clear_columns(p, 1, 65, p.con.cur_attr);
     text_at(p, 29, info_size_text(size));
-    text_at(p, 1, n);
+    // An alias says nothing of the file: its own name shows, up to a blank before the size.
+    std::vector<uint8_t> shown = entry_name_cells(p, n, kNameRoom);
+    for (size_t i = 0; i < shown.size(); ++i)
+      put_cell(p, kRow, 1 + static_cast<int>(i), shown[i], p.con.cur_attr);
     text_at(p, 19, "FILE SIZE:");
     text_at(p, 41, info_date_time_text(time, date));
   }

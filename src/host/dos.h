@@ -120,7 +120,14 @@ class Dos {
 
   virtual void version(uint8_t& major, uint8_t& minor) = 0;
 
-  // --- Beyond DOS: what copying and moving need to lose nothing. The defaults refuse.
+  // --- Beyond DOS. The defaults refuse.
+  // The host name (UTF-8) of an entry whose DOS name is an alias, so that a screen can
+  // show which file it is; empty for an entry whose DOS name is its own name upper-cased.
+  virtual int long_name(const char*, std::string& host) {
+    host.clear();
+    return dos_error::invalid_function;
+  }
+  // What copying and moving need to lose nothing.
   // The host identity of a name (links followed). Remembers the name as open does, so a
   // destination named by this file's short name means its real name.
   virtual int identity(const char*, FileIdentity&) { return dos_error::invalid_function; }

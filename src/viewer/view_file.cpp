@@ -1,5 +1,6 @@
 // Entering the viewer, its command loop, and leaving with the browser screen restored.
 #include "browser/browser.h"
+#include "console/entry_name.h"
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
@@ -16,6 +17,8 @@ namespace qv {
 namespace {
 
 constexpr uint16_t kNoHandle = 0;
+// Row 24's name field, columns 1 to 12: a longer name shows "..." and its tail.
+constexpr size_t kNameRoom = 12;
 
 // Opens the file for reading and takes its size. Only disk files are viewed: a device, a
 // FIFO or a socket could block the viewer, so those leave as a file that does not open.
@@ -73,6 +76,7 @@ void next_command(Viewing& v) {
 void view_file(PrintCore& p, ViewerState& state) {
   Viewing v(p, state);
   read_cursor_name(p, v.name);
+  v.shown_name = entry_name_cells(p, reinterpret_cast<const char*>(v.name), kNameRoom);
   Keeper kept(p, keep::screen | keep::locate | keep::hardware);
   set_window(p, 0, 0, 24, 79);
   if (!open_window(p)) return;

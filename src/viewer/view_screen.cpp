@@ -57,10 +57,8 @@ void view_draw_bar(Viewing& v) {
   clear_area(p, 24, 0, 24, 79, p.flags.menu_attr);
   c.cur_attr = p.settings.highlite_attr;
   draw_fields(p, view_bar_fields());
-  c.cur_attr = p.settings.mark_attr;
-  c.cur_col = 1;
-  locate(p);
-  put_string(p, v.name);
+  for (size_t i = 0; i < v.shown_name.size(); ++i)
+    put_cell(p, 24, 1 + static_cast<int>(i), v.shown_name[i], p.settings.mark_attr);
   kept.restore();
   mouse_show(p);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "viewer/view_window.h"
 
@@ -30,6 +31,7 @@ struct Viewing {
   ViewTextArea area;
   ViewWindow w;
   uint8_t name[13] = {};
+  std::vector<uint8_t> shown_name;  // row 24's name field: the file's own name for an alias
   uint8_t fits_one_screen = 0;
   uint8_t screen_line_feeds = 0;
   uint64_t page_end = 0;  // the file offset where the page drawn last stopped

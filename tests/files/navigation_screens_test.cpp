@@ -80,6 +80,41 @@ TEST_F(Navigation, InformationLine) {
   EXPECT_EQ(m->attr_at(1, 1), 0x07);
 }
 
+// An alias tells nothing of the file: the information line shows the file's own name in
+// the name's place, cut to its tail up to the blank before "FILE SIZE:".
+TEST_F(Navigation, InformationLineNamesTheFileBehindAnAlias) {
+  const struct {
+    const char* host;
+    std::string shown;  // columns 1 to 18
+  } cases[] = {
+      {"report-january.txt", "...rt-january.txt "},
+      {"my notes.txt", "my notes.txt      "},
+      {"caf\xc3\xa9 au lait.txt", "caf\x82 au lait.txt  "},
+      {"readme.txt", "README.TXT        "},  // its own name upper-cased: no alias
+  };
+  for (const auto& c : cases) file(std::string("WORK/") + c.host, "text");
+  auto dosname_of = [](std::string host) {
+    for (char& ch : host) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
+    return host;
+  };
+  start();
+  for (const auto& c : cases) {
+    std::string alias;
+    FindRecord rec;
+    for (int err = p->dos().find_first("\\WORK\\*.TXT", 0, rec); err == 0; err = p->dos().find_next(rec)) {
+      std::string got;
+      const char* n = reinterpret_cast<const char*>(rec.name);
+      p->dos().long_name((std::string("\\WORK\\") + n).c_str(), got);
+      if (got == c.host || (got.empty() && dosname_of(c.host) == n)) alias = n;
+    }
+    ASSERT_FALSE(alias.empty()) << c.host;
+    cursor_to(alias);
+    show_info_line(*p);
+    EXPECT_EQ(m->text(1, 1, 18), c.shown) << c.host;
+    EXPECT_EQ(m->text(1, 19, 10), "FILE SIZE:") << c.host;
+  }
+}
+
 TEST_F(Navigation, AltITogglesAndClears) {
   file("WORK/A.TXT", "abc");
   start();

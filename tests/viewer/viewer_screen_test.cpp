@@ -42,6 +42,32 @@ TEST_F(ViewerTest, RowTwentyFourIsTheNameAndTheKeyBar) {
   }
 }
 
+// An alias tells nothing of the file: the name field shows the file's own name, a longer
+// one as "..." and its tail, in columns 1 to 12.
+TEST_F(ViewerTest, TheNameFieldShowsTheFileBehindAnAlias) {
+  p.settings.mark_attr = 0x5E;
+  const struct {
+    const char* host;
+    std::string shown;  // columns 1 to 13
+  } cases[] = {
+      {"report-january.txt", "...nuary.txt "},
+      {"my notes.txt", "my notes.txt "},
+      {"lower.txt", "LOWER.TXT    "},
+  };
+  for (const auto& c : cases) {
+    disk.write(c.host, "text\n");
+    FindRecord rec;
+    ASSERT_EQ(p.dos().find_first(c.host[0] == 'l' ? "LOWER.TXT" : "*.TXT", 0, rec), 0);
+    std::string alias = reinterpret_cast<const char*>(rec.name);
+    on_name(alias);
+    EXPECT_TRUE(view());
+    EXPECT_EQ(m.text(24, 1, 13), c.shown) << c.host;
+    EXPECT_EQ(m.attr_at(24, 1), 0x5E) << c.host;
+    EXPECT_EQ(m.attr_at(24, c.shown.find_last_not_of(' ')), 0x5E) << c.host;
+    unlink(disk.at(c.host).c_str());
+  }
+}
+
 TEST_F(ViewerTest, DrawingRules) {
   struct {
     const char* name;

@@ -52,6 +52,18 @@ int HostDos::rename(const char* from, const char* to) {
   return err == dos_error::general_failure ? dos_error::access_denied : err;
 }
 
+int HostDos::long_name(const char* name, std::string& host) {
+  host.clear();
+  if (!canonical_device_name(name).empty()) return dos_error::access_denied;
+  if (is_blank_name(name)) return dos_error::file_not_found;
+  Target t;
+  if (int err = resolve(name, t)) return err;
+  if (!t.exists) return dos_error::file_not_found;
+  if (t.parts.empty() || t.dir_ref || t.dos_leaf.empty()) return dos_error::ok;
+  if (dosname::short_form(t.parts.back()) != t.dos_leaf) host = t.parts.back();
+  return dos_error::ok;
+}
+
 int HostDos::get_attributes(const char* name, uint16_t& attr) {
   attr = 0;
   if (is_blank_name(name)) return dos_error::file_not_found;

@@ -55,6 +55,7 @@ class HostDos : public Dos {
   void set_job_title(uint16_t handle, const std::string& title) override;
   void flush_output() override;
   void version(uint8_t& major, uint8_t& minor) override;
+  int long_name(const char* name, std::string& host) override;
   int identity(const char* name, FileIdentity& id) override;
   int free_space_in(const char* dir, uint64_t& bytes) override;
   int create_temporary(const char* dir, uint16_t& handle) override;
