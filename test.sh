@@ -3,6 +3,6 @@
 # end-to-end. End-to-end tests that need what this machine lacks say so and skip.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/build.sh
+QV_TESTS=ON bash scripts/build.sh
 cd build
 ctest --output-on-failure -j"${QV_JOBS:-$(nproc)}" "$@"

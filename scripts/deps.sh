@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Installs what building and testing need, with apt-get, when it is missing.
+# Installs what building and running need, with apt-get, when it is missing; and what the
+# tests add, unless QV_TESTS=OFF (./run.sh builds the program alone). With --list, prints
+# the packages it would look for and installs nothing.
 set -euo pipefail
-need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev libgtest-dev tmux cups cups-client clang libclang-rt-14-dev
-      man-db dpkg-dev gzip
-      # Real driver descriptions for the raw-or-text tests, and the package check.
-      printer-driver-escpr foomatic-db-compressed-ppds printer-driver-foo2zjs lintian)
+# Building and running the program.
+need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev)
+# What the tests add: GoogleTest, tmux, a CUPS server and its client, clang for the
+# sanitizer and fuzz builds, the manual and package checks, and real driver descriptions
+# for the raw-or-text tests.
+tests=(libgtest-dev tmux cups cups-client clang libclang-rt-14-dev
+       man-db dpkg-dev gzip
+       printer-driver-escpr foomatic-db-compressed-ppds printer-driver-foo2zjs lintian)
+[ "${QV_TESTS:-ON}" = OFF ] || need+=("${tests[@]}")
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${need[@]}"
+  exit 0
+fi
 missing=()
 for pkg in "${need[@]}"; do
   # Installed, or installed and being reconfigured by another dpkg run (a trigger).

@@ -62,6 +62,7 @@ bool search_pass(BrowserCore& p, Pass pass, const std::string& mask) {
   FindRecord rec;
   blank_name(rec);
   uint8_t attr = pass == Pass::directories ? dos_attr::directory : 0;
+  rec.only_directories = pass == Pass::directories;  // a big directory's files stay unread
   int result = p.dos().find_first(mask.c_str(), attr, rec);
   while (result == dos_error::ok) {
     if (f.entry_count >= kMaxEntries) return true;  // the table is full: the rest is not shown

@@ -46,6 +46,9 @@ struct FindRecord {
   std::string search_dir;   // host directory being searched
   std::string search_mask;  // the mask as given (name part)
   uint8_t search_attr = 0;
+  // Set by the caller before find first: only directories are wanted, so entries the
+  // directory read already shows are none are passed over without asking the host more.
+  bool only_directories = false;
   uint32_t next_index = 0;  // position in the directory listing
   // Found entry.
   uint8_t attr = 0;

@@ -140,19 +140,34 @@ int dir_stamp(const std::string& dir, DirStamp& stamp) {
   return dos_error::ok;
 }
 
-int list_names(const std::string& dir, std::vector<std::string>& names) {
-  names.clear();
+namespace {
+
+EntryKind kind_of(unsigned char d_type) {
+  if (d_type == DT_DIR) return EntryKind::directory;
+  if (d_type == DT_LNK || d_type == DT_UNKNOWN) return EntryKind::unknown;
+  return EntryKind::other;
+}
+
+template <typename Take>
+int read_directory(const std::string& dir, const Take& take) {
   DIR* d = opendir(dir.c_str());
   if (!d) return dos_error(errno, true);
   errno = 0;
   while (struct dirent* e = readdir(d)) {
     const char* n = e->d_name;
     if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
-    names.emplace_back(n);
+    take(n, kind_of(e->d_type));
   }
   int err = errno;
   closedir(d);
   return err ? dos_error(err, true) : dos_error::ok;
+}
+
+}  // namespace
+
+int list_entries(const std::string& dir, std::vector<NamedEntry>& entries) {
+  entries.clear();
+  return read_directory(dir, [&](const char* n, EntryKind k) { entries.push_back({n, k}); });
 }
 
 bool exists(const std::string& path) {

@@ -32,8 +32,15 @@ struct DirStamp {
   bool operator==(const DirStamp&) const = default;
 };
 int dir_stamp(const std::string& dir, DirStamp& stamp);
-// The entry names of a directory, without "." and "..".
-int list_names(const std::string& dir, std::vector<std::string>& names);
+// What reading a directory says an entry is, without a stat of its own; unknown for a
+// link (it may lead to a directory) and where the file system does not say.
+enum class EntryKind : uint8_t { unknown, directory, other };
+struct NamedEntry {
+  std::string name;
+  EntryKind kind = EntryKind::unknown;
+};
+// The entries of a directory, without "." and "..".
+int list_entries(const std::string& dir, std::vector<NamedEntry>& entries);
 bool exists(const std::string& path);   // lstat succeeds
 bool can_list(const std::string& dir);  // readable and searchable
 

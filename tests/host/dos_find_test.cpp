@@ -88,6 +88,30 @@ TEST_F(DosFixture, ManyEntriesScanFastAndStayStable) {
   std::printf("900 entries scanned in %.2f ms\n", ms.count());
 }
 
+// A search for directories alone passes over the files the directory read shows, and
+// still finds every directory, a link to one included, with its own fields.
+TEST_F(DosFixture, DirectoriesOnlySearchSkipsFilesAndKeepsEveryDirectory) {
+  for (int i = 0; i < 50; ++i) file("file" + std::to_string(i) + ".txt");
+  file("long name of a file.text");
+  dir("sub");
+  dir("another directory");
+  dir(".git");
+  ASSERT_EQ(symlink((root_ + "/sub").c_str(), (root_ + "/linked").c_str()), 0);
+  dos();
+  FindRecord rec;
+  rec.only_directories = true;
+  Names dirs;
+  for (int err = dos_->find_first("*.*", dos_attr::directory, rec); err == 0;
+       err = dos_->find_next(rec)) {
+    EXPECT_EQ(rec.attr, dos_attr::directory) << rec.name;
+    dirs.insert(reinterpret_cast<const char*>(rec.name));
+  }
+  EXPECT_EQ(dirs, (Names{"SUB", "ANOT2A~1", "LINKED"}));
+  Names all = listing("*.*", dos_attr::directory);
+  EXPECT_EQ(all.size(), 51u + dirs.size());
+  for (const std::string& d : dirs) EXPECT_EQ(all.count(d), 1u) << d;
+}
+
 TEST_F(DosFixture, ChangesMadeBehindTheLayerShowInTheNextSearch) {
   file("one.txt");
   dos();

@@ -68,6 +68,27 @@ TEST(DosNames, AliasesStayWhenSiblingsChange) {
   for (const std::string& name : got) EXPECT_EQ(dosname::short_form(name), name);  // 8.3
 }
 
+// Thousands of names alike in their first letters (a camera's pictures, a log's days)
+// run through the numbers whose tails cut the letters short, and still each gets a
+// name of its own.
+TEST(DosNames, ThousandsOfAlikeNamesGetAliasesOfTheirOwn) {
+  std::vector<std::string> many;
+  for (int i = 0; i < 30000; ++i) many.push_back("IMG_2024 picture " + std::to_string(i) + ".jpeg");
+  std::sort(many.begin(), many.end());
+  std::vector<std::string> got = dosname::assign_dos_names(many);
+  std::vector<std::string> unique = got;
+  std::sort(unique.begin(), unique.end());
+  EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end());
+  size_t long_numbers = 0;
+  for (const std::string& name : got) {
+    ASSERT_EQ(dosname::short_form(name), name);  // 8.3
+    EXPECT_EQ(name.substr(0, 2), "IM") << name;
+    EXPECT_EQ(name.substr(name.size() - 4), ".JPE") << name;
+    if (name.find('~') <= 4) ++long_numbers;
+  }
+  EXPECT_GT(long_numbers, 0u) << "no number long enough to cut the letters";
+}
+
 // Aliases sorted read in the order of their long names' first four letters (names that
 // share them sort by their hash).
 TEST(DosNames, AliasesSortCloseToTheirNames) {

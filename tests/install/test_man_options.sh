@@ -26,6 +26,15 @@ if ! diff -u "$T/help.opts" "$T/man.opts" > "$T/diff"; then
   grep '^[-+]-' "$T/diff"
   fail "option lists differ"
 fi
+# The File pull-down as the page describes it holds what the pull-down itself offers.
+menu="$(dirname "$page")/../src/files/file_menu.cpp"
+if [ -f "$menu" ]; then
+  grep -o '"  \[[A-Z]\][a-z]*' "$menu" | sed 's/.*\[\(.\)\]/\1/' | tr 'A-Z' 'a-z' | sort > "$T/file.items"
+  sed -n 's/.*File (\([^;)]*\).*/\1/p' "$page" | tr ',' '\n' | sed 's/^ *//; s/ *$//' | sort > "$T/man.items"
+  [ -s "$T/file.items" ] || fail "no items found in the File pull-down"
+  diff -u "$T/file.items" "$T/man.items" > "$T/diff" ||
+    { cat "$T/diff"; fail "the page's File pull-down differs from the pull-down's items"; }
+fi
 echo "ok: --help and the manual page list the same $(wc -l < "$T/help.opts") options"
 
 section ENVIRONMENT | sed 's/\\-/-/g; s/\\f[BIRP]//g; s/^\.[A-Z]* //' > "$T/env"

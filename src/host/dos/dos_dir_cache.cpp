@@ -2,6 +2,7 @@
 #include "host/dos/dos_dir_cache.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "host/dos.h"
 #include "host/dos/dos_names.h"
@@ -9,29 +10,74 @@
 namespace qv {
 namespace {
 
-std::string folded(const std::string& s) {
-  std::string r = s;
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return r;
+uint8_t fold(char c) {
+  auto u = static_cast<uint8_t>(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<uint8_t>(u - 'A' + 'a') : u;
+}
+
+// Bytewise order of the case-folded names, without making them.
+int folded_compare(const std::string& a, const std::string& b) {
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    uint8_t x = fold(a[i]), y = fold(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 // Longer than any file system's time step.
 constexpr int64_t kSettledNs = 100'000'000;
 
+std::vector<uint32_t> numbers(size_t n) {
+  std::vector<uint32_t> v(n);
+  std::iota(v.begin(), v.end(), 0u);
+  return v;
+}
+
 }  // namespace
 
+const std::vector<uint32_t>& DirListing::by_dos() const {
+  if (!by_dos_made_) {
+    by_dos_ = numbers(dos.size());
+    std::sort(by_dos_.begin(), by_dos_.end(), [this](uint32_t a, uint32_t b) {
+      return dos[a] < dos[b];
+    });
+    by_dos_made_ = true;
+  }
+  return by_dos_;
+}
+
+const std::vector<uint32_t>& DirListing::by_folded() const {
+  if (!by_folded_made_) {
+    by_folded_ = numbers(hosts.size());
+    // Stable: among names equal but for case the first in order comes first.
+    std::stable_sort(by_folded_.begin(), by_folded_.end(), [this](uint32_t a, uint32_t b) {
+      return folded_compare(hosts[a], hosts[b]) < 0;
+    });
+    by_folded_made_ = true;
+  }
+  return by_folded_;
+}
+
 int DirListing::find(const std::string& typed) const {
-  if (auto it = by_host_.find(typed); it != by_host_.end()) return it->second;
-  if (auto it = by_dos_.find(dosname::upper(typed)); it != by_dos_.end()) return it->second;
+  if (int at = find_exact(typed); at >= 0) return at;
+  const std::string key = dosname::upper(typed);
+  const std::vector<uint32_t>& d = by_dos();
+  auto it = std::lower_bound(d.begin(), d.end(), key,
+                             [this](uint32_t i, const std::string& k) { return dos[i] < k; });
+  if (it != d.end() && dos[*it] == key) return static_cast<int>(*it);
   if (!dosname::short_form(typed).empty()) return -1;
-  if (auto it = by_folded_.find(folded(typed)); it != by_folded_.end()) return it->second;
+  const std::vector<uint32_t>& f = by_folded();
+  auto at = std::lower_bound(f.begin(), f.end(), typed, [this](uint32_t i, const std::string& k) {
+    return folded_compare(hosts[i], k) < 0;
+  });
+  if (at != f.end() && folded_compare(hosts[*at], typed) == 0) return static_cast<int>(*at);
   return -1;
 }
 
 int DirListing::find_exact(const std::string& host) const {
-  auto it = by_host_.find(host);
-  return it != by_host_.end() ? it->second : -1;
+  auto it = std::lower_bound(hosts.begin(), hosts.end(), host);
+  return it != hosts.end() && *it == host ? static_cast<int>(it - hosts.begin()) : -1;
 }
 
 int DirCache::get(const std::string& dir, bool fresh, std::shared_ptr<const DirListing>& out) {
@@ -46,24 +92,27 @@ int DirCache::get(const std::string& dir, bool fresh, std::shared_ptr<const DirL
   auto listing = std::make_shared<DirListing>();
   listing->stamp = stamp;
   listing->read_ns = posix::clock_ns();
-  if (int err = posix::list_names(dir, listing->hosts)) return err;
-  std::sort(listing->hosts.begin(), listing->hosts.end());
-  std::unordered_map<std::string, std::string>& kept = names_[dir];
-  listing->dos = dosname::assign_dos_names(listing->hosts, kept);
-  kept.clear();
-  for (int i = 0; i < static_cast<int>(listing->hosts.size()); ++i) {
-    listing->by_host_.emplace(listing->hosts[i], i);
-    listing->by_dos_.emplace(listing->dos[i], i);
-    listing->by_folded_.emplace(folded(listing->hosts[i]), i);  // the first in order wins
-    kept.emplace(listing->hosts[i], listing->dos[i]);
+  std::vector<posix::NamedEntry> entries;
+  if (int err = posix::list_entries(dir, entries)) return err;
+  std::sort(entries.begin(), entries.end(),
+            [](const posix::NamedEntry& a, const posix::NamedEntry& b) { return a.name < b.name; });
+  listing->hosts.reserve(entries.size());
+  listing->kinds.reserve(entries.size());
+  for (posix::NamedEntry& e : entries) {
+    listing->hosts.push_back(std::move(e.name));
+    listing->kinds.push_back(e.kind);
   }
+  entries = {};
+  std::shared_ptr<const DirListing>& named = named_[dir];
+  listing->dos = named ? dosname::assign_dos_names(listing->hosts, named->hosts, named->dos)
+                       : dosname::assign_dos_names(listing->hosts);
+  named = listing;
   // A bound, not an LRU: rereading is cheap, and memory stays small (the program keeps
   // under 10 MB even when many big directories have been visited).
   if (map_.size() >= 16) map_.clear();
-  if (names_.size() > 16) {  // as bounded as the listings: older directories get names anew
-    std::unordered_map<std::string, std::string> mine = std::move(kept);
-    names_.clear();
-    names_[dir] = std::move(mine);
+  if (named_.size() > 16) {  // as bounded as the listings: older directories get names anew
+    named_.clear();
+    named_[dir] = listing;
   }
   map_[dir] = listing;
   out = listing;

@@ -2,6 +2,7 @@
 // by alias are cheap and aliases stay the same while the directory does not change.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -13,9 +14,10 @@ namespace qv {
 
 struct DirListing {
   posix::DirStamp stamp;
-  int64_t read_ns = 0;             // host clock when the directory was read
-  std::vector<std::string> hosts;  // host names, sorted bytewise
-  std::vector<std::string> dos;    // the DOS name of each
+  int64_t read_ns = 0;                   // host clock when the directory was read
+  std::vector<std::string> hosts;        // host names, sorted bytewise
+  std::vector<std::string> dos;          // the DOS name of each
+  std::vector<posix::EntryKind> kinds;   // what the directory read said each one is
   // The entry a typed name means: the exact host name, else the DOS name (alias or
   // short name) in any case, else the host name in any case (only for a text that
   // cannot be a short name: a short name means the entry that has it). -1 when none.
@@ -24,8 +26,12 @@ struct DirListing {
   int find_exact(const std::string& host) const;
 
  private:
-  friend class DirCache;
-  std::unordered_map<std::string, int> by_host_, by_dos_, by_folded_;
+  // Entry numbers in DOS name order and in case-folded host name order, made at the
+  // first lookup that needs them: listing a directory needs neither.
+  const std::vector<uint32_t>& by_dos() const;
+  const std::vector<uint32_t>& by_folded() const;
+  mutable std::vector<uint32_t> by_dos_, by_folded_;
+  mutable bool by_dos_made_ = false, by_folded_made_ = false;
 };
 
 class DirCache {
@@ -42,8 +48,9 @@ class DirCache {
 
  private:
   std::unordered_map<std::string, std::shared_ptr<const DirListing>> map_;
-  // The DOS names each directory's entries were last given, kept across invalidate().
-  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> names_;
+  // The listing each directory's entries last got their DOS names in, kept across
+  // invalidate(): a reading gives a name still there the DOS name it had.
+  std::unordered_map<std::string, std::shared_ptr<const DirListing>> named_;
 };
 
 }  // namespace qv

@@ -79,6 +79,9 @@ int HostDos::find_next(FindRecord& rec) {
     }
     const std::string& host = listing->hosts[i - 2];
     const std::string& dos = listing->dos[i - 2];
+    posix::EntryKind kind = listing->kinds[i - 2];
+    if (kind == posix::EntryKind::other && rec.only_directories) continue;
+    if (kind == posix::EntryKind::directory && !(rec.search_attr & dos_attr::directory)) continue;
     if (!dosname::mask_matches(rec.search_mask, dos)) continue;
     if (posix::stat_entry(dir + (dir.back() == '/' ? "" : "/") + host, info) != 0) continue;
     uint8_t attr = dos_entry_attributes(host, info);

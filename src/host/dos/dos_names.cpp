@@ -30,13 +30,14 @@ bool is_device_base(const std::string& name) {
 }
 
 std::string short_form(const std::string& host) {
+  // Checked in place: every entry of a big directory comes through here.
   size_t dot = host.find('.');
-  std::string base = host.substr(0, dot);
-  std::string ext = dot == std::string::npos ? std::string() : host.substr(dot + 1);
-  if (base.empty() || base.size() > 8 || ext.size() > 3) return {};
-  if (dot != std::string::npos && ext.empty()) return {};  // "NAME." is not a DOS name
-  for (char c : base + ext)
-    if (!is_short_char(static_cast<uint8_t>(c))) return {};
+  size_t base = dot == std::string::npos ? host.size() : dot;
+  size_t ext = dot == std::string::npos ? 0 : host.size() - dot - 1;
+  if (base == 0 || base > 8 || ext > 3) return {};
+  if (dot != std::string::npos && ext == 0) return {};  // "NAME." is not a DOS name
+  for (size_t i = 0; i < host.size(); ++i)
+    if (i != dot && !is_short_char(static_cast<uint8_t>(host[i]))) return {};
   return upper(host);
 }
 
@@ -76,8 +77,10 @@ unsigned name_hash(const std::string& host) {
 // hash, "~1" and the extension: a function of the entry's own name, so it never moves
 // when a sibling comes or goes, and a list sorted by it stays close to the names' order.
 // Only a full clash (same letters, hash and extension, or a real short name of that
-// form) takes ~2 and on, in the directory's name order. next_n remembers the number to
-// try next per clashing form.
+// form) takes ~2 and on, in the directory's name order. A longer number leaves fewer
+// letters, so stems that differ only in their last letters share the names of that
+// length: next_n remembers, per letters kept, number length and extension, the number to
+// try next, and a directory of thousands of alike names tries each name about once.
 std::string make_alias(const std::string& host, const std::unordered_set<std::string>& taken,
                        std::unordered_map<std::string, unsigned>& next_n) {
   size_t dot = host.rfind('.');
@@ -89,12 +92,16 @@ std::string make_alias(const std::string& host, const std::unordered_set<std::st
   char hex[3];
   std::snprintf(hex, sizeof hex, "%02X", name_hash(host));
   std::string stem = base.substr(0, 4) + hex;
-  unsigned& n = next_n[stem + "." + ext];
-  for (n = n ? n : 1;; ++n) {
-    std::string tail = "~" + std::to_string(n);
-    std::string name = stem.substr(0, 8 - tail.size()) + tail;
-    if (!ext.empty()) name += "." + ext;
-    if (!taken.count(name)) return name;
+  std::string dot_ext = ext.empty() ? std::string() : "." + ext;
+  unsigned first = 1;
+  for (size_t digits = 1;; ++digits, first *= 10) {
+    std::string prefix = stem.substr(0, digits < 7 ? 7 - digits : 0) + "~";
+    unsigned& n = next_n[prefix + static_cast<char>('0' + digits) + dot_ext];
+    if (n < first) n = first;
+    for (; digits >= 7 || n < first * 10; ++n) {
+      std::string name = prefix + std::to_string(n) + dot_ext;
+      if (!taken.count(name)) return name;
+    }
   }
 }
 
@@ -124,15 +131,34 @@ std::string fcb_form(const std::string& name, bool is_mask) {
 }  // namespace
 
 std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts) {
-  return assign_dos_names(sorted_hosts, {});
+  return assign_dos_names(sorted_hosts, {}, {});
 }
 
-std::vector<std::string> assign_dos_names(
-    const std::vector<std::string>& sorted_hosts,
-    const std::unordered_map<std::string, std::string>& kept) {
+namespace {
+
+// For each host name, the index of the same name among the kept ones, or -1: one walk,
+// as both lists are sorted.
+std::vector<int> kept_index(const std::vector<std::string>& sorted_hosts,
+                            const std::vector<std::string>& kept_hosts) {
+  std::vector<int> at(sorted_hosts.size(), -1);
+  size_t k = 0;
+  for (size_t i = 0; i < sorted_hosts.size() && k < kept_hosts.size(); ++i) {
+    while (k < kept_hosts.size() && kept_hosts[k] < sorted_hosts[i]) ++k;
+    if (k < kept_hosts.size() && kept_hosts[k] == sorted_hosts[i]) at[i] = static_cast<int>(k);
+  }
+  return at;
+}
+
+}  // namespace
+
+std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts,
+                                          const std::vector<std::string>& kept_hosts,
+                                          const std::vector<std::string>& kept_dos) {
   std::vector<std::string> names(sorted_hosts.size());
   std::unordered_set<std::string> taken;
+  taken.reserve(sorted_hosts.size());
   std::unordered_map<std::string, unsigned> next_n;
+  std::vector<int> kept = kept_index(sorted_hosts, kept_hosts);
   // A host name that is its own short name always has it, so a lookup by the exact host
   // name and one by the DOS name never mean two files.
   for (size_t i = 0; i < sorted_hosts.size(); ++i) {
@@ -142,10 +168,11 @@ std::vector<std::string> assign_dos_names(
     taken.insert(h);
   }
   for (size_t i = 0; i < sorted_hosts.size(); ++i) {
-    auto it = kept.find(sorted_hosts[i]);
-    if (!names[i].empty() || it == kept.end() || taken.count(it->second)) continue;
-    names[i] = it->second;
-    taken.insert(it->second);
+    if (!names[i].empty() || kept[i] < 0) continue;
+    const std::string& was = kept_dos[static_cast<size_t>(kept[i])];
+    if (taken.count(was)) continue;
+    names[i] = was;
+    taken.insert(was);
   }
   // Real short names first, so an alias never takes a name a file really has.
   for (size_t i = 0; i < sorted_hosts.size(); ++i) {

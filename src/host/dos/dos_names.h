@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace qv::dosname {
@@ -22,10 +21,12 @@ std::string short_form(const std::string& host);
 // name only, so it stays while the entry exists; only a full clash counts on to ~2.
 std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts);
 // The same for a directory read again: a host name still there keeps the DOS name it had
-// (kept: host name to DOS name), so that the names a list shows stay right while their
-// entries exist, and a name that went never passes to a sibling that differs only in case.
+// (kept_hosts, sorted, with the kept_dos names they were given), so that the names a list
+// shows stay right while their entries exist, and a name that went never passes to a
+// sibling that differs only in case.
 std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts,
-                                          const std::unordered_map<std::string, std::string>& kept);
+                                          const std::vector<std::string>& kept_hosts,
+                                          const std::vector<std::string>& kept_dos);
 // DOS wildcard matching the way find first does it: both are split into an 8-byte name
 // and a 3-byte extension; "*" fills the rest of its part with "?"; "?" matches any byte,
 // a blank included. A mask without a dot matches only names without an extension.
