@@ -4,7 +4,7 @@
 # the packages it would look for and installs nothing.
 set -euo pipefail
 # Building and running the program.
-need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev)
+need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev libutf8proc-dev)
 # What the tests add: GoogleTest, tmux, a CUPS server and its client, clang for the
 # sanitizer and fuzz builds, the manual and package checks, and real driver descriptions
 # for the raw-or-text tests.

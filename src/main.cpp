@@ -9,9 +9,11 @@
 #include "cli/print_cli.h"
 #include "frame/program.h"
 #include "frame/program_run.h"
+#include "host/code_page.h"
 #include "host/dos/host_dos.h"
 #include "host/source_date.h"
 #include "host/terminal/terminal_machine.h"
+#include "host/utf8_text.h"
 
 namespace {
 
@@ -19,12 +21,13 @@ const char* kUsage =
     "Usage: quorvanix                 start the full-screen program in the current directory\n"
     "       quorvanix print [OPTIONS] FILE...   format and print files as one job\n"
     "       quorvanix pages [OPTIONS] FILE      page counts for the four print modes\n"
-    "       quorvanix inspect FILE              the inspection report of a text file\n"
+    "       quorvanix inspect [--encoding E] FILE   the inspection report of a text file\n"
     "       quorvanix --help | --version\n"
     "\n"
     "Print options: --to DEST, --redirect, --settings FILE, --mode N, --header, --no-header,\n"
     "  --line-numbers, --margins L,R, --page-length N, --skip N, --pages A-B, --copies N,\n"
-    "  --box, --filter, --verbose\n";
+    "  --box, --filter, --verbose, --encoding auto|cp437|utf-8, --codepage NAME\n"
+    "Inspect options: --encoding auto|cp437|utf-8\n";
 
 }  // namespace
 
@@ -54,6 +57,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (batch) return qv::print_cli_main(args);
+  qv::TextEncoding encoding = qv::TextEncoding::automatic;
+  if (!qv::text_encoding_from_environment(encoding, why)) {
+    std::fprintf(stderr, "quorvanix: %s\n", why.c_str());
+    return 2;
+  }
   // The terminal's character set decides how glyphs are written; number formats stay C.
   std::setlocale(LC_CTYPE, "");
   std::string error;
@@ -63,6 +71,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto program = std::make_unique<qv::Program>(*machine);
+  program->job.encoding = encoding;
+  if (const char* cp = qv::code_page_from_environment(); cp && !program->code_page.select(cp, why))
+    program->code_page_error = "QUORVANIX_CODEPAGE: " + why;
   qv::run_program(*program);
   return 0;
 }

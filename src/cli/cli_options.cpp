@@ -102,6 +102,20 @@ struct Parser {
       o.to = v;
       return true;
     }
+    if (opt == "--encoding") {
+      if (!value(opt, inl, has_inline, v)) return false;
+      TextEncoding e{};
+      if (!parse_text_encoding(v, e))
+        return fail("option --encoding: '" + v + "' is not " + kTextEncodingNames);
+      o.encoding = e;
+      return true;
+    }
+    if (opt == "--codepage") {
+      if (!value(opt, inl, has_inline, v)) return false;
+      if (v.empty()) return fail("option --codepage needs a code page");
+      o.codepage = v;
+      return true;
+    }
     if (opt == "--settings") {
       if (!value(opt, inl, has_inline, v)) return false;
       if (v.empty()) return fail("option --settings needs a file");
@@ -172,8 +186,9 @@ struct Parser {
   bool check() {
     if (o.command == "inspect") {
       bool any = o.to || o.redirect || o.settings_file || o.mode || o.header || o.line_numbers ||
-                 o.margins || o.page_length || o.skip || o.pages || o.copies || o.box || o.filter;
-      if (any) return fail("inspect takes no options");
+                 o.margins || o.page_length || o.skip || o.pages || o.copies || o.box || o.filter ||
+                 o.codepage;
+      if (any) return fail("inspect takes no options but --encoding");
     }
     if (o.command == "pages" && (o.to || o.redirect || o.pages || o.copies))
       return fail("pages takes no --to, --redirect, --pages or --copies");

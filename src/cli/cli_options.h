@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/utf8_text.h"
 #include "print/print_job.h"
 
 namespace qv {
@@ -27,6 +28,8 @@ struct CliOptions {
   std::optional<uint8_t> copies;
   bool box = false, filter = false;
   bool verbose = false;  // say where the job goes, on standard error
+  std::optional<TextEncoding> encoding;  // how the files are read (else QUORVANIX_ENCODING)
+  std::optional<std::string> codepage;   // the printer's code page (else QUORVANIX_CODEPAGE)
 };
 
 // args[0] is the command. false with a one-line message in error on a bad option.

@@ -16,9 +16,10 @@ namespace qv {
 namespace {
 
 std::unique_ptr<BatchProgram> make_counter(const SettingsRecord& settings,
-                                           const std::string& file) {
+                                           const std::string& file, TextEncoding encoding) {
   auto c = std::make_unique<BatchProgram>();
   c->program.settings = settings;
+  c->program.job.encoding = encoding;
   c->name_job_file(file);
   c->program.job.count_only = true;
   return c;
@@ -27,13 +28,13 @@ std::unique_ptr<BatchProgram> make_counter(const SettingsRecord& settings,
 }  // namespace
 
 bool count_modes_side_by_side(const SettingsRecord& settings, const std::string& file,
-                              uint32_t counts[4]) {
+                              TextEncoding encoding, uint32_t counts[4]) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec) || std::thread::hardware_concurrency() < 2)
     return false;
   // Every machine is made here, before any thread starts.
   std::vector<std::unique_ptr<BatchProgram>> counters;
-  for (int m = 0; m < 4; ++m) counters.push_back(make_counter(settings, file));
+  for (int m = 0; m < 4; ++m) counters.push_back(make_counter(settings, file, encoding));
   std::vector<std::thread> threads;
   for (uint8_t m = 1; m < 4; ++m)
     threads.emplace_back(

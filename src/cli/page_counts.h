@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/settings_record.h"
+#include "host/utf8_text.h"
 
 namespace qv {
 
@@ -13,6 +14,6 @@ namespace qv {
 // False, with nothing counted, where they cannot run side by side: a file that is not a
 // plain file can be read only once, and one processor gains nothing.
 bool count_modes_side_by_side(const SettingsRecord& settings, const std::string& file,
-                              uint32_t counts[4]);
+                              TextEncoding encoding, uint32_t counts[4]);
 
 }  // namespace qv

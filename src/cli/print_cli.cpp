@@ -188,7 +188,7 @@ int run_pages(BatchProgram& r, const CliOptions& o) {
   std::string why;
   if (!file_readable(r, o, o.files[0], why)) return failure("cannot read " + why);
   uint32_t counts[4];
-  if (!count_modes_side_by_side(p.settings, o.files[0], counts)) {
+  if (!count_modes_side_by_side(p.settings, o.files[0], p.job.encoding, counts)) {
     p.job.count_only = true;
     for (uint8_t m = 0; m < 4; ++m) {
       name_file(r, o, o.files[0]);
@@ -219,6 +219,22 @@ int run_inspect(BatchProgram& r, const CliOptions& o) {
   return 0;
 }
 
+// How the files are read and what code page the printer gets: the options, else the
+// environment, else each file's own encoding and code page 437.
+bool choose_text_codes(BatchProgram& r, const CliOptions& o, std::string& error) {
+  Program& p = r.program;
+  if (o.encoding)
+    p.job.encoding = *o.encoding;
+  else if (!text_encoding_from_environment(p.job.encoding, error))
+    return false;
+  const char* cp = o.codepage ? o.codepage->c_str() : code_page_from_environment();
+  if (cp && !p.code_page.select(cp, error)) {
+    if (!o.codepage) error = "QUORVANIX_CODEPAGE: " + error;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int print_cli_main(const std::vector<std::string>& args) {
@@ -228,6 +244,7 @@ int print_cli_main(const std::vector<std::string>& args) {
   auto run = std::make_unique<BatchProgram>();
   if (o.command != "inspect" && !load_run_settings(*run, o, error))
     return failure(error, kExitUsage);
+  if (!choose_text_codes(*run, o, error)) return failure(error, kExitUsage);
   int rc = 0;
   if (o.command == "print")
     rc = run_print(*run, o);

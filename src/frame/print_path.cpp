@@ -38,6 +38,10 @@ void close_job_handles(Program& p) {
 }
 
 void run_job(Program& p) {
+  if (!p.code_page_error.empty()) {
+    p.job.print_status = print_status::device_failed;
+    return;
+  }
   if (!open_output_device(p)) p.job.print_status = print_status::device_failed;
   if (p.job.print_status == print_status::ready) print_job(p);
   // Both page counters: a range asked for with Ctrl-P ends with its job, or the next
@@ -64,7 +68,8 @@ void print_path(Program& p, bool from_print_now) {
   kept.restore();
   p.con.cur_attr = p.settings.highlite_attr;
   redraw_browser_frame(p);
-  if (p.job.print_status == print_status::device_failed) printer_not_ready_notice(p);
+  if (p.job.print_status == print_status::device_failed)
+    printer_not_ready_notice(p, p.code_page_error.c_str());
   p.job.print_status = print_status::ready;
   p.job.write_failed = 0;
   redraw_browser_frame(p);

@@ -3,6 +3,8 @@
 // HeadlessMachine.
 #pragma once
 
+#include <string>
+
 #include "host/machine.h"
 #include "print/print_core.h"
 #include "viewer/viewer_state.h"
@@ -14,6 +16,9 @@ struct Program : PrintCore {
   explicit Program(Machine& m);
 
   ViewerState viewer;
+  // Why the printer's code page named in the environment cannot be used; every print
+  // then ends on the printer-not-ready notice with this line.
+  std::string code_page_error;
 };
 
 }  // namespace qv

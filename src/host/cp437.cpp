@@ -101,4 +101,26 @@ int unicode_to_cp437(char32_t u) {
   return -1;
 }
 
+namespace {
+
+// Every character of bytes 80h-FFh lies below U+2600.
+constexpr char32_t kHighLimit = 0x2600;
+
+struct HighTable {
+  uint8_t byte[kHighLimit] = {};  // 0: none
+  HighTable() {
+    for (int c = 0xFF; c >= 0x80; --c)
+      if (kUnicode[c] < kHighLimit) byte[kUnicode[c]] = static_cast<uint8_t>(c);
+  }
+};
+
+}  // namespace
+
+int unicode_to_cp437_high(char32_t u) {
+  static const HighTable table;
+  if (u >= kHighLimit) return -1;
+  uint8_t b = table.byte[u];
+  return b ? b : -1;
+}
+
 }  // namespace qv

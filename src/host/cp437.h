@@ -15,5 +15,7 @@ char cp437_to_ascii(uint8_t c);
 char cp437_line_letter(uint8_t c);
 // The byte whose glyph is the character, or -1; used to take typed non-ASCII text.
 int unicode_to_cp437(char32_t u);
+// The byte from 80h up whose glyph is the character, or -1; a table look-up.
+int unicode_to_cp437_high(char32_t u);
 
 }  // namespace qv

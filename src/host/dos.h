@@ -75,6 +75,9 @@ class Device {
   virtual int close() = 0;  // finishes the job; an error when the job was refused
   // The name a printer job shows in the queue; printers take it before the first write.
   virtual void set_title(const std::string& title) { (void)title; }
+  // A device that renders text itself (a CUPS queue that takes text) is asked to take
+  // the text as UTF-8 from now on rather than as code page 437: true when it does.
+  virtual bool take_utf8() { return false; }
 };
 
 class Dos {
@@ -112,6 +115,17 @@ class Dos {
   virtual int set_file_time(uint16_t handle, uint16_t time, uint16_t date) = 0;
   // True when the handle is a character device rather than a disk file.
   virtual bool is_device(uint16_t handle) = 0;
+  // True for a file that can be read only once (a pipe streamed as it comes): what
+  // reads its start to decide something must decide on the job's own first read.
+  virtual bool reads_once(const char* name) {
+    (void)name;
+    return false;
+  }
+  // Device::take_utf8 for a device handle; false for every other handle.
+  virtual bool take_utf8(uint16_t handle) {
+    (void)handle;
+    return false;
+  }
   // Names the job a printer device's next write starts; nothing for other handles.
   virtual void set_job_title(uint16_t handle, const std::string& title) {
     (void)handle;

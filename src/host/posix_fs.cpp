@@ -165,9 +165,14 @@ int read_directory(const std::string& dir, const Take& take) {
 
 }  // namespace
 
-int list_entries(const std::string& dir, std::vector<NamedEntry>& entries) {
-  entries.clear();
-  return read_directory(dir, [&](const char* n, EntryKind k) { entries.push_back({n, k}); });
+int list_entries(const std::string& dir, std::vector<std::string>& names,
+                 std::vector<EntryKind>& kinds) {
+  names.clear();
+  kinds.clear();
+  return read_directory(dir, [&](const char* n, EntryKind k) {
+    names.emplace_back(n);
+    kinds.push_back(k);
+  });
 }
 
 bool exists(const std::string& path) {

@@ -35,12 +35,9 @@ int dir_stamp(const std::string& dir, DirStamp& stamp);
 // What reading a directory says an entry is, without a stat of its own; unknown for a
 // link (it may lead to a directory) and where the file system does not say.
 enum class EntryKind : uint8_t { unknown, directory, other };
-struct NamedEntry {
-  std::string name;
-  EntryKind kind = EntryKind::unknown;
-};
-// The entries of a directory, without "." and "..".
-int list_entries(const std::string& dir, std::vector<NamedEntry>& entries);
+// The entries of a directory, without "." and "..": names and kinds side by side.
+int list_entries(const std::string& dir, std::vector<std::string>& names,
+                 std::vector<EntryKind>& kinds);
 bool exists(const std::string& path);   // lstat succeeds
 bool can_list(const std::string& dir);  // readable and searchable
 

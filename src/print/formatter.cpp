@@ -10,11 +10,13 @@
 #include <cstring>
 
 #include "print/abort_check.h"
+#include "host/cp437.h"
 #include "print/box_table.h"
 #include "print/output.h"
 #include "print/page_layout.h"
 #include "print/print_core.h"
 #include "print/text_run.h"
+#include "print/utf8_cells.h"
 
 namespace qv {
 
@@ -103,13 +105,20 @@ void emit_line(PrintCore& p) {
   PrintJob& j = p.job;
   emit_line_head(p);
   static_assert(sizeof j.line_text >= 64, "short lines go as fixed copies");
-  if (j.line_len && !muted(j)) out_bytes_from_64(p, j.line_text, j.line_len);
+  if (j.line_len && !muted(j)) {
+    if (j.cells_mapped)
+      emit_cells(p, 0, j.line_len);
+    else
+      out_bytes_from_64(p, j.line_text, j.line_len);
+  }
   j.line_len = 0;
   j.line_spilled = false;
+  j.cluster_count = 0;
 }
 
 void discard_line(PrintJob& j) {
   j.line_len = 0;
+  j.cluster_count = 0;
   j.held_blanks = 0;
   j.number_space = false;
   j.line_spilled = false;
@@ -131,10 +140,16 @@ void spill(PrintCore& p) {
   // Keep half for the word wrap's look-back.
   if (j.eff_right != 0 && cut > kLineKeep / 2) cut = kLineKeep / 2;
   emit_line_head(p);
-  if (!muted(j)) out_bytes(p, j.line_text, static_cast<uint32_t>(cut));
+  if (!muted(j)) {
+    if (j.cells_mapped)
+      emit_cells(p, 0, static_cast<uint32_t>(cut));
+    else
+      out_bytes(p, j.line_text, static_cast<uint32_t>(cut));
+  }
   j.line_len = static_cast<uint16_t>(j.line_len - cut);
   std::memmove(j.line_text, j.line_text + cut, j.line_len);
   std::memmove(j.line_brk, j.line_brk + cut, j.line_len);
+  if (j.utf8) std::memmove(j.line_cp, j.line_cp + cut, j.line_len * sizeof j.line_cp[0]);
   j.line_spilled = true;
 }
 
@@ -143,6 +158,7 @@ inline void place(PrintCore& p, uint8_t b, uint8_t cls) {
   if (j.line_len == kLineKeep) spill(p);
   j.line_text[j.line_len] = b;
   j.line_brk[j.line_len] = cls;
+  if (j.utf8) j.line_cp[j.line_len] = 0;
   ++j.line_len;
   ++j.column;
 }
@@ -315,13 +331,14 @@ bool all_plain(const uint8_t* brks, int len, int reach) {
 }
 
 // A character does not fit: break the line at the last blank or after the last break
-// character within reach, or at the margin when there is none.
-void wrap_line(PrintCore& p, uint8_t out, uint8_t cls) {
+// character within reach, or at the margin when there is none. False when the
+// character is a blank, which ends the line and is dropped.
+bool wrap_before(PrintCore& p, uint8_t cls) {
   PrintJob& j = p.job;
-  if (cls == brk::blank || cls == brk::tab) {  // the blank ends the line and is dropped
+  if (cls == brk::blank || cls == brk::tab) {
     new_output_line(p, false);
     j.wrapped = true;
-    return;
+    return false;
   }
   int keep = j.line_len, move_from = j.line_len;
   int reach = static_cast<int>(j.eff_right) - static_cast<int>(j.eff_left) - 1;
@@ -354,11 +371,17 @@ void wrap_line(PrintCore& p, uint8_t out, uint8_t cls) {
   if (moved > 0) {
     std::memmove(j.line_text, j.line_text + move_from, static_cast<size_t>(moved));
     std::memmove(j.line_brk, j.line_brk + move_from, static_cast<size_t>(moved));
+    if (j.utf8)
+      std::memmove(j.line_cp, j.line_cp + move_from, static_cast<size_t>(moved) * sizeof j.line_cp[0]);
     j.line_len = static_cast<uint16_t>(moved);
     j.column = static_cast<uint16_t>(j.column + moved);
   }
   j.wrapped = true;
-  place(p, out, cls);
+  return true;
+}
+
+void wrap_line(PrintCore& p, uint8_t out, uint8_t cls) {
+  if (wrap_before(p, cls)) place(p, out, cls);
 }
 
 void output_char(PrintCore& p, uint8_t c, uint8_t cls) {
@@ -473,13 +496,13 @@ inline bool next_byte(PrintCore& p) {
   return j.abort_code == abort_code::go_on && !j.range_done;
 }
 
-// One byte of the file; false when the chunk ends here.
-inline bool take_byte(PrintCore& p, uint8_t c) {
+// One byte of the file, or a character of a UTF-8 file that code page 437 has.
+inline void take_byte_only(PrintCore& p, uint8_t c) {
   PrintJob& j = p.job;
   if (j.skip_left) {
     if (c == kSpace || c == kTab) {
       --j.skip_left;
-      return next_byte(p);
+      return;
     }
     j.skip_left = 0;
   }
@@ -520,7 +543,115 @@ inline bool take_byte(PrintCore& p, uint8_t c) {
       output_char(p, c, brk::none);
       break;
   }
+}
+
+// One byte of the file; false when the chunk ends here.
+inline bool take_byte(PrintCore& p, uint8_t c) {
+  take_byte_only(p, c);
   return next_byte(p);
+}
+
+// --- a file read as UTF-8 ----------------------------------------------------------
+
+// A character code page 437 lacks takes its columns in the kept line; the first holds
+// the character, a wide one's second is its tail. A line may break after the tail,
+// never between the two.
+void place_char(PrintCore& p, char32_t c, int w, uint8_t cls) {
+  PrintJob& j = p.job;
+  place(p, '?', w == 2 ? brk::none : cls);
+  j.line_cp[j.line_len - 1] = c;
+  if (w == 2) {
+    place(p, '?', cls);
+    j.line_cp[j.line_len - 1] = cell::wide_tail;
+  }
+}
+
+// A wide character that would cross the right margin starts the next line.
+void output_wide(PrintCore& p, char32_t c, int w, uint8_t cls) {
+  PrintJob& j = p.job;
+  if (j.eff_right != 0 && j.column + w - 1u > j.eff_right) {
+    wrap_before(p, cls);
+    if (j.column + w - 1u > j.eff_right && j.line_len > 0) new_output_line(p, false);
+  }
+  place_char(p, c, w, cls);
+}
+
+// A combining mark joins the character before it: composed with it where Unicode has
+// the one character, else kept beside it. With nothing before it, it takes a column.
+void attach_mark(PrintCore& p, char32_t m) {
+  PrintJob& j = p.job;
+  if (j.line_len == 0) return output_wide(p, m, 1, brk::none);
+  int i = j.line_len - 1;
+  if (j.line_cp[i] == cell::wide_tail && i > 0) --i;
+  char32_t v = j.line_cp[i];
+  if (v & cell::cluster) {
+    MarkCluster& mc = j.clusters[v & 0xFF];
+    if (mc.count < 3) mc.marks[mc.count++] = m;
+    return;
+  }
+  uint8_t byte = j.line_text[i];
+  char32_t base = v ? v : byte < 0x80 ? byte : cp437_to_unicode(byte);
+  char32_t u = compose_pair(base, m);
+  if (u && char_columns(u) == char_columns(base)) {
+    int b = unicode_to_cp437_high(u);
+    if (v == 0 && b >= 0 && b < 0xFF) {
+      j.line_text[i] = p.settings.box_mode ? box_translate(p, static_cast<uint8_t>(b)) : static_cast<uint8_t>(b);
+    } else {
+      j.line_cp[i] = u;
+      j.line_text[i] = '?';
+    }
+    return;
+  }
+  if (j.cluster_count == kMarkClusters) return;  // too many on one line: the mark is left out
+  MarkCluster& mc = j.clusters[j.cluster_count];
+  mc.base = v;
+  mc.marks[0] = m;
+  mc.count = 1;
+  j.line_cp[i] = cell::cluster | j.cluster_count++;
+}
+
+// A decoded character. What code page 437 has takes the byte path, so such a file
+// prints as its code page 437 transcoding does.
+void take_char(PrintCore& p, char32_t c) {
+  PrintJob& j = p.job;
+  if (j.bom_check) {
+    j.bom_check = false;
+    if (c == kBomChar) return;
+  }
+  if (c < 0x80) return take_byte_only(p, static_cast<uint8_t>(c));
+  int b = unicode_to_cp437_high(c);
+  if (b >= 0 && b < 0xFF) return take_byte_only(p, static_cast<uint8_t>(b));
+  if (c == kBomChar) c = kReplacement;  // a byte-order mark in the middle
+  j.skip_left = 0;
+  int w = char_columns(c);
+  if (w == 0) return attach_mark(p, c);
+  j.last_char = '?';
+  j.page_empty = false;
+  j.blank_run = 0;
+  j.after_break = false;
+  if (b == 0xFF)  // the no-break space: a blank that is no break point
+    return output_char(p, 0xFF, brk::none);
+  output_wide(p, c, w, char_breaks_after(c) ? brk::after : brk::none);
+}
+
+// A byte of a UTF-8 file beyond ASCII, or any while a sequence is open.
+bool take_utf8_byte(PrintCore& p, uint8_t b) {
+  char32_t out[4];
+  int n = p.job.utf8_decoder.feed(b, out);
+  for (int k = 0; k < n; ++k) take_char(p, out[k]);
+  return next_byte(p);
+}
+
+// Where the next byte from 80h up lies, from i on (count when none).
+uint32_t next_high_byte(const uint8_t* data, uint32_t i, uint32_t count) {
+  while (i + 8 <= count) {
+    uint64_t w;
+    std::memcpy(&w, data + i, sizeof w);
+    if (w & 0x8080808080808080ull) break;
+    i += 8;
+  }
+  while (i < count && data[i] < 0x80) ++i;
+  return i;
 }
 
 }  // namespace
@@ -587,6 +718,31 @@ uint32_t take_text_run(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t c
   return i + k;
 }
 
+// The loop of format_chunk for a file read as UTF-8: runs of ASCII take the same fast
+// step, everything from 80h up goes through the decoder.
+void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_t* out_of) {
+  PrintJob& j = p.job;
+  bool controls_join = p.settings.filter_on == 0;
+  uint32_t i = 0, high = 0;
+  while (i < count && !j.range_done) {
+    uint8_t b = data[i];
+    if (b >= 0x80 || j.utf8_decoder.pending() || j.bom_check) {
+      if (!take_utf8_byte(p, b)) break;
+      ++i;
+      continue;
+    }
+    if (high <= i) high = next_high_byte(data, i, count);
+    ByteKind k = kKinds.k[b];
+    if (j.skip_left == 0 && (k <= k_space || (k == k_control && controls_join))) {
+      uint16_t before = j.line_len;
+      i = take_text_run(p, data, i, high, out_of);
+      std::memset(j.line_cp + before, 0, (j.line_len - before) * sizeof j.line_cp[0]);
+      if (i >= high) continue;
+    }
+    if (!take_byte(p, data[i++])) break;
+  }
+}
+
 }  // namespace
 
 void format_chunk(PrintCore& p, const uint8_t* data, uint32_t count) {
@@ -594,7 +750,11 @@ void format_chunk(PrintCore& p, const uint8_t* data, uint32_t count) {
   set_effective_margins(p);
   const uint8_t* out_of = p.settings.box_mode ? box_translation(p) : nullptr;
   j.out_formatting = true;
-  if (!j.range_done) {
+  j.cells_mapped = cells_need_mapping(p);
+  if (!j.range_done && j.utf8) {
+    if (j.file_start) start_file(p);
+    format_utf8(p, data, count, out_of);
+  } else if (!j.range_done) {
     if (j.file_start) start_file(p);
     uint32_t i = 0;
     bool controls_join = p.settings.filter_on == 0;
@@ -620,6 +780,14 @@ void format_chunk(PrintCore& p, const uint8_t* data, uint32_t count) {
 void format_file_end(PrintCore& p) {
   PrintJob& j = p.job;
   j.out_formatting = true;
+  j.cells_mapped = cells_need_mapping(p);
+  // A sequence cut by the end of the file: each of its bytes is a replacement.
+  if (j.utf8 && j.utf8_decoder.pending() && !j.range_done && j.abort_code == abort_code::go_on) {
+    char32_t out[4];
+    int n = j.utf8_decoder.finish(out);
+    for (int k = 0; k < n; ++k) take_char(p, out[k]);
+  }
+  j.utf8_decoder = Utf8Decoder{};
   if (j.range_done)
     discard_line(j);
   else

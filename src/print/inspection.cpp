@@ -10,6 +10,7 @@
 #include "print/page_layout.h"
 #include "print/print_core.h"
 #include "print/print_engine.h"
+#include "print/text_encoding.h"
 
 namespace qv {
 
@@ -36,6 +37,15 @@ uint16_t line_length_before(const uint8_t* data, uint32_t lf) {
     ++n;
   }
   return n;
+}
+
+// The same in columns for a UTF-8 file: a character takes its display width.
+uint16_t line_columns_before(const uint8_t* data, uint32_t lf) {
+  uint32_t from = lf;
+  while (from > 0 && lf - from < 4u * kMaxLength && (data[from - 1] >= 0x20 || data[from - 1] == 0x0D))
+    --from;
+  uint32_t n = text_columns(data + from, lf - from);
+  return static_cast<uint16_t>(n < kMaxLength ? n : kMaxLength);
 }
 
 // The leading blanks of the line starting at start, as a margin candidate; 0 for a
@@ -65,7 +75,7 @@ void show_count(PrintCore& p, int row, uint16_t value) {
 
 }  // namespace
 
-void inspect_data(PrintCore& p, const uint8_t* data, uint32_t count) {
+void inspect_data(PrintCore& p, const uint8_t* data, uint32_t count, bool utf8) {
   PrintJob& j = p.job;
   reset_results(j);
   uint32_t line_feeds = 0;
@@ -76,7 +86,7 @@ void inspect_data(PrintCore& p, const uint8_t* data, uint32_t count) {
     if (b == 0x09) j.has_tab = true;
     if (b != 0x0A) continue;
     if (++line_feeds < 2) continue;
-    uint16_t len = line_length_before(data, i);
+    uint16_t len = utf8 ? line_columns_before(data, i) : line_length_before(data, i);
     if (len > j.longest_line) j.longest_line = len;
     uint8_t first = data[i + 1];
     if (first > 0x20) {
@@ -92,12 +102,20 @@ bool inspect_job_file(PrintCore& p) {
   reset_results(p.job);
   uint16_t handle = 0;
   const char* name = reinterpret_cast<const char*>(p.job.job_file_name);
+  // A stream read only once is judged on what the inspection reads of it.
+  bool once = p.job.encoding == TextEncoding::automatic && p.dos().reads_once(name);
+  bool utf8 = !once && file_reads_as_utf8(p, name, p.job.encoding);
   if (p.dos().open(name, 0, handle) != dos_error::ok) return false;
   uint32_t got = 0;
   int rc = p.dos().read(handle, p.work_buffer, kInspectSize, got);
   p.dos().close(handle);
   if (rc != dos_error::ok) return false;
-  inspect_data(p, p.work_buffer, got);
+  if (once) {
+    EncodingSniffer sniff;
+    sniff.feed(p.work_buffer, got);
+    utf8 = sniff.utf8();
+  }
+  inspect_data(p, p.work_buffer, got, utf8);
   return true;
 }
 

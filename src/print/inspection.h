@@ -12,7 +12,8 @@ struct PrintJob;
 constexpr int kInspectSize = 10240;
 
 // Sets has_form_feed, has_tab, common_margin, margin_known, longest_line from data.
-void inspect_data(PrintCore& p, const uint8_t* data, uint32_t count);
+// With utf8 the longest line counts columns, as a UTF-8 file prints.
+void inspect_data(PrintCore& p, const uint8_t* data, uint32_t count, bool utf8 = false);
 // Opens job_file_name, reads its first 10240 bytes into the work buffer and inspects
 // them; false when the file cannot be opened or read (results as reset).
 bool inspect_job_file(PrintCore& p);

@@ -36,7 +36,7 @@ void redraw_browser_frame(PrintCore& p) {
   draw_title_line(p);
 }
 
-void printer_not_ready_notice(PrintCore& p) {
+void printer_not_ready_notice(PrintCore& p, const char* why) {
   Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   // The screen under the notice is not saved: the redraw below covers most of it.
   set_window(p, 1, 1, 3, 78);
@@ -44,6 +44,11 @@ void printer_not_ready_notice(PrintCore& p) {
   clear_window(p);
   p.con.win_left = 2;
   put_string_at(p, 2, 2, " Printer not ready. Press a key");
+  if (why && *why) {
+    char line[77] = {};
+    for (int i = 0; i < 75 && why[i]; ++i) line[i] = why[i];
+    put_string_at(p, 3, 3, line);
+  }
   beep(p, 2);
   get_key(p);
   set_window(p, 0, 0, 24, 79);

@@ -8,7 +8,8 @@ struct PrintCore;
 // "Not a Valid Text File!" for 90 hundredths with the low chime; the screen is restored.
 void not_a_text_file_message(PrintCore& p);
 // The red notice over rows 1 to 3 after the output device failed; waits for a key.
-void printer_not_ready_notice(PrintCore& p);
+// WHY, when not empty, shows on the line below.
+void printer_not_ready_notice(PrintCore& p, const char* why = "");
 // Menu bar, status line and title line drawn again over the list.
 void redraw_browser_frame(PrintCore& p);
 

@@ -9,6 +9,7 @@
 #include "print/box_table.h"
 #include "print/output.h"
 #include "print/print_core.h"
+#include "print/utf8_cells.h"
 
 namespace qv {
 
@@ -41,7 +42,7 @@ void show_page_number(PrintCore& p) {
 
 // Frame and fixed texts of the header go through the box table when box mode is on.
 void header_byte(PrintCore& p, uint8_t b) {
-  out_byte(p, p.settings.box_mode ? box_translate(p, b) : b);
+  out_text_byte(p, p.settings.box_mode ? box_translate(p, b) : b);
 }
 
 void header_text(PrintCore& p, const char* text) {
@@ -72,7 +73,7 @@ void header_file_name(PrintCore& p) {
     uint8_t c = name[i];
     if (c < 0x20) continue;
     if (c >= 'a' && c <= 'z') c = static_cast<uint8_t>(c - 32);
-    out_byte(p, c);
+    out_text_byte(p, c);
     ++shown;
   }
   for (; shown < 59; ++shown) out_byte(p, ' ');

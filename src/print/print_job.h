@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "host/utf8_text.h"
+
 namespace qv {
 
 // What stops the formatting of a job (PrintJob::abort_code).
@@ -29,6 +31,22 @@ constexpr uint8_t blank = 2;     // a space (or a joined line feed): a line may 
 constexpr uint8_t tab = 3;       // first space of an expanded tab
 constexpr uint8_t tab_more = 4;  // further spaces of that tab
 }  // namespace brk
+
+// What a character of the kept line is beyond its byte (PrintJob::line_cp), for a file
+// read as UTF-8: 0 when the byte is code page 437 text; otherwise the character, the
+// second column of a wide one, or a character with combining marks kept beside it.
+namespace cell {
+constexpr char32_t wide_tail = 0x80000000u;
+constexpr char32_t cluster = 0x40000000u;  // | index into PrintJob::clusters
+}  // namespace cell
+
+// A character with combining marks that compose to no single character.
+struct MarkCluster {
+  char32_t base = 0;  // 0: the cell's byte, code page 437 text
+  char32_t marks[3] = {};
+  uint8_t count = 0;
+};
+constexpr int kMarkClusters = 64;
 
 // The last page of a range that runs to the end of the file.
 constexpr uint32_t kToTheEnd = 0xFFFFFFFFu;
@@ -84,6 +102,18 @@ struct PrintJob {
   bool skip_used = false;     // this input line has had its leading-blank skip
   uint8_t line_text[kLineKeep + kLineSlack] = {};
   uint8_t line_brk[kLineKeep + kLineSlack] = {};
+  // --- text encoding -------------------------------------------------------------
+  TextEncoding encoding = TextEncoding::automatic;  // asked for: per file, or forced
+  bool utf8 = false;          // the file being formatted is read as UTF-8
+  bool bom_check = false;     // at its start: a byte-order mark is skipped
+  bool encoding_pending = false;  // a stream: decided on the first chunk read
+  bool cells_mapped = false;  // the kept line goes out through the printer's code page
+  bool text_takes_utf8 = false;  // the destination renders text: it gets UTF-8
+  Utf8Decoder utf8_decoder;
+  // With utf8, what each character of the kept line is beyond its byte (see cell).
+  char32_t line_cp[kLineKeep + kLineSlack] = {};
+  MarkCluster clusters[kMarkClusters] = {};
+  uint8_t cluster_count = 0;
   // The box table as a byte-for-byte translation, built when the table changes.
   uint8_t box_out[256] = {};
   uint8_t box_out_for[12] = {};

@@ -15,6 +15,7 @@
 #include "print/page_layout.h"
 #include "print/print_core.h"
 #include "print/print_engine.h"
+#include "print/text_encoding.h"
 
 namespace qv {
 
@@ -96,6 +97,7 @@ ChunkEnd read_loop(PrintCore& p) {
     if (p.dos().read(j.input_handle, chunk_buffer(p), want, got) != 0) return ChunkEnd::job_over;
     if (got == 0) return ChunkEnd::end_of_file;
     if (bounded) left -= got;
+    decide_encoding_on_chunk(p, chunk_buffer(p), got);
     format_chunk(p, chunk_buffer(p), got);
     advance_progress(p, got);
     ChunkEnd e = after_chunk(p);
@@ -129,6 +131,7 @@ CopyEnd print_copy(PrintCore& p) {
   j.range_done = false;
   j.skipping = j.start_page > 1;
   j.line_number = 1;
+  begin_file_encoding(p, job_name(p));
   if (p.dos().open(job_name(p), 0, j.input_handle) != 0) {
     beep(p, 2);
     return CopyEnd::job_over;
@@ -247,6 +250,7 @@ std::string printer_job_title(const std::vector<std::string>& files, const char*
 
 void start_job(PrintCore& p) {
   if (p.job.redirect_active) p.job.copies_left = 1;
+  p.job.text_takes_utf8 = !p.job.count_only && p.dos().take_utf8(p.job.output_handle);
   if (printer_codes_allowed(p)) send_start_codes(p);
 }
 

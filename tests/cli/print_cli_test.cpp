@@ -12,6 +12,7 @@
 #include "cli/cli_options.h"
 #include "print/driver_fixture.h"
 #include "cli/print_cli.h"
+#include "host/code_page.h"
 
 namespace qv::test {
 namespace {
@@ -65,6 +66,12 @@ TEST(CliOptionsTest, GoodAndBadCommandLines) {
       {"pages a b", false, "one file"},
       {"pages --to x a", false, "pages takes no"},
       {"inspect --mode 1 a", false, "no options"},
+      {"inspect --encoding utf-8 a", true, ""},
+      {"print --encoding=UTF-8 --codepage cp850 a", true, ""},
+      {"pages --encoding cp437 a", true, ""},
+      {"print --encoding latin1 a", false, "auto, cp437 or utf-8"},
+      {"print --codepage= a", false, "needs a code page"},
+      {"inspect --codepage cp850 a", false, "no options"},
   };
   for (const Case& c : cases) {
     CliOptions o;
@@ -293,6 +300,69 @@ TEST_F(CliRun, PagesAndInspect) {
   EXPECT_EQ(rc, 0);
   EXPECT_EQ(report, "FORMFEEDS: Yes\nLEFT MARGIN: 1\nTABS: Yes\nLONGEST LINE: 8\n");
   EXPECT_EQ(run("inspect " + dir.at("nothing.txt")), 1);
+}
+
+std::string cp437_as_utf8(const std::string& s) {
+  CodePage utf8;
+  std::string error;
+  utf8.select("utf-8", error);
+  std::string out;
+  for (char c : s) {
+    uint8_t b[CodePage::kMaxBytes];
+    out.append(reinterpret_cast<char*>(b), static_cast<size_t>(utf8.from_cp437(static_cast<uint8_t>(c), b)));
+  }
+  return out;
+}
+
+// A UTF-8 file counts columns everywhere: a line of 60 accented letters (120 bytes) fits a
+// right margin of 70, so it prints, counts and inspects as its code page 437 copy does.
+TEST_F(CliRun, Utf8FilesPrintCountAndInspectByColumns) {
+  std::string line437, line8;
+  for (int i = 0; i < 60; ++i) {
+    line437 += '\x82';
+    line8 += "\u00e9";
+  }
+  std::string text437, text8;
+  for (int i = 0; i < 80; ++i) {
+    text437 += line437 + "\n";
+    text8 += line8 + "\n";
+  }
+  dir.write("a437.txt", text437);
+  dir.write("a8.txt", text8);
+  int rc = 0;
+  const std::string opts = "--margins 0,70 --no-header --to - ";
+  std::string want = run_out("print " + opts + dir.at("a437.txt"), rc);
+  EXPECT_EQ(run_out("print " + opts + dir.at("a8.txt"), rc), want);
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(run_out("print --codepage utf-8 " + opts + dir.at("a8.txt"), rc),
+            cp437_as_utf8(want));
+  // Read as code page 437, each letter is two bytes: every line wraps.
+  EXPECT_NE(run_out("print --encoding cp437 " + opts + dir.at("a8.txt"), rc), want);
+  std::string pages = run_out("pages --margins 0,70 " + dir.at("a437.txt"), rc);
+  EXPECT_EQ(run_out("pages --margins 0,70 " + dir.at("a8.txt"), rc), pages);
+  EXPECT_EQ(run_out("inspect " + dir.at("a8.txt"), rc), run_out("inspect " + dir.at("a437.txt"), rc));
+  // A pipe is read once: its first chunk decides.
+  EXPECT_EQ(run_out_on_pipe("print " + opts, text8, rc), want);
+  EXPECT_EQ(rc, 0);
+}
+
+TEST_F(CliRun, BadEncodingOrCodePageIsAUsageError) {
+  dir.write("a.txt", "caf\u00e9\n");
+  std::string a = dir.at("a.txt");
+  EXPECT_EQ(run("print --to - --codepage no-such-page " + a), 2);
+  EXPECT_EQ(run("print --to - --encoding latin1 " + a), 2);
+  setenv("QUORVANIX_ENCODING", "ebcdic", 1);
+  EXPECT_EQ(run("print --to - " + a), 2);
+  EXPECT_EQ(run("inspect " + a), 2);
+  int rc = 0;
+  EXPECT_EQ(run_out("print --no-header --encoding utf-8 --to - " + a, rc), "caf\x82\r\n\r\x0C");
+  EXPECT_EQ(rc, 0);  // the option wins over the variable
+  unsetenv("QUORVANIX_ENCODING");
+  setenv("QUORVANIX_CODEPAGE", "iso-8859-15", 1);
+  EXPECT_EQ(run_out("print --no-header --to - " + a, rc), "caf\xE9\r\n\r\x0C");
+  setenv("QUORVANIX_CODEPAGE", "nothing-known", 1);
+  EXPECT_EQ(run("print --to - " + a), 2);
+  unsetenv("QUORVANIX_CODEPAGE");
 }
 
 // The four counts run side by side for a plain file: each is the page count of the

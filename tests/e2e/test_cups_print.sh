@@ -62,6 +62,21 @@ if command -v iconv >/dev/null; then
   done
   cmp "$work/expected.utf8" "$cap" || fail "the text job is not the UTF-8 of the raw job"
   echo "ok: cups-text sends the text as UTF-8 ($want_text bytes)"
+
+  # A UTF-8 file reaches a text queue with every character, also those code page 437
+  # lacks: the same job as a UTF-8 printer gets it.
+  rm -f "$cap" "$cap.title" "$cap.type"
+  printf '\xd0\x96\xd0\xb8\xd0\xb2 \xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90 caf\xc3\xa9 \xe4\xb8\xad\n' > utf8.txt
+  "$bin" print --no-header --codepage utf-8 --to - utf8.txt | tr -d '\000-\010\013\016-\037' > "$work/expected.u8"
+  grep -q "$(printf '\xd0\x96\xd0\xb8\xd0\xb2')" "$work/expected.u8" || fail "the UTF-8 job lost its Cyrillic"
+  QUORVANIX_LPT2=cups-text:qvraw "$bin" print --no-header --to LPT2 utf8.txt || fail "print of UTF-8 to cups-text failed"
+  want_u8=$(stat -c %s "$work/expected.u8")
+  for _ in $(seq "$QV_WAIT_TRIES"); do
+    [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want_u8" ] && break
+    sleep 0.1
+  done
+  cmp "$work/expected.u8" "$cap" || fail "the text queue did not get the UTF-8 file's characters"
+  echo "ok: a UTF-8 file reaches cups-text with all its characters"
 fi
 
 # The full-screen program prints a tagged file to the same queue through the DOS layer;

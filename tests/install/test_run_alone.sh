@@ -11,7 +11,7 @@ trap 'rm -rf "$T"' EXIT
 
 QV_TESTS=OFF bash "$src/scripts/deps.sh" --list > "$T/run" || fail "deps.sh --list failed"
 bash "$src/scripts/deps.sh" --list > "$T/all" || fail "deps.sh --list failed"
-for pkg in g++ cmake ninja-build libncurses-dev libcups2-dev; do
+for pkg in g++ cmake ninja-build libncurses-dev libcups2-dev libutf8proc-dev; do
   grep -qx -- "$pkg" "$T/run" || fail "building the program needs $pkg"
 done
 for pkg in libgtest-dev tmux cups clang lintian; do

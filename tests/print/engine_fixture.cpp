@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "host/code_page.h"
+
 namespace qv::test {
 
 namespace {
@@ -100,6 +102,24 @@ std::string visible(const std::string& s) {
       v += static_cast<char>(c);
   }
   return v;
+}
+
+std::string cp437_as_utf8(const std::string& s) {
+  CodePage utf8;
+  std::string error;
+  utf8.select("utf-8", error);
+  std::string out;
+  for (char c : s) {
+    uint8_t b[CodePage::kMaxBytes];
+    int n = utf8.from_cp437(static_cast<uint8_t>(c), b);
+    out.append(reinterpret_cast<char*>(b), static_cast<size_t>(n));
+  }
+  return out;
+}
+
+void read_as_utf8(PrintCore& p) {
+  p.job.utf8 = true;
+  p.job.bom_check = true;
 }
 
 }  // namespace qv::test

@@ -110,3 +110,12 @@ std::vector<std::string> split_pages(const std::string& out);
 std::string visible(const std::string& s);
 
 }  // namespace qv::test
+
+namespace qv::test {
+
+// Code page 437 text as UTF-8: each byte from 7Fh up as its character, the rest as it is.
+std::string cp437_as_utf8(const std::string& s);
+// The engine reads the next print as UTF-8 (its byte-order mark skipped).
+void read_as_utf8(PrintCore& p);
+
+}  // namespace qv::test

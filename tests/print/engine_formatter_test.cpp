@@ -339,5 +339,56 @@ TEST(EngineFormatter, WrapAfterSkippedBlanks) {
                                   "\r\n" + kEnd));
 }
 
+// Inputs beyond ASCII for the transcoding oracle below: accents, box drawings and
+// Greek letters of code page 437 through wrap, box translation and the header.
+std::vector<Case> high_cases() {
+  auto margins = [](PrintCore& p) {
+    p.settings.left_margin = 2;
+    p.settings.right_margin = 24;
+    no_smart(p);
+  };
+  const std::string prose = "Caf\x82 cr\x8Ame na\x8Bve \xE0\xE1\xE2 \x9B\x9C\x9D, \xAE\xAF.\n";
+  const std::string box = "\xDA\xC4\xC4\xC2\xC4\xBF\n\xB3" "ab\xB3\xBA\xB3\n\xC0\xC4\xC4\xC1\xC4\xD9\n";
+  return {
+      {"accented prose wraps", margins, prose + prose + prose, ""},
+      {"a box drawing", [](PrintCore&) {}, box, ""},
+      {"box translation", [](PrintCore& p) { p.settings.box_mode = 1; }, box + prose, ""},
+      {"header and line numbers",
+       [](PrintCore& p) {
+         p.settings.header_off = 0;
+         p.settings.line_numbers_on = 1;
+       },
+       box + prose, ""},
+      {"tabs after accents", [](PrintCore&) {}, "\x82\tA\n\x82\x82\x82\x82\x82\x82\x82\tB\n", ""},
+  };
+}
+
+// A UTF-8 file whose characters all exist in code page 437 prints exactly as its code
+// page 437 transcoding does; to a UTF-8 printer it prints that output as UTF-8.
+TEST(EngineFormatter, Utf8PrintsAsItsCodePage437Transcoding) {
+  std::vector<Case> all = cases();
+  for (Case& c : high_cases()) all.push_back(c);
+  for (const Case& c : all) {
+    // FFh is a fill byte the formatter drops; its character in UTF-8 is a no-break space.
+    if (c.input.find('\xFF') != std::string::npos) continue;
+    Engine cp437;
+    c.setup(cp437.p);
+    std::string expected = cp437.print(c.input);
+    std::string utf8_input = "\xEF\xBB\xBF" + cp437_as_utf8(c.input);
+    for (size_t chunk : {static_cast<size_t>(kChunkSize), size_t{1}, size_t{5}}) {
+      Engine e;
+      c.setup(e.p);
+      read_as_utf8(e.p);
+      EXPECT_EQ(visible(e.print(utf8_input, chunk)), visible(expected)) << c.name << " chunk " << chunk;
+      Engine u;
+      c.setup(u.p);
+      read_as_utf8(u.p);
+      std::string error;
+      ASSERT_TRUE(u.p.code_page.select("utf-8", error));
+      EXPECT_EQ(u.print(utf8_input, chunk), cp437_as_utf8(expected)) << c.name << " chunk " << chunk;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv::test

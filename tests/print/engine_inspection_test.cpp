@@ -109,3 +109,38 @@ TEST(EngineInspection, MissingFileGivesNoReport) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// In a UTF-8 file the longest line counts columns: accents one, CJK two, marks none.
+TEST(EngineInspection, Utf8LongestLineCountsColumns) {
+  struct {
+    const char* name;
+    std::string line;
+    uint16_t columns, bytes;
+  } const cases[] = {
+      {"accents", "Caf\u00e9 cr\u00e8me", 10, 12},
+      {"CJK", "\u4e2d\u6587\u4e2d", 6, 9},
+      {"combining marks", "e\u0301e\u0301", 2, 6},
+      {"bad bytes one column each", "a\x80\xC3", 3, 3},
+  };
+  for (const auto& c : cases) {
+    Engine e;
+    e.disk.write("DOC.TXT", "x\n" + c.line + "\r\n  y\n");
+    std::string name = "DOC.TXT";
+    std::copy(name.begin(), name.end(), e.p.job.job_file_name);
+    ASSERT_TRUE(inspect_job_file(e.p));
+    bool valid = c.columns != c.bytes;  // the last case is no UTF-8: it counts bytes
+    EXPECT_EQ(e.p.job.longest_line, valid ? c.columns : c.bytes) << c.name;
+    e.p.job.encoding = TextEncoding::utf8;
+    ASSERT_TRUE(inspect_job_file(e.p));
+    EXPECT_EQ(e.p.job.longest_line, c.columns) << c.name << ", forced";
+    e.p.job.encoding = TextEncoding::cp437;
+    ASSERT_TRUE(inspect_job_file(e.p));
+    EXPECT_EQ(e.p.job.longest_line, c.bytes) << c.name << ", code page 437";
+  }
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -210,10 +210,22 @@ int BatchDos::get_file_time(uint16_t handle, uint16_t& time, uint16_t& date) {
   return 0;
 }
 
+bool BatchDos::reads_once(const char* name) {
+  auto it = routes_.find(name);
+  if (it == routes_.end()) return inner_->reads_once(name);
+  return it->second.kind == BatchInput::Kind::stream;
+}
+
 bool BatchDos::is_device(uint16_t handle) {
   auto it = own_.find(handle);
   if (it == own_.end()) return inner_->is_device(handle);
   return it->second.device != nullptr;
+}
+
+bool BatchDos::take_utf8(uint16_t handle) {
+  auto it = own_.find(handle);
+  if (it == own_.end()) return inner_->take_utf8(handle);
+  return it->second.device && it->second.device->take_utf8();
 }
 
 void BatchDos::set_job_title(uint16_t handle, const std::string& title) {

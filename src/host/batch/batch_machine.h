@@ -64,7 +64,9 @@ class BatchDos : public Dos {
     return owns(h) ? dos_error::invalid_handle : inner_->set_file_time(h, t, d);
   }
   bool is_device(uint16_t handle) override;
+  bool reads_once(const char* name) override;
   void set_job_title(uint16_t handle, const std::string& title) override;
+  bool take_utf8(uint16_t handle) override;
   void version(uint8_t& major, uint8_t& minor) override { inner_->version(major, minor); }
   void flush_output() override { inner_->flush_output(); }
 

@@ -126,6 +126,12 @@ class CupsDevice : public HostDevice {
     return dest_label(queue_) + ", " + how + " (" + choice_.reason + ")";
   }
 
+  bool take_utf8() override {
+    if (!decided_) describe();
+    utf8_in_ = sends_text();
+    return utf8_in_;
+  }
+
   int write(const uint8_t* data, uint32_t count, uint32_t& written) override {
     written = 0;
     if (count == 0) return 0;
@@ -133,7 +139,10 @@ class CupsDevice : public HostDevice {
     const char* bytes = reinterpret_cast<const char*>(data);
     size_t len = count;
     if (sends_text()) {
-      cp437_to_utf8(data, count, utf8_);
+      if (utf8_in_)
+        utf8_text_only(data, count, utf8_);
+      else
+        cp437_to_utf8(data, count, utf8_);
       bytes = utf8_.data();
       len = utf8_.size();
     }
@@ -216,6 +225,7 @@ class CupsDevice : public HostDevice {
   http_t* http_ = nullptr;
   int job_id_ = 0;
   std::string utf8_;
+  bool utf8_in_ = false;  // the engine sends UTF-8 (take_utf8)
 };
 
 }  // namespace

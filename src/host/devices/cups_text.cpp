@@ -20,7 +20,18 @@ void put_utf8(std::string& out, uint32_t cp) {
   }
 }
 
+bool text_control(uint8_t b) { return b == '\t' || b == '\n' || b == '\r' || b == '\f'; }
+
 }  // namespace
+
+void utf8_text_only(const uint8_t* data, uint32_t count, std::string& out) {
+  out.clear();
+  out.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    uint8_t b = data[i];
+    if ((b >= 0x20 && b != 0x7F) || text_control(b)) out += static_cast<char>(b);
+  }
+}
 
 void cp437_to_utf8(const uint8_t* data, uint32_t count, std::string& out) {
   out.clear();

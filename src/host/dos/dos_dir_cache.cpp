@@ -34,6 +34,31 @@ std::vector<uint32_t> numbers(size_t n) {
   return v;
 }
 
+// Names in bytewise order, each kind with its name: the order is found on entry numbers,
+// then each cycle of it is walked once, so no second copy of the names is made.
+void sort_by_name(std::vector<std::string>& names, std::vector<posix::EntryKind>& kinds) {
+  std::vector<uint32_t> order = numbers(names.size());
+  std::sort(order.begin(), order.end(),
+            [&names](uint32_t a, uint32_t b) { return names[a] < names[b]; });
+  for (size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    // The cycle through start: each place takes the entry that belongs there.
+    std::string name = std::move(names[start]);
+    posix::EntryKind kind = kinds[start];
+    size_t at = start;
+    while (order[at] != start) {
+      size_t from = order[at];
+      names[at] = std::move(names[from]);
+      kinds[at] = kinds[from];
+      order[at] = static_cast<uint32_t>(at);
+      at = from;
+    }
+    names[at] = std::move(name);
+    kinds[at] = kind;
+    order[at] = static_cast<uint32_t>(at);
+  }
+}
+
 }  // namespace
 
 const std::vector<uint32_t>& DirListing::by_dos() const {
@@ -92,17 +117,8 @@ int DirCache::get(const std::string& dir, bool fresh, std::shared_ptr<const DirL
   auto listing = std::make_shared<DirListing>();
   listing->stamp = stamp;
   listing->read_ns = posix::clock_ns();
-  std::vector<posix::NamedEntry> entries;
-  if (int err = posix::list_entries(dir, entries)) return err;
-  std::sort(entries.begin(), entries.end(),
-            [](const posix::NamedEntry& a, const posix::NamedEntry& b) { return a.name < b.name; });
-  listing->hosts.reserve(entries.size());
-  listing->kinds.reserve(entries.size());
-  for (posix::NamedEntry& e : entries) {
-    listing->hosts.push_back(std::move(e.name));
-    listing->kinds.push_back(e.kind);
-  }
-  entries = {};
+  if (int err = posix::list_entries(dir, listing->hosts, listing->kinds)) return err;
+  sort_by_name(listing->hosts, listing->kinds);
   std::shared_ptr<const DirListing>& named = named_[dir];
   listing->dos = named ? dosname::assign_dos_names(listing->hosts, named->hosts, named->dos)
                        : dosname::assign_dos_names(listing->hosts);

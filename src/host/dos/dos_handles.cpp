@@ -187,6 +187,11 @@ bool HostDos::is_device(uint16_t handle) {
   return h && h->device;
 }
 
+bool HostDos::take_utf8(uint16_t handle) {
+  Handle* h = handle_at(handle);
+  return h && h->device && h->device->take_utf8();
+}
+
 void HostDos::set_job_title(uint16_t handle, const std::string& title) {
   if (Handle* h = handle_at(handle); h && h->device) h->device->set_title(title);
 }

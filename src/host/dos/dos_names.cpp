@@ -1,10 +1,10 @@
 // Short names, aliases and wildcard matching of the DOS file layer.
 #include "host/dos/dos_names.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace qv::dosname {
 
@@ -20,12 +20,20 @@ bool is_short_char(uint8_t c) {
   return c != 0 && std::strchr("!#$%&'()-@^_`{}~", c) != nullptr;
 }
 
+namespace {
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
 bool is_device_base(const std::string& name) {
-  std::string base = upper(name.substr(0, name.find('.')));
+  size_t n = std::min(name.find('.'), name.size());
   static const char* const kDevices[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2",
                                          "COM3", "COM4", "LPT1", "LPT2", "LPT3", "CLOCK$"};
-  for (const char* d : kDevices)
-    if (base == d) return true;
+  for (const char* d : kDevices) {
+    if (std::strlen(d) != n) continue;
+    size_t i = 0;
+    while (i < n && ascii_upper(name[i]) == d[i]) ++i;
+    if (i == n) return true;
+  }
   return false;
 }
 
@@ -42,6 +50,31 @@ std::string short_form(const std::string& host) {
 }
 
 namespace {
+
+// The DOS names given so far in a directory, as numbers of the entries that hold them:
+// open addressing sized once for the whole directory, a few bytes an entry.
+class TakenNames {
+ public:
+  explicit TakenNames(const std::vector<std::string>& names) : names_(names) {
+    size_t cap = 16;
+    while (cap < names.size() * 2 + 16) cap *= 2;
+    slots_.assign(cap, 0);
+  }
+  bool has(std::string_view s) const { return slots_[find(s)] != 0; }
+  // Entry i now holds its name (one not yet taken).
+  void add(size_t i) { slots_[find(names_[i])] = static_cast<uint32_t>(i + 1); }
+
+ private:
+  size_t find(std::string_view s) const {
+    uint32_t h = 2166136261u;
+    for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    size_t mask = slots_.size() - 1, at = h & mask;
+    while (slots_[at] != 0 && names_[slots_[at] - 1] != s) at = (at + 1) & mask;
+    return at;
+  }
+  const std::vector<std::string>& names_;
+  std::vector<uint32_t> slots_;  // entry number + 1, 0 when free
+};
 
 // The bytes of a long name part as short-name characters: blanks and dots dropped,
 // anything else not allowed (a whole UTF-8 sequence counts once) becomes "_".
@@ -81,7 +114,7 @@ unsigned name_hash(const std::string& host) {
 // letters, so stems that differ only in their last letters share the names of that
 // length: next_n remembers, per letters kept, number length and extension, the number to
 // try next, and a directory of thousands of alike names tries each name about once.
-std::string make_alias(const std::string& host, const std::unordered_set<std::string>& taken,
+std::string make_alias(const std::string& host, const TakenNames& taken,
                        std::unordered_map<std::string, unsigned>& next_n) {
   size_t dot = host.rfind('.');
   if (dot == 0) dot = std::string::npos;  // ".profile" has no extension
@@ -89,9 +122,11 @@ std::string make_alias(const std::string& host, const std::unordered_set<std::st
   std::string ext = dot == std::string::npos ? std::string() : clean_part(host.substr(dot + 1));
   if (ext.size() > 3) ext.resize(3);
   if (base.empty()) base = "_";
-  char hex[3];
-  std::snprintf(hex, sizeof hex, "%02X", name_hash(host));
-  std::string stem = base.substr(0, 4) + hex;
+  static const char kHex[] = "0123456789ABCDEF";
+  unsigned hash = name_hash(host);
+  std::string stem = base.substr(0, 4);
+  stem += kHex[hash >> 4];
+  stem += kHex[hash & 15];
   std::string dot_ext = ext.empty() ? std::string() : "." + ext;
   unsigned first = 1;
   for (size_t digits = 1;; ++digits, first *= 10) {
@@ -100,7 +135,7 @@ std::string make_alias(const std::string& host, const std::unordered_set<std::st
     if (n < first) n = first;
     for (; digits >= 7 || n < first * 10; ++n) {
       std::string name = prefix + std::to_string(n) + dot_ext;
-      if (!taken.count(name)) return name;
+      if (!taken.has(name)) return name;
     }
   }
 }
@@ -155,37 +190,34 @@ std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted
                                           const std::vector<std::string>& kept_hosts,
                                           const std::vector<std::string>& kept_dos) {
   std::vector<std::string> names(sorted_hosts.size());
-  std::unordered_set<std::string> taken;
-  taken.reserve(sorted_hosts.size());
+  TakenNames taken(names);
   std::unordered_map<std::string, unsigned> next_n;
   std::vector<int> kept = kept_index(sorted_hosts, kept_hosts);
+  auto give = [&](size_t i, const std::string& name) {
+    names[i] = name;
+    taken.add(i);
+  };
   // A host name that is its own short name always has it, so a lookup by the exact host
   // name and one by the DOS name never mean two files.
   for (size_t i = 0; i < sorted_hosts.size(); ++i) {
     const std::string& h = sorted_hosts[i];
-    if (short_form(h) != h || is_device_base(h) || taken.count(h)) continue;
-    names[i] = h;
-    taken.insert(h);
+    if (short_form(h) != h || is_device_base(h) || taken.has(h)) continue;
+    give(i, h);
   }
   for (size_t i = 0; i < sorted_hosts.size(); ++i) {
     if (!names[i].empty() || kept[i] < 0) continue;
     const std::string& was = kept_dos[static_cast<size_t>(kept[i])];
-    if (taken.count(was)) continue;
-    names[i] = was;
-    taken.insert(was);
+    if (!taken.has(was)) give(i, was);
   }
   // Real short names first, so an alias never takes a name a file really has.
   for (size_t i = 0; i < sorted_hosts.size(); ++i) {
     if (!names[i].empty()) continue;
     std::string s = short_form(sorted_hosts[i]);
-    if (s.empty() || is_device_base(s) || taken.count(s)) continue;
-    names[i] = s;
-    taken.insert(s);
+    if (s.empty() || is_device_base(s) || taken.has(s)) continue;
+    give(i, s);
   }
   for (size_t i = 0; i < sorted_hosts.size(); ++i) {
-    if (!names[i].empty()) continue;
-    names[i] = make_alias(sorted_hosts[i], taken, next_n);
-    taken.insert(names[i]);
+    if (names[i].empty()) give(i, make_alias(sorted_hosts[i], taken, next_n));
   }
   return names;
 }

@@ -53,6 +53,7 @@ class HostDos : public Dos {
   int set_file_time(uint16_t handle, uint16_t time, uint16_t date) override;
   bool is_device(uint16_t handle) override;
   void set_job_title(uint16_t handle, const std::string& title) override;
+  bool take_utf8(uint16_t handle) override;
   void flush_output() override;
   void version(uint8_t& major, uint8_t& minor) override;
   int long_name(const char* name, std::string& host) override;

@@ -1,0 +1,79 @@
+// The kept line's characters out through the printer's code page.
+#include "print/utf8_cells.h"
+
+#include <string>
+
+#include "print/output.h"
+#include "print/print_core.h"
+
+namespace qv {
+
+namespace {
+
+// The code page in force: UTF-8 for a destination that renders text itself.
+struct Utf8Page {
+  CodePage page;
+  Utf8Page() {
+    std::string unused;
+    page.select("utf-8", unused);
+  }
+};
+
+CodePage& page(PrintCore& p) {
+  static Utf8Page utf8;
+  return p.job.text_takes_utf8 ? utf8.page : p.code_page;
+}
+
+// A character in the kept line has at least its one column: a mark with no base took one.
+int cell_columns(char32_t c) { return char_columns(c) == 2 ? 2 : 1; }
+
+int cluster_bytes(PrintCore& p, const MarkCluster& m, uint8_t cell_byte, uint8_t* out) {
+  CodePage& cp = page(p);
+  int k = m.base == 0 ? cp.from_cp437(cell_byte, out) : cp.encode(m.base, cell_columns(m.base), out);
+  for (int i = 0; i < m.count; ++i) k += cp.encode(m.marks[i], 0, out + k);
+  return k;
+}
+
+}  // namespace
+
+bool cells_need_mapping(const PrintCore& p) {
+  return p.job.utf8 || p.job.text_takes_utf8 || !p.code_page.is_cp437();
+}
+
+void emit_cells(PrintCore& p, uint32_t from, uint32_t n) {
+  PrintJob& j = p.job;
+  CodePage& cp = page(p);
+  const uint8_t* text = j.line_text + from;
+  const char32_t* chars = j.utf8 ? j.line_cp + from : nullptr;
+  uint8_t buf[CodePage::kMaxBytes * 4];
+  for (uint32_t i = 0; i < n; ++i) {
+    char32_t c = chars ? chars[i] : 0;
+    int k = 0;
+    if (c == 0) {
+      if (cp.is_cp437()) {  // a run of code page 437 text goes as it is
+        uint32_t e = i + 1;
+        while (e < n && (!chars || chars[e] == 0)) ++e;
+        out_bytes(p, text + i, e - i);
+        i = e - 1;
+        continue;
+      }
+      k = cp.from_cp437(text[i], buf);
+    } else if (c == cell::wide_tail) {
+      continue;  // the wide character's first column gave both
+    } else if (c & cell::cluster) {
+      k = cluster_bytes(p, j.clusters[c & 0xFF], text[i], buf);
+    } else {
+      k = cp.encode(c, cell_columns(c), buf);
+    }
+    out_bytes(p, buf, static_cast<uint32_t>(k));
+  }
+}
+
+void out_text_byte(PrintCore& p, uint8_t b) {
+  CodePage& cp = page(p);
+  if (cp.is_cp437()) return out_byte(p, b);
+  uint8_t buf[CodePage::kMaxBytes];
+  out_bytes(p, buf, static_cast<uint32_t>(cp.from_cp437(b, buf)));
+}
+
+}  // namespace qv

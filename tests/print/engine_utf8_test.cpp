@@ -1,0 +1,114 @@
+// The formatter on UTF-8 files: columns, not bytes, and bad bytes one column each.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "print/engine_fixture.h"
+
+namespace qv::test {
+namespace {
+
+const std::string kEnd = "\r\x0C";
+
+struct Case {
+  const char* name;
+  uint16_t right;        // right margin (0: none); left margin 0, no smart join
+  std::string input;     // UTF-8
+  std::string utf8_out;  // the output to a UTF-8 printer
+  std::string cp437_out;  // the same job to code page 437
+};
+
+std::string run(const Case& c, const char* code_page, size_t chunk = kChunkSize) {
+  Engine e;
+  e.p.settings.right_margin = c.right;
+  e.p.settings.smart_mode = 0;
+  read_as_utf8(e.p);
+  std::string error;
+  EXPECT_TRUE(e.p.code_page.select(code_page, error)) << error;
+  return e.print(c.input, chunk);
+}
+
+const Case kCases[] = {
+    {"accents count one column each", 10, "na\u00efve caf\u00e9 cr\u00e8me\n",
+     "na\u00efve caf\u00e9\r\ncr\u00e8me\r\n" + kEnd, "na\x8Bve caf\x82\r\ncr\x8Ame\r\n" + kEnd},
+    {"Greek and Cyrillic words break at blanks, never inside", 20,
+     "\u03b1\u03b2\u03b3\u03b4\u03b5 \u0416\u0438\u0437\u043d\u044c \u0441\u043b\u043e\u0432\u043e "
+     "\u0434\u0440\u0443\u0433\u043e\u0435\n",
+     "\u03b1\u03b2\u03b3\u03b4\u03b5 \u0416\u0438\u0437\u043d\u044c \u0441\u043b\u043e\u0432\u043e"
+     "\r\n\u0434\u0440\u0443\u0433\u043e\u0435\r\n" + kEnd,
+     // iconv's transliteration where it keeps the columns (Zhe would take two)
+     "\xE0vg\xEB\xEE ?izn` slovo\r\ndrugoe\r\n" + kEnd},
+    {"CJK takes two columns and breaks between characters", 10,
+     "ab\u4e2d\u6587\u4e2d\u6587\u4e2d\u6587\n",
+     "ab\u4e2d\u6587\u4e2d\u6587\r\n\u4e2d\u6587\r\n" + kEnd, "ab????????\r\n????\r\n" + kEnd},
+    {"a wide character that would cross the margin starts the next line", 5,
+     "abcd\u4e2dx\n", "abcd\r\n\u4e2dx\r\n" + kEnd, "abcd\r\n??x\r\n" + kEnd},
+    {"an emoji is wide", 3, "a\U0001F600b\n", "a\U0001F600\r\nb\r\n" + kEnd, "a??\r\nb\r\n" + kEnd},
+    {"a mark composes with its base", 0, "e\u0301t\u00e9\n", "\u00e9t\u00e9\r\n" + kEnd,
+     "\x82t\x82\r\n" + kEnd},
+    {"a mark that composes to nothing stays with its base", 4,
+     "x\u0301x\u0301x\u0301x\u0301x\u0301\n",
+     "x\u0301x\u0301x\u0301x\u0301\r\nx\u0301\r\n" + kEnd, "xxxx\r\nx\r\n" + kEnd},
+    {"a mark at a line's start takes a column", 0, "\u0301a\n", "\u0301a\r\n" + kEnd,
+     "?a\r\n" + kEnd},
+    {"a tab after a wide character counts its columns", 0, "\u4e2d\tA\n",
+     "\u4e2d      A\r\n" + kEnd, "??      A\r\n" + kEnd},
+    {"zero-width characters take no column", 4, "ab\u200bcd\u200bef\n",
+     "ab\u200bcd\u200b\r\nef\r\n" + kEnd, "abcd\r\nef\r\n" + kEnd},
+    {"the no-break space is a blank that does not break", 0, "a\u00a0b\n", "a\u00a0b\r\n" + kEnd,
+     "a\xFF" "b\r\n" + kEnd},
+    {"a byte-order mark is skipped at the start only", 0, "\xEF\xBB\xBFx\xEF\xBB\xBFy\n",
+     "x\uFFFDy\r\n" + kEnd, "x?y\r\n" + kEnd},
+};
+
+TEST(EngineUtf8, ColumnsAndWrapRules) {
+  for (const Case& c : kCases) {
+    EXPECT_EQ(visible(run(c, "utf-8")), visible(c.utf8_out)) << c.name;
+    EXPECT_EQ(visible(run(c, "437")), visible(c.cp437_out)) << c.name;
+  }
+}
+
+// A chunk edge inside a character changes nothing.
+TEST(EngineUtf8, ChunkEdgesInsideACharacterChangeNothing) {
+  for (const Case& c : kCases)
+    for (size_t chunk : {1, 2, 3, 5})
+      EXPECT_EQ(visible(run(c, "utf-8", chunk)), visible(c.utf8_out)) << c.name << " chunk " << chunk;
+}
+
+// Every byte that is no part of a character is one column: '?' in a code page, U+FFFD in
+// UTF-8; nothing is dropped, also when the file ends inside a sequence.
+TEST(EngineUtf8, BadBytesAreOneColumnEach) {
+  struct {
+    const char* name;
+    std::string input, cp437_out;
+  } const cases[] = {
+      {"lone continuation", "a\x80z\n", "a?z\r\n"},
+      {"overlong", "\xC0\xAFz\n", "??z\r\n"},
+      {"surrogate", "\xED\xA0\x80z\n", "???z\r\n"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80z\n", "????z\r\n"},
+      {"cut by a line end", "\xE2\x94\nz\n", "??\r\nz\r\n"},
+      {"cut by the end of the file", "ab\xF0\x9F\x98", "ab???"},
+  };
+  for (const auto& c : cases) {
+    for (size_t chunk : {size_t{1}, size_t{2}, static_cast<size_t>(kChunkSize)}) {
+      Case k{c.name, 0, c.input, "", ""};
+      std::string cp = run(k, "437", chunk);
+      EXPECT_EQ(visible(cp), visible(c.cp437_out + kEnd)) << c.name << " chunk " << chunk;
+      std::string u = run(k, "utf-8", chunk);
+      std::string want;
+      for (char ch : c.cp437_out) want += ch == '?' ? std::string("\uFFFD") : std::string(1, ch);
+      EXPECT_EQ(visible(u), visible(want + kEnd)) << c.name << " chunk " << chunk;
+    }
+  }
+}
+
+// Another code page: what it has, its bytes; what it lacks, a transliteration of the
+// same columns or '?'.
+TEST(EngineUtf8, Cp850GetsItsOwnBytes) {
+  Case c{"cp850", 0, "\u00c3o \u00e9t\u00e9 \u2500\u2500 \u0416 \u4e2d\n", "", ""};
+  EXPECT_EQ(visible(run(c, "cp850")), visible("\xC7o \x82t\x82 \xC4\xC4 ? ??\r\n" + kEnd));
+}
+
+}  // namespace
+}  // namespace qv::test
