@@ -100,7 +100,7 @@ void check_stable(const std::vector<std::string>& hosts, const std::vector<std::
     if ((pick >> ((i + 5) % 8)) & 1) again.insert(hosts[i] + "x");
   }
   std::vector<std::string> hosts2(again.begin(), again.end());
-  std::vector<std::string> dos2 = dosname::assign_dos_names(hosts2, kept);
+  std::vector<std::string> dos2 = dosname::assign_dos_names(hosts2, hosts, dos);
   check_names(hosts2, dos2, kept);
   for (size_t i = 0; i < hosts2.size(); ++i) {
     auto it = kept.find(hosts2[i]);

@@ -2,7 +2,9 @@
 // random text and random settings (sane ones, and wild ones a hand-edited record may
 // hold: any margins, page lengths, mode bytes, box table and form-feed code). The job
 // driver's chunks are cut at random; one copy of one file, no header, no page range.
-// Any difference in the printed bytes is a finding.
+// Any difference in the printed bytes is a finding. Some inputs go in as UTF-8: the text's
+// bytes from 7Fh up written as their characters in UTF-8, which must print exactly as the
+// code page 437 text does.
 #include <cstdint>
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "../tests/support/reference_formatter.h"
 #include "frame/program.h"
 #include "fuzz_support.h"
+#include "host/code_page.h"
 #include "host/headless/headless_machine.h"
 #include "print/formatter.h"
 #include "print/output.h"
@@ -28,6 +31,7 @@ struct Drawn {
   SettingsRecord s;
   test::ReferenceInspection found;
   size_t chunk = 0;
+  bool utf8 = false;
 };
 
 uint16_t word(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
@@ -84,6 +88,7 @@ Drawn draw(const uint8_t* h) {
     code[9] = 0xFF;
   }
   d.chunk = 1 + h[11] % 200;
+  d.utf8 = (h[13] & 0xC0) == 0xC0;
   return d;
 }
 
@@ -100,6 +105,7 @@ std::string fast(const Drawn& d, const std::string& text) {
   PrintJob& j = p.job;
   j.margin_known = d.found.margin_known;
   j.common_margin = d.found.common_margin;
+  j.utf8 = j.bom_check = d.utf8;
   uint16_t h = 0;
   fuzz::check(p.dos().create("OUT.PRN", 0, h) == 0, "the output file is made");
   j.output_handle = h;
@@ -119,6 +125,22 @@ std::string fast(const Drawn& d, const std::string& text) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Code page 437 text as UTF-8: each byte from 7Fh up as its character. FFh, which a code
+// page 437 file never prints, is left out.
+std::string as_utf8(const std::string& text) {
+  CodePage utf8;
+  std::string error;
+  utf8.select("utf-8", error);
+  std::string out;
+  for (char c : text) {
+    if (static_cast<uint8_t>(c) == 0xFF) continue;
+    uint8_t b[CodePage::kMaxBytes];
+    int n = utf8.from_cp437(static_cast<uint8_t>(c), b);
+    out.append(reinterpret_cast<char*>(b), static_cast<size_t>(n));
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -126,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Drawn d = draw(data);
   std::string text(reinterpret_cast<const char*>(data + kHead), size - kHead);
   std::string want = test::ReferenceFormatter(d.s, d.found).format(text);
-  std::string got = fast(d, text);
+  std::string got = fast(d, d.utf8 ? as_utf8(text) : text);
   if (got != want) {
     size_t at = 0;
     while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
