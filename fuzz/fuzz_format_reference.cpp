@@ -125,20 +125,31 @@ std::string fast(const Drawn& d, const std::string& text) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Code page 437 text as UTF-8: each byte from 7Fh up as its character. FFh, which a code
-// page 437 file never prints, is left out.
+// Code page 437 text as UTF-8: each byte from 7Fh up as its character.
 std::string as_utf8(const std::string& text) {
   CodePage utf8;
   std::string error;
   utf8.select("utf-8", error);
   std::string out;
   for (char c : text) {
-    if (static_cast<uint8_t>(c) == 0xFF) continue;
     uint8_t b[CodePage::kMaxBytes];
     int n = utf8.from_cp437(static_cast<uint8_t>(c), b);
     out.append(reinterpret_cast<char*>(b), static_cast<size_t>(n));
   }
   return out;
+}
+
+// Bytes with the control and high ones escaped, for the report of a difference.
+std::string visible(const std::string& s) {
+  std::string v;
+  for (unsigned char c : s) {
+    char buf[8];
+    if (c >= 0x20 && c < 0x7F && c != '\\')
+      v += static_cast<char>(c);
+    else
+      std::snprintf(buf, sizeof buf, "\\x%02X", c), v += buf;
+  }
+  return v;
 }
 
 }  // namespace
@@ -147,6 +158,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < kHead) return 0;
   Drawn d = draw(data);
   std::string text(reinterpret_cast<const char*>(data + kHead), size - kHead);
+  // FFh, which a code page 437 file drops, is the no-break space in UTF-8: not the same
+  // text, so it is left out of those inputs.
+  if (d.utf8)
+    for (char& c : text)
+      if (static_cast<uint8_t>(c) == 0xFF) c = '~';
   std::string want = test::ReferenceFormatter(d.s, d.found).format(text);
   std::string got = fast(d, d.utf8 ? as_utf8(text) : text);
   if (got != want) {
@@ -154,6 +170,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
     std::fprintf(stderr, "the fast formatter differs from the reference at byte %zu of %zu/%zu\n",
                  at, got.size(), want.size());
+    size_t from = at > 30 ? at - 30 : 0;
+    std::fprintf(stderr, "fast:      %s\nreference: %s\n", visible(got.substr(from, 60)).c_str(),
+                 visible(want.substr(from, 60)).c_str());
     fuzz::check(false, "the fast formatter prints what the reference prints");
   }
   return 0;
