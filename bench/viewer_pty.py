@@ -8,6 +8,9 @@ from the key written to the terminal until the last row the move draws has arriv
       interleaved rounds, and the ratios.
   viewer_pty.py memory BINARY CONFIG_DIR DIR...   peak memory viewing each directory's file (End)
   viewer_pty.py idle   BINARY CONFIG_DIR DIR      CPU use while the viewer waits, 10 s
+  viewer_pty.py search BINARY CONFIG_DIR DIR_OF_50MB_FILE [ROUNDS]
+      a search from the first page for a line near the end (/ text Enter in both), against
+      less -S -n; medians of interleaved rounds, and the ratio.
 
 Each directory holds one file; its lines start with "L" and a seven-digit line number.
 """
@@ -167,6 +170,41 @@ def moves(binary, config_dir, directory, rounds):
               (label, a, b, a / b if b else float("nan"), sizes[label]))
 
 
+def search(binary, config_dir, directory, rounds):
+    """From the first page, / and a line 10 lines before the end, timed from the Enter
+    until the line shows."""
+    name = os.listdir(directory)[0]
+    target = mark(LINES - 10)
+    ours, theirs = [], []
+    for _ in range(rounds):
+        t = open_viewer(binary, config_dir, directory)
+        os.write(t.fd, b"/" + target.encode())
+        drain(t)
+        ours.append(timed_any_row(t, b"\r", target))
+        finish(t)
+        # -n: no line numbers counted on the way, which would cost less time of its own.
+        t = Term(*spawn(["/usr/bin/less", "-S", "-n", name], directory, config_dir))
+        read_until(t, lambda: t.row_starts(23, mark(23)), "less")
+        drain(t)
+        os.write(t.fd, b"/" + target.encode())
+        drain(t)
+        theirs.append(timed_any_row(t, b"\r", target))
+        finish(t)
+    a = statistics.median(ours) * 1000
+    b = statistics.median(theirs) * 1000
+    print("search for %s from the first page of %s (%d lines), medians of %d rounds:" %
+          (target, name, LINES, rounds))
+    print("  quorvanix %7.1f ms   less %7.1f ms   ratio %.2f" % (a, b, a / b if b else float("nan")))
+
+
+def timed_any_row(t, key, marker):
+    drain(t, 0.15)
+    os.write(t.fd, key)
+    seconds, _ = read_until(t, lambda: t.shows(marker), "%s on the screen" % marker)
+    drain(t)
+    return seconds
+
+
 def memory(binary, config_dir, directories):
     for directory in directories:
         name = os.listdir(directory)[0]
@@ -199,6 +237,8 @@ def main():
         moves(binary, config_dir, sys.argv[4], int(sys.argv[5]) if len(sys.argv) > 5 else 5)
     elif what == "memory":
         memory(binary, config_dir, sys.argv[4:])
+    elif what == "search":
+        search(binary, config_dir, sys.argv[4], int(sys.argv[5]) if len(sys.argv) > 5 else 5)
     elif what == "idle":
         idle(binary, config_dir, sys.argv[4])
     else:

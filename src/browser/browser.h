@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "console/screen.h"
+
 namespace qv {
 
 struct BrowserCore;
@@ -38,7 +40,8 @@ namespace qv {
 
 // Cell markers (the 13th column of a list cell).
 namespace marker {
-constexpr uint8_t plain = 0xB3, today = 0xFD, directory = 0xB4, tagged = 0x11, tagged_today = 0x1B,
+constexpr uint8_t plain = 0xB3, today = 0xFD, directory = 0xB4, tagged = 0x11,
+                  tagged_today = kLeftArrowGlyph,
                   deleted = 0xB1;
 }
 constexpr uint8_t kDeletedAttr = 0x4E;

@@ -15,7 +15,6 @@ using namespace browser_ui;  // NOLINT: the browser's own helpers
 namespace {
 
 constexpr int kLoop = -1;  // go on with the next turn
-constexpr uint8_t kEsc = 0x1B, kEnter = 0x0D;
 
 bool on_cell(const BrowserCore& p) {
   int r = p.con.cur_row, c = p.con.cur_col;
@@ -67,8 +66,8 @@ void page_down(BrowserCore& p) {
 int character_key(BrowserCore& p, uint8_t c) {
   switch (c) {
     case 'Q':
-    case kEsc:
-      return kEsc;
+    case key::esc_chr:
+      return key::esc_chr;
     case '0':
     case '1':
     case '2':
@@ -256,7 +255,7 @@ int list_area_button(BrowserCore& p, int row, int col, bool left) {
   }
   select_pointer_cell(p);
   mouse_wait_release(p);
-  return p.browser.click_on_cursor ? kEnter : kLoop;
+  return p.browser.click_on_cursor ? key::enter_chr : kLoop;
 }
 
 // One mouse poll; kLoop when the pointer or the buttons asked for nothing.

@@ -17,8 +17,8 @@ constexpr uint64_t kLargestShown = 99999999;  // eight places
 void draw_free_space(BrowserCore& p) {
   uint64_t bytes = 0;
   if (p.dos().free_space(0, bytes) != dos_error::ok) {
-    beep(p, 2);
-    beep(p, 2);
+    beep(p, chime::low);
+    beep(p, chime::low);
     return;  // the previous figure stays
   }
   if (bytes > kLargestShown) bytes = kLargestShown;

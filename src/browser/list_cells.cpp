@@ -10,10 +10,6 @@ namespace qv {
 
 namespace {
 
-uint8_t* cell_at(BrowserCore& p, int row, int col) {
-  return p.machine.video() + (row * 80 + col) * 2;
-}
-
 // The colour a cell shows when the cursor is not on it; keep says "cur_attr".
 uint8_t state_colour(const BrowserCore& p, uint8_t m, uint8_t keep) {
   const SettingsRecord& s = p.settings;

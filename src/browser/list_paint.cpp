@@ -36,7 +36,7 @@ void classify(BrowserCore& p, const uint8_t* name, uint8_t& mark, uint8_t& attr)
   mark = marker::plain;
   attr = p.settings.normal_attr;
   uint16_t handle = 0;
-  bool opened = dos.open(n, 0, handle) == dos_error::ok;
+  bool opened = dos.open(n, open_mode::read, handle) == dos_error::ok;
   uint16_t a = 0;
   if (dos.get_attributes(n, a) == dos_error::ok && a == dos_attr::directory) {
     mark = marker::directory;
@@ -69,7 +69,7 @@ void paint_entry(BrowserCore& p, const uint8_t* entry) {
   classify(p, name, mark, attr);
   if (mark != marker::plain) {
     c.cur_attr = attr;
-    c.video_offset = static_cast<uint16_t>((c.cur_row * 80 + c.cur_col + kNameWidth) * 2);
+    c.video_offset = cell_offset(c.cur_row, c.cur_col + kNameWidth);
     put_char(p, mark);
   }
   c.cur_attr = attr;

@@ -39,7 +39,7 @@ std::string search_mask(const BrowserCore& p) {
 // where the scan just failed, the rescan would fail the same way for ever: go to the
 // drive's root instead, and when the root itself cannot be read, stay with what was read.
 void scan_failed(BrowserCore& p) {
-  beep(p, 2);
+  beep(p, chime::low);
   p.files.scan_failed = true;
   Dos& dos = p.dos();
   int drive = dos.current_drive();

@@ -37,7 +37,7 @@ void browser_ui::toggle_line_numbers(BrowserCore& p) {
   draw_frame(p);
   put_string_at(p, 21, 43,
                 p.settings.line_numbers_on ? "Line numbering on:" : "Line numbering off:");
-  beep(p, 1);
+  beep(p, chime::high);
   delay(p, 90);
   close_window(p);
   set_window(p, top, left, bottom, right);

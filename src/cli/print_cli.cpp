@@ -50,7 +50,7 @@ bool file_readable(BatchProgram& r, const CliOptions& o, const std::string& file
                    std::string& why) {
   name_file(r, o, file);
   uint16_t h = 0;
-  if (r.dos().open(reinterpret_cast<const char*>(r.program.job.job_file_name), 0, h) != 0) {
+  if (r.dos().open(reinterpret_cast<const char*>(r.program.job.job_file_name), open_mode::read, h) != 0) {
     why = r.dos().last_error();
     return false;
   }
@@ -180,6 +180,8 @@ int run_print(BatchProgram& r, const CliOptions& o) {
     write_error = job_error(r, "the job was refused");
   }
   if (!ok) return failure("printing failed: " + write_error);
+  if (!r.dos().last_notice().empty())
+    std::fprintf(stderr, "quorvanix: %s\n", r.dos().last_notice().c_str());
   return 0;
 }
 

@@ -34,7 +34,10 @@ constexpr uint16_t ctrl_a = 0x1E01, ctrl_b = 0x3002, ctrl_c = 0x2E03, ctrl_d = 0
 constexpr uint16_t hash = 0x0423;  // "#"
 constexpr uint8_t scan(uint16_t k) { return k >> 8; }
 constexpr uint8_t chr(uint16_t k) { return k & 0xFF; }
-constexpr uint8_t esc_chr = chr(esc);  // Esc's character, whatever its scan code
+constexpr uint8_t esc_chr = chr(esc);      // Esc's character, whatever its scan code
+constexpr uint8_t enter_chr = chr(enter);  // Enter's (carriage return)
+// Esc by its scan code or its character (Ctrl-[ types it too).
+constexpr bool is_esc(uint16_t k) { return scan(k) == scan(esc) || chr(k) == esc_chr; }
 }  // namespace key
 
 // What the one wait of every screen returned: a key it read, or a mouse poll (in

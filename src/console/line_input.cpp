@@ -107,7 +107,7 @@ bool read_number(Core& p, const uint8_t* line, uint16_t& value) {
     if (v > 0xFFFF) ok = false;
   }
   if (!ok) {
-    beep(p, 2);
+    beep(p, chime::low);
     return false;
   }
   value = static_cast<uint16_t>(v);

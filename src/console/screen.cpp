@@ -48,6 +48,8 @@ void put_cell(Core& p, int row, int col, uint8_t ch, uint8_t attr) {
   put_char_synced(p, ch, attr);
 }
 
+uint8_t* cell_at(Core& p, int row, int col) { return p.machine.video() + cell_offset(row, col); }
+
 uint8_t cell_char(const Core& p, int row, int col) {
   if (row < 0 || row >= kScreenRows || col < 0 || col >= kScreenCols) return 0;
   return p.machine.video()[(row * 80 + col) * 2];

@@ -10,6 +10,8 @@ struct Core;
 // Markup bytes of screen texts.
 constexpr uint8_t kNewLine = 0x0D;
 constexpr uint8_t kHighlight = 0x01;
+// Code page 437's left arrow: a glyph, the same byte as Esc's character.
+constexpr uint8_t kLeftArrowGlyph = 0x1B;
 
 void locate(Core& p);
 void set_cursor(Core& p);
@@ -40,7 +42,11 @@ void mark_cell(Core& p);
 // Video detection at start-up: video_segment, crt_status_port, video_kind, blink.
 void detect_video(Core& p);
 
-// Direct cell access for screens that read the list back from video memory.
+// Direct cell access: the cell's character byte, its colour byte after it; and a cell's
+// offset in video memory, as video_offset holds it.
+uint8_t* cell_at(Core& p, int row, int col);
+constexpr uint16_t cell_offset(int row, int col) { return static_cast<uint16_t>((row * 80 + col) * 2); }
+// Reading cells back, for screens that read the list from video memory.
 uint8_t cell_char(const Core& p, int row, int col);
 uint8_t cell_attr(const Core& p, int row, int col);
 // Sets the current window.

@@ -66,7 +66,7 @@ void beep(Core& p, uint8_t kind) {
   if (p.settings.sound_off) return;
   p.speaker.chime_kind = kind;
   p.speaker.pause_length = 10;
-  if (kind == 1) {
+  if (kind == chime::high) {
     tone(p, 523);
     tone(p, 261);
   } else {

@@ -57,7 +57,7 @@ void change_directory(PrintCore& p) {
   }
   if (!path.empty()) {
     if (p.dos().change_directory(path.c_str()) != dos_error::ok) {
-      beep(p, 2);
+      beep(p, chime::low);
     } else if (typed) {
       p.browser.page_start = 0;
     }

@@ -56,7 +56,7 @@ struct CopyRun {
     clear_area(p, 1, 1, 3, 78, hi());
     p.con.cur_attr = hi();
     write_at(p, 2, 3, "Cannot copy file to itself!");
-    beep(p, 2);
+    beep(p, chime::low);
     delay(p, 90);
   }
 
@@ -72,7 +72,7 @@ struct CopyRun {
   void no_room() {
     open_area(p, 5, 1, 7, 78, hi(), true);
     write_at(p, 6, 9, move ? "No room to move file!" : "No room to copy file!");
-    beep(p, 2);
+    beep(p, chime::low);
     delay(p, 90);
     close_window(p);
   }
@@ -81,7 +81,7 @@ struct CopyRun {
   void taken_by_this_run() {
     open_area(p, 5, 1, 7, 78, hi(), true);
     write_at(p, 6, 9, move ? "Name taken by a file just moved!" : "Name taken by a file just copied!");
-    beep(p, 2);
+    beep(p, chime::low);
     delay(p, 90);
     close_window(p);
   }
@@ -99,7 +99,7 @@ struct CopyRun {
     for (;;) {
       uint8_t ch = to_upper(key::chr(wait_input(p, [] { return false; }).word));
       if (ch == 'N') return Next::file;
-      if (ch == 'Q' || ch == 0x1B) return Next::stop;
+      if (ch == 'Q' || ch == key::esc_chr) return Next::stop;
     }
   }
 
@@ -123,7 +123,7 @@ struct CopyRun {
     bool replace = false;
     if (job.dest_exists()) {
       uint8_t ch = overwrite();
-      if (ch == 0x1B) return Next::stop;
+      if (ch == key::esc_chr) return Next::stop;
       if (ch == 'N') return Next::file;
       replace = agreed = true;
     }
@@ -134,7 +134,7 @@ struct CopyRun {
       return Next::file;
     }
     if (err == dos_error::file_not_found || err == dos_error::path_not_found) {
-      beep(p, 2);
+      beep(p, chime::low);
       return Next::stop;
     }
     if (err == dos_error::not_same_device) {
@@ -163,15 +163,15 @@ struct CopyRun {
     if (job.dest_exists()) {
       if (!agreed) {
         uint8_t ch = overwrite();
-        if (ch == 0x1B) return Next::stop;
+        if (ch == key::esc_chr) return Next::stop;
         if (ch == 'N') return Next::file;
       }
       uint64_t now = 0;
       if (dos().free_space_in(dest.path.c_str(), now) == dos_error::ok) {
         free = now;
       } else {
-        beep(p, 2);
-        beep(p, 2);
+        beep(p, chime::low);
+        beep(p, chime::low);
       }
       if (!job.room_for_replacing(free)) {
         no_room();
@@ -201,7 +201,7 @@ struct CopyRun {
     }
     // A move by copying: the source goes only now; one that stays keeps its tag.
     if (job.remove_source() != dos_error::ok) {
-      beep(p, 2);
+      beep(p, chime::low);
       return Next::file;
     }
     p.flags.rescan_request = true;
@@ -281,7 +281,7 @@ void copy_files(PrintCore& p) {
   p.con.cur_row = saved_row;
   p.con.cur_col = saved_col;
   if (read != DestinationRead::ok) {
-    if (read == DestinationRead::bad_path) beep(p, 2);
+    if (read == DestinationRead::bad_path) beep(p, chime::low);
     paint_cursor_bar(p);
     return;
   }
@@ -308,7 +308,7 @@ void disk_full_notice(PrintCore& p) {
   Keeper kept(p, keep::cursor | keep::locate);
   open_area(p, 1, 1, 3, 78, p.settings.highlite_attr, true);
   write_at(p, 2, 4, " DISK FULL! Save not complete.");
-  beep(p, 2);
+  beep(p, chime::low);
   browser_ui::scroll_delay(p);  // the pause between repeats of a held button
   wait_key_or_click(p);
   close_window(p);

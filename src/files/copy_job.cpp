@@ -37,9 +37,9 @@ namespace {
 // The size of a file by opening it and seeking to its end; 0 when it cannot be opened.
 uint64_t size_of(Dos& dos, const std::string& name) {
   uint16_t h;
-  if (dos.open(name.c_str(), 0, h) != dos_error::ok) return 0;
+  if (dos.open(name.c_str(), open_mode::read, h) != dos_error::ok) return 0;
   uint64_t end = 0;
-  dos.seek(h, 2, 0, end);
+  dos.seek(h, seek_from::end, 0, end);
   dos.close(h);
   return end;
 }
@@ -47,13 +47,13 @@ uint64_t size_of(Dos& dos, const std::string& name) {
 }  // namespace
 
 int CopyJob::open_source() {
-  if (int err = dos_.open(source_.c_str(), 0, in_)) {
+  if (int err = dos_.open(source_.c_str(), open_mode::read, in_)) {
     in_ = 0;
     return err;
   }
   uint64_t pos = 0;
-  dos_.seek(in_, 2, 0, source_size_);
-  dos_.seek(in_, 0, 0, pos);
+  dos_.seek(in_, seek_from::end, 0, source_size_);
+  dos_.seek(in_, seek_from::start, 0, pos);
   if (dest_exists_) dest_size_ = size_of(dos_, dest_);
   return dos_error::ok;
 }
@@ -98,6 +98,10 @@ int CopyJob::finish(bool new_time) {
     abandon();
     return err;
   }
+  // Who the copy is, asked of its handle: the name it is about to get need not be looked
+  // up again in a directory that has just changed.
+  FileIdentity copy;
+  bool known = dos_.handle_identity(out_, copy) == dos_error::ok;
   err = dos_.place_temporary(out_, dest_.c_str());
   out_ = 0;  // closed either way, and the temporary file placed or gone
   if (err) {
@@ -106,7 +110,10 @@ int CopyJob::finish(bool new_time) {
   }
   committed_ = true;
   close_all();
-  dos_.identity(dest_.c_str(), written_);
+  if (known)
+    written_ = copy;
+  else
+    dos_.identity(dest_.c_str(), written_);
   return dos_error::ok;
 }
 

@@ -55,8 +55,8 @@ void delete_tagged(PrintCore& p) {
   open_area(p, 1, 1, 4, 78, p.settings.highlite_attr, false);
   framed_rows(p);
   write_at(p, 3, 3, "DELETE ALL OF THE MARK FILES !! (y/n)");
-  beep(p, 2);
-  beep(p, 2);
+  beep(p, chime::low);
+  beep(p, chime::low);
   if (wait_yes_no(p) == 'Y') {
     int deleted = delete_each_tagged(p);
     framed_rows(p);
@@ -95,8 +95,8 @@ void delete_entry(PrintCore& p) {
     if (!deleted) {
       write_at(p, 1, 9, "File NOT Deleted. ");
       for (int i = 0; i < 2; ++i) {
-        beep(p, 1);
-        beep(p, 2);
+        beep(p, chime::high);
+        beep(p, chime::low);
       }
     }
   }

@@ -75,7 +75,7 @@ struct DriveDialog {
     if (p.dos().current_drive() != drive || p.dos().free_space(drive + 1, free) != dos_error::ok) {
       p.con.cur_attr = p.settings.highlite_attr;
       put_string_at(p, bar_row(), 15, "  Drive Error ");
-      beep(p, 2);
+      beep(p, chime::low);
       delay(p, 90);
       p.dos().select_drive(old, n);
     }

@@ -16,7 +16,7 @@ namespace {
 constexpr PullDownFrame kFileFrame{menu_pos::file,         4, 30, 15, 60, menu_field::file_left,
                                    menu_field::file_right, 7, 13};
 constexpr int kFirstRow = 7;  // items on every second row
-constexpr uint8_t kLetters[] = {'C', 'M', 'D', 0x1B};
+constexpr uint8_t kLetters[] = {'C', 'M', 'D', key::esc_chr};
 
 struct FileMenu : PullDownMenu {
   PrintCore& p;

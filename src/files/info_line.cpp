@@ -22,7 +22,7 @@ constexpr uint8_t kDirectoryColour = 0x70;  // black on grey, whatever the colou
 constexpr size_t kNameRoom = 17;            // columns 1 to 17
 
 void clear_columns(PrintCore& p, int from, int to, uint8_t attr) {
-  uint8_t* cells = p.machine.video() + kRow * 80 * 2;
+  uint8_t* cells = cell_at(p, kRow, 0);
   for (int col = from; col <= to; ++col) {
     cells[col * 2] = ' ';
     cells[col * 2 + 1] = attr;

@@ -41,7 +41,7 @@ void rename_entry(PrintCore& p) {
   p.flags.rescan_request = false;
   uint16_t attr = 0;
   if (p.dos().get_attributes(name.c_str(), attr) != dos_error::ok) {
-    beep(p, 2);
+    beep(p, chime::low);
     return;
   }
   Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
@@ -59,7 +59,7 @@ void rename_entry(PrintCore& p) {
   if (p.dos().rename(name.c_str(), to.c_str()) == dos_error::ok) {
     p.flags.rescan_request = true;
   } else {
-    beep(p, 2);
+    beep(p, chime::low);
   }
 }
 
@@ -80,7 +80,7 @@ void make_directory(PrintCore& p) {
     p.flags.rescan_request = true;
     if (p.dos().make_directory(typed.c_str()) != dos_error::ok) {
       p.flags.rescan_request = false;
-      beep(p, 2);
+      beep(p, chime::low);
       write_at(p, 12, 9, " Can not make the directory: " + typed);
       wait_key_or_click(p);
     }

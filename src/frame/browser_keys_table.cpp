@@ -63,7 +63,7 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
       // File management on the entry under the cursor and in the current directory.
       {key::alt_d,
        [&p] {
-         beep(p, 2);
+         beep(p, chime::low);
          delete_entry(p);
        },
        T::main},

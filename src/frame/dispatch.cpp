@@ -4,6 +4,7 @@
 #include "frame/dispatch.h"
 
 #include "browser/browser.h"
+#include "console/input.h"
 #include "console/pulldown.h"
 #include "files/file_screens.h"
 #include "frame/print_path.h"
@@ -18,7 +19,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kEsc = 0x1B, kEnter = 0x0D;
 constexpr uint8_t kPrintNow = 1, kRedirect = 3;
 constexpr uint8_t kIsFile = 1;
 
@@ -46,7 +46,7 @@ uint8_t command_of(uint8_t position) {
     case menu_pos::help:
       return 'H';
     case menu_pos::quit:
-      return kEsc;
+      return key::esc_chr;
     default:
       return 0;
   }
@@ -170,10 +170,10 @@ void open_redirect(Program& p) {
 
 constexpr CommandRow kRows[] = {
     {'S', [](Program& p) { set_menu(p); }, after_set_menu},
-    {kEsc, quit_prompt, after_quit_prompt},
+    {key::esc_chr, quit_prompt, after_quit_prompt},
     {'F', open_file_menu, after_file_menu},
     {'D', open_dir_menu, after_dir_menu},
-    {kEnter, look_at_entry, after_entry},
+    {key::enter_chr, look_at_entry, after_entry},
     {'P', open_print_menu, after_print_menu},
     {'H', [](Program& p) { help_menu(p); }, after_help_menu},
     {'V', [](Program& p) { view_menu(p); }, after_view_menu},

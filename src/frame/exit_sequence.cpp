@@ -42,11 +42,11 @@ void exit_sequence(Program& p) {
     mouse_reset(p);
     mouse_hide(p);
   }
-  if (!back_to_start(p)) beep(p, 2);
+  if (!back_to_start(p)) beep(p, chime::low);
   clear_exit_screen(p);
   show_cursor(p);
   bool saved = save_settings(p);
-  if (!saved) beep(p, 2);
+  if (!saved) beep(p, chime::low);
   if (p.job.output_handle != 0) p.dos().close(p.job.output_handle);
   p.job.output_handle = 0;
   back_to_start(p);

@@ -48,7 +48,7 @@ void run_job(Program& p) {
   // redirect would skip its first pages.
   p.job.page_number = 1;
   p.job.start_page = 1;
-  beep(p, 1);
+  beep(p, chime::high);
   if (end_code_wanted(p)) send_end_code(p);
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kYesRow = 7, kNoRow = 9;
 constexpr int kLeftEdge = 56, kRightEdge = 79;
-constexpr uint16_t kEsc = 0x1B;
 
 void draw_prompt(Program& p) {
   set_window(p, 4, kLeftEdge, 11, kRightEdge);
@@ -45,7 +44,7 @@ bool answer_click(Program& p, uint16_t& answer) {
   } else if (row == kYesRow) {
     answer = 'Y';
   } else if (row == kYesRow + 1 || row == kNoRow) {
-    answer = kEsc;
+    answer = key::esc_chr;
   } else {
     return false;
   }
@@ -55,10 +54,10 @@ bool answer_click(Program& p, uint16_t& answer) {
 // A key: true when the prompt closes, with the answer (0 after a sideways step).
 bool answer_key(Program& p, uint16_t k, bool& on_yes, uint16_t& answer) {
   uint8_t ch = to_upper(key::chr(k));
-  if (ch == kEsc) {
-    answer = kEsc;
+  if (ch == key::esc_chr) {
+    answer = key::esc_chr;
   } else if (ch == '\r') {
-    answer = on_yes ? 'Y' : kEsc;
+    answer = on_yes ? 'Y' : key::esc_chr;
   } else if (ch == 'Y' || ch == 'N') {
     answer = ch;
   } else if (ch == 0 && (k == key::down || k == key::up)) {

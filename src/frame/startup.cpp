@@ -35,7 +35,7 @@ void remember_start(Program& p) {
 
 void load_or_default(Program& p) {
   if (load_settings(p)) return;
-  beep(p, 2);
+  beep(p, chime::low);
   // The info window, drawn and closed at once, tells whether this is VGA in colour.
   if (info_screen(p, false)) load_bright_colours(p);
 }

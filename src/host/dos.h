@@ -31,6 +31,7 @@ constexpr int file_exists = 0x50;
 }  // namespace dos_error
 
 namespace dos_attr {
+constexpr uint8_t normal = 0x00;
 constexpr uint8_t read_only = 0x01;
 constexpr uint8_t hidden = 0x02;
 constexpr uint8_t system = 0x04;
@@ -38,6 +39,14 @@ constexpr uint8_t volume = 0x08;
 constexpr uint8_t directory = 0x10;
 constexpr uint8_t archive = 0x20;
 }  // namespace dos_attr
+
+namespace open_mode {
+constexpr uint8_t read = 0, write = 1, read_write = 2;
+}  // namespace open_mode
+
+namespace seek_from {
+constexpr uint8_t start = 0, current = 1, end = 2;
+}  // namespace seek_from
 
 // The find record (disk transfer area) of find first / find next. The search state
 // lives here, in the caller's record, not in a table of the file layer.
@@ -75,6 +84,8 @@ class Device {
   virtual int close() = 0;  // finishes the job; an error when the job was refused
   // The name a printer job shows in the queue; printers take it before the first write.
   virtual void set_title(const std::string& title) { (void)title; }
+  // Why its last open, write or close failed, in one line; empty when it cannot say.
+  virtual std::string why_failed() const { return {}; }
   // A device that renders text itself (a CUPS queue that takes text) is asked to take
   // the text as UTF-8 from now on rather than as code page 437: true when it does.
   virtual bool take_utf8() { return false; }
@@ -98,14 +109,14 @@ class Dos {
   virtual int find_first(const char* mask, uint8_t attr, FindRecord& rec) = 0;
   virtual int find_next(FindRecord& rec) = 0;
 
-  // Handles are small numbers from 5 upward. mode 0 read, 1 write, 2 read/write.
+  // Handles are small numbers from 5 upward; mode is an open_mode.
   virtual int open(const char* name, uint8_t mode, uint16_t& handle) = 0;
   virtual int create(const char* name, uint8_t attr, uint16_t& handle) = 0;
   virtual int close(uint16_t handle) = 0;
   virtual int read(uint16_t handle, uint8_t* buf, uint32_t count, uint32_t& got) = 0;
   // Fewer bytes written than asked means the disk is full.
   virtual int write(uint16_t handle, const uint8_t* buf, uint32_t count, uint32_t& written) = 0;
-  // origin 0 start, 1 current, 2 end.
+  // origin is a seek_from.
   virtual int seek(uint16_t handle, uint8_t origin, int64_t offset, uint64_t& position) = 0;
   virtual int remove(const char* name) = 0;
   virtual int rename(const char* from, const char* to) = 0;
@@ -134,6 +145,10 @@ class Dos {
   // Sends on whatever writes are still gathered: the machine calls it whenever the
   // program waits for the user. A failure shows at the handle's next write or close.
   virtual void flush_output() {}
+  // Why the last device that failed to open, or failed a write or close, did so, in one
+  // line for the user ("CUPS queue 'office' is not accepting jobs (maintenance)"); empty
+  // when no device failed since the last one opened, or the device cannot say.
+  virtual std::string device_error() const { return {}; }
 
   virtual void version(uint8_t& major, uint8_t& minor) = 0;
 
@@ -148,6 +163,8 @@ class Dos {
   // The host identity of a name (links followed). Remembers the name as open does, so a
   // destination named by this file's short name means its real name.
   virtual int identity(const char*, FileIdentity&) { return dos_error::invalid_function; }
+  // The host identity of an open file: who a copy under way is, before it has a name.
+  virtual int handle_identity(uint16_t, FileIdentity&) { return dos_error::invalid_function; }
   // Free bytes of the file system that holds the directory (not of its drive's root).
   virtual int free_space_in(const char*, uint64_t&) { return dos_error::invalid_function; }
   // Creates an empty temporary file in a directory, open for writing, that no listing

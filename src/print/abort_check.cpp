@@ -11,7 +11,6 @@ namespace qv {
 
 namespace {
 
-bool is_esc(uint16_t k) { return key::scan(k) == 1 || key::chr(k) == 0x1B; }
 
 }  // namespace
 
@@ -44,14 +43,14 @@ void abort_prompt(PrintCore& p) {
       mouse_wait_release(p);
       continue;
     }
-    if (is_esc(k)) {
+    if (key::is_esc(k)) {
       p.job.abort_code = abort_code::whole_job;
       break;
     }
     uint8_t ch = to_upper(key::chr(k));
     if (ch == 'T') {
       p.job.abort_code = abort_code::this_file;
-      beep(p, 1);
+      beep(p, chime::high);
       break;
     }
     if (ch == 'C') {

@@ -44,7 +44,7 @@ bool ask_overwrite(PrintCore& p) {
   for (;;) {
     uint8_t ch = to_upper(key::chr(read_key(p)));
     if (ch == 'Y') return true;
-    if (ch == 'N' || ch == 0x1B) return false;
+    if (ch == 'N' || ch == key::esc_chr) return false;
   }
 }
 
@@ -53,7 +53,7 @@ void creation_failed(PrintCore& p, int err) {
   put_string_at(p, 2, 8,
                 err == dos_error::access_denied ? "WRITE PROTECT ON / Too many Files"
                                                 : "WRITE ERROR!  Disk in drive? ");
-  beep(p, 2);
+  beep(p, chime::low);
   delay(p, 90);
 }
 
@@ -78,8 +78,8 @@ bool open_redirect_file(PrintCore& p, uint16_t& handle) {
     if (p.dos().get_attributes(n, attr) == 0) {
       go = ask_overwrite(p);
       // A failed re-creation shows at the first write.
-      if (go && p.dos().create(n, 0, handle) != 0) handle = 0;
-    } else if (int err = p.dos().create(n, 0, handle); err != 0) {
+      if (go && p.dos().create(n, dos_attr::normal, handle) != 0) handle = 0;
+    } else if (int err = p.dos().create(n, dos_attr::normal, handle); err != 0) {
       creation_failed(p, err);
       go = false;
     }
@@ -115,7 +115,7 @@ void select_output_device(PrintCore& p) {
   uint8_t name[kDeviceNameMax + 1];
   current_device_text(p, name);
   uint16_t h = 0;
-  if (p.dos().open(reinterpret_cast<const char*>(name), 1, h) == 0) {
+  if (p.dos().open(reinterpret_cast<const char*>(name), open_mode::write, h) == 0) {
     p.job.output_handle = h;
     p.dos().close(h);
   }
@@ -126,16 +126,16 @@ bool open_output_device(PrintCore& p) {
   current_device_text(p, name);
   const char* n = reinterpret_cast<const char*>(name);
   uint16_t h = 0;
-  int err = p.dos().open(n, 1, h);
-  if (err != 0 && p.settings.output_device == 2) err = p.dos().create(n, 0, h);
+  int err = p.dos().open(n, open_mode::write, h);
+  if (err != 0 && p.settings.output_device == 2) err = p.dos().create(n, dos_attr::normal, h);
   if (err != 0) {
     p.job.print_status = print_status::device_failed;
-    beep(p, 2);
+    beep(p, chime::low);
     return false;
   }
   p.job.output_handle = h;
   uint64_t pos = 0;
-  if (p.settings.output_device == 2) p.dos().seek(h, 2, 0, pos);  // a named file is appended to
+  if (p.settings.output_device == 2) p.dos().seek(h, seek_from::end, 0, pos);  // a named file is appended to
   return true;
 }
 

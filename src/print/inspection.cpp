@@ -105,7 +105,7 @@ bool inspect_job_file(PrintCore& p) {
   // A stream read only once is judged on what the inspection reads of it.
   bool once = p.job.encoding == TextEncoding::automatic && p.dos().reads_once(name);
   bool utf8 = !once && file_reads_as_utf8(p, name, p.job.encoding);
-  if (p.dos().open(name, 0, handle) != dos_error::ok) return false;
+  if (p.dos().open(name, open_mode::read, handle) != dos_error::ok) return false;
   uint32_t got = 0;
   int rc = p.dos().read(handle, p.work_buffer, kInspectSize, got);
   p.dos().close(handle);

@@ -64,7 +64,7 @@ Answer wait_confirmation(PrintCore& p, uint16_t& other) {
   }
   uint16_t k = in.word;
   if (key::chr(k) == 0x0D) return Answer::print;
-  if (key::chr(k) == 0x1B) return Answer::cancel;
+  if (key::chr(k) == key::esc_chr) return Answer::cancel;
   other = k;
   return Answer::other_key;
 }

@@ -3,6 +3,7 @@
 
 #include "browser/browser.h"
 #include "console/input.h"
+#include "console/host_text.h"
 #include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
@@ -13,6 +14,7 @@ namespace qv {
 namespace {
 constexpr uint8_t kNotReadyAttr = 0x40;
 constexpr uint16_t kMessagePause = 90;
+constexpr size_t kReasonRoom = 75;  // row 3 of the notice, from column 3
 }  // namespace
 
 void not_a_text_file_message(PrintCore& p) {
@@ -24,7 +26,7 @@ void not_a_text_file_message(PrintCore& p) {
   draw_frame(p);
   p.con.cur_attr = p.settings.highlite_attr;
   put_string_at(p, 9, 22, "Not a Valid Text File!");
-  beep(p, 2);
+  beep(p, chime::low);
   delay(p, kMessagePause);
   close_window(p);
   set_window(p, 0, 0, 24, 79);
@@ -44,12 +46,13 @@ void printer_not_ready_notice(PrintCore& p, const char* why) {
   clear_window(p);
   p.con.win_left = 2;
   put_string_at(p, 2, 2, " Printer not ready. Press a key");
-  if (why && *why) {
-    char line[77] = {};
-    for (int i = 0; i < 75 && why[i]; ++i) line[i] = why[i];
-    put_string_at(p, 3, 3, line);
-  }
-  beep(p, 2);
+  // The reason given, else the host's, when it has one (a queue that rejects jobs says
+  // why); host text, so none of it is taken as markup.
+  std::string shown = why && *why ? std::string(why) : p.dos().device_error();
+  std::vector<uint8_t> reason = host_text_cells(shown, kReasonRoom);
+  for (size_t i = 0; i < reason.size(); ++i)
+    put_cell(p, 3, 3 + static_cast<int>(i), reason[i], kNotReadyAttr);
+  beep(p, chime::low);
   get_key(p);
   set_window(p, 0, 0, 24, 79);
   kept.restore();

@@ -126,10 +126,10 @@ void form_feed_now(PrintCore& p) {
   uint8_t name[kDeviceNameMax + 1] = {};
   current_device_text(p, name);
   uint16_t handle = 0;
-  if (p.dos().open(reinterpret_cast<const char*>(name), 1, handle) != dos_error::ok) return;
+  if (p.dos().open(reinterpret_cast<const char*>(name), open_mode::write, handle) != dos_error::ok) return;
   // A file destination is appended to, as a job appends; it is never overwritten.
   uint64_t end = 0;
-  if (!p.dos().is_device(handle)) p.dos().seek(handle, 2, 0, end);
+  if (!p.dos().is_device(handle)) p.dos().seek(handle, seek_from::end, 0, end);
   PrintJob& j = p.job;
   uint16_t saved_handle = j.output_handle;
   bool saved_count_only = j.count_only;
@@ -187,7 +187,7 @@ void write_error_prompt(PrintCore& p) {
       mouse_wait_release(p);
       continue;
     }
-    if (key::scan(k) == 1 || key::chr(k) == 0x1B) {
+    if (key::is_esc(k)) {
       p.job.abort_code = abort_code::this_file;
       break;
     }

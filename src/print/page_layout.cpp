@@ -253,7 +253,7 @@ void single_sheet_pause(PrintCore& p) {
   show_number(p, j.sheet_number, 5);
   uint16_t k = get_key(p);
   if (k == 0) mouse_wait_release(p);
-  if (k != 0 && (key::scan(k) == 1 || key::chr(k) == 0x1B)) j.abort_code = abort_code::at_sheet;
+  if (k != 0 && key::is_esc(k)) j.abort_code = abort_code::at_sheet;
   close_window(p);
   hide_cursor(p);
   kept.restore();

@@ -61,7 +61,7 @@ void wait_key_or_right_click(PrintCore& p) {
 // A directory, an empty cell or a file that cannot be read has no pages to count.
 bool job_file_readable(PrintCore& p) {
   uint16_t h = 0;
-  if (p.dos().open(reinterpret_cast<const char*>(p.job.job_file_name), 0, h) != 0) return false;
+  if (p.dos().open(reinterpret_cast<const char*>(p.job.job_file_name), open_mode::read, h) != 0) return false;
   p.dos().close(h);
   return true;
 }

@@ -41,9 +41,9 @@ void reset_progress(PrintCore& p) {
   uint32_t per_cell = 1;
   uint16_t h = 0;
   p.job_progress.bytes_left = 0;
-  if (p.dos().open(job_name(p), 0, h) == 0) {
+  if (p.dos().open(job_name(p), open_mode::read, h) == 0) {
     uint64_t size = 0;
-    if (p.dos().seek(h, 2, 0, size) == 0) {
+    if (p.dos().seek(h, seek_from::end, 0, size) == 0) {
       p.job_progress.bytes_left = size;
       if (size / kBarCells > 0)
         per_cell =
@@ -65,7 +65,7 @@ enum class ChunkEnd : uint8_t { more, end_of_file, job_over };
 ChunkEnd after_chunk(PrintCore& p) {
   PrintJob& j = p.job;
   if (j.write_failed) {
-    beep(p, 2);  // the main loop then reports the printer not ready
+    beep(p, chime::low);  // the main loop then reports the printer not ready
     return ChunkEnd::job_over;
   }
   if (j.range_done) return ChunkEnd::end_of_file;
@@ -132,8 +132,8 @@ CopyEnd print_copy(PrintCore& p) {
   j.skipping = j.start_page > 1;
   j.line_number = 1;
   begin_file_encoding(p, job_name(p));
-  if (p.dos().open(job_name(p), 0, j.input_handle) != 0) {
-    beep(p, 2);
+  if (p.dos().open(job_name(p), open_mode::read, j.input_handle) != 0) {
+    beep(p, chime::low);
     return CopyEnd::job_over;
   }
   if (!j.count_only) open_progress_window(p);
@@ -146,7 +146,7 @@ CopyEnd print_copy(PrintCore& p) {
   if (s.single_sheet && !j.count_only) {
     single_sheet_pause(p);
     if (j.abort_code == abort_code::at_sheet) {
-      beep(p, 2);
+      beep(p, chime::low);
       result = CopyEnd::job_over;
     }
   }

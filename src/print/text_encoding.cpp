@@ -8,7 +8,7 @@ namespace qv {
 bool file_reads_as_utf8(PrintCore& p, const char* name, TextEncoding choice) {
   if (choice != TextEncoding::automatic) return choice == TextEncoding::utf8;
   uint16_t handle = 0;
-  if (p.dos().open(name, 0, handle) != dos_error::ok) return false;
+  if (p.dos().open(name, open_mode::read, handle) != dos_error::ok) return false;
   EncodingSniffer sniff;
   uint8_t buf[4096];
   while (!sniff.done()) {

@@ -59,7 +59,7 @@ void edit_printer_code(PrintCore& p, int entry, const char* label, int top) {
     uint16_t value = 0;
     if (!read_number(p, value)) break;  // read_number sounded the low chime
     if (value > 255) {
-      beep(p, 2);
+      beep(p, chime::low);
       break;
     }
     code[k - 1] = static_cast<uint8_t>(value);

@@ -16,12 +16,12 @@ constexpr int kStripLeft = 60, kStripRight = 63, kLegendCol = 65, kPanelKeyCol =
 constexpr int kPointerCol = 55;
 
 void draw_strip(PrintCore& p) {
-  uint8_t* video = p.machine.video();
   mouse_hide(p);
   for (int row = 1; row <= 23; ++row) {
     for (int col = kStripLeft; col <= kStripRight; ++col) {
-      video[(row * 80 + col) * 2] = ' ';
-      video[(row * 80 + col) * 2 + 1] = p.settings.highlite_attr;
+      uint8_t* cell = cell_at(p, row, col);
+      cell[0] = ' ';
+      cell[1] = p.settings.highlite_attr;
     }
   }
   mouse_show(p);

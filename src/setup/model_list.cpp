@@ -39,7 +39,7 @@ const PrinterModel* choose_model(PrintCore& p) {
       continue;
     }
     uint8_t ch = to_upper(key::chr(k));
-    if (ch == 0x1B) return nullptr;
+    if (ch == key::esc_chr) return nullptr;
     if (ch == 0) continue;
     if (const PrinterModel* m = printer_model_for_key(ch)) return m;
   }

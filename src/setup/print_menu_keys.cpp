@@ -47,7 +47,7 @@ void form_feed(PrintMenu& m) {
   open_window(p);
   draw_frame(p);
   put_string_at(p, 18, 24, "Form Feed sent!");
-  beep(p, 1);
+  beep(p, chime::high);
   delay(p, kMessagePause);
   close_window(p);
   restore_menu_window(p);
@@ -162,7 +162,7 @@ void print_menu_key(PrintMenu& m, uint16_t k) {
   }
   uint8_t ch = to_upper(key::chr(k));
   switch (ch) {
-    case 0x1B:
+    case key::esc_chr:
     case 'Q':
       close_menu(m, print_result::nothing);
       break;

@@ -35,7 +35,7 @@ enum class Action { none, close, reset, compress, margins, page, smart, lf_strip
 Action action_for_key(uint16_t k) {
   uint8_t ch = to_upper(key::chr(k));
   switch (ch) {
-    case 0x1B:
+    case key::esc_chr:
       return Action::close;
     case 'R':
       return Action::reset;

@@ -108,7 +108,7 @@ void edit_printer_codes(PrintCore& p) {
     if (in.kind == UserInput::mouse) break;
     uint16_t k = in.word;
     uint8_t ch = to_upper(key::chr(k));
-    if (ch == 0x1B) break;
+    if (ch == key::esc_chr) break;
     const CodeLine* line = ch >= 'A' && ch <= 'Z' ? line_for_key(ch) : nullptr;
     if (!line) continue;
     int row = kFirstCodeRow + static_cast<int>(line - kCodeLines);

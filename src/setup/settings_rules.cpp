@@ -64,7 +64,7 @@ constexpr LetterAction kItems[] = {
 
 SettingsAction settings_key_action(uint16_t key_word) {
   uint8_t ch = key::chr(key_word);
-  if (ch == 0x1B) return SettingsAction::close;
+  if (ch == key::esc_chr) return SettingsAction::close;
   if (ch == 0 && key::scan(key_word) == kAltSScan) return SettingsAction::device_name;
   uint8_t letter = to_upper(ch);
   for (const LetterAction& i : kItems) {

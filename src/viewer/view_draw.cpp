@@ -22,7 +22,7 @@ struct Pen {
   void put(uint8_t ch) { put(ch, attr); }
   void put(uint8_t ch, uint8_t in) {
     if (col >= 0 && col < kCols) {
-      uint8_t* cell = video + (row * kCols + col) * 2;
+      uint8_t* cell = video + cell_offset(row, col);
       cell[0] = ch;
       cell[1] = in;
     }

@@ -33,7 +33,7 @@ void empty_file(Viewing& v) {
   PrintCore& p = v.p;
   p.con.cur_attr = p.settings.normal_attr;
   put_string_at(p, 12, 35, "EMPTY FILE!");
-  beep(p, 2);
+  beep(p, chime::low);
   delay(p, 200);
 }
 

@@ -71,7 +71,7 @@ void ViewWindow::view_home() {
 // it ends in a line feed. Found from the file's size, reading only its last lines.
 bool ViewWindow::end_position(uint64_t& end) {
   uint64_t size = 0;
-  if (dos_.seek(handle, 2, 0, size) != dos_error::ok) return false;
+  if (dos_.seek(handle, seek_from::end, 0, size) != dos_error::ok) return false;
   if (size == 0) {
     end = 0;
     return true;

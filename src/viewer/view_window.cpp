@@ -25,7 +25,7 @@ uint32_t ViewWindow::view_read(uint32_t at, uint32_t count) {
   uint64_t where = 0;
   uint32_t got = 0;
   ++reads;
-  if (dos_.seek(handle, 0, static_cast<int64_t>(base_offset + at), where) != dos_error::ok ||
+  if (dos_.seek(handle, seek_from::start, static_cast<int64_t>(base_offset + at), where) != dos_error::ok ||
       where != base_offset + at || dos_.read(handle, buffer + at, count, got) != dos_error::ok) {
     got = 0;
   }

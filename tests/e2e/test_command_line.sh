@@ -75,6 +75,17 @@ got="$(timeout 10 "$bin" print --to - --no-header <(yes text) | head -c 60 | wc 
 [ "$got" -eq 60 ] || fail "an endless pipe printed $got bytes, not 60 at once"
 [ -z "$(ls -A "$T/tmp")" ] || fail "streaming left files in TMPDIR: $(ls "$T/tmp")"
 
+# A slow writer's lines come out while it pauses, not at 64 KiB or its end: the first
+# line is out within 2 s of a writer that sleeps 4 s before its second.
+(printf 'first line\n'; sleep 4; printf 'second line\n') |
+  "$bin" print --to - --no-header - > "$T/slow.out" &
+slow=$!
+for _ in $(seq 20); do grep -q "first line" "$T/slow.out" && break; sleep 0.1; done
+grep -q "first line" "$T/slow.out" || fail "a slow pipe's first line was held back"
+grep -q "second line" "$T/slow.out" && fail "the slow writer's second line came too soon"
+wait "$slow" || fail "printing a slow pipe failed"
+grep -q "second line" "$T/slow.out" || fail "a slow pipe's second line is missing"
+
 # A pipe read twice with no room for its copy says which input and why, in one line.
 TMPDIR="$T/none" expect 1 "cannot read standard input: cannot keep a copy to read it again in $T/none" \
   -- pages - < <(printf 'a\n')

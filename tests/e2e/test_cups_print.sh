@@ -2,7 +2,8 @@
 # Printing through a real cupsd: a private server (own configuration, socket, spool),
 # a raw queue whose backend appends each job to a file, and the bytes it captured
 # compared with the same job written to standard output; the full-screen program's job
-# is named after its file. A stopped queue must fail with a message and a non-zero exit.
+# is named after its file. A missing queue must fail with a message and a non-zero exit
+# (stopped and rejecting queues: test_cups_states.sh).
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib/cups_test.sh"
 start_private_cupsd
@@ -49,17 +50,20 @@ cmp "$expected" "$cap" || fail "the job on the configured device differs"
 echo "ok: configured device LPT1 reaches the queue"
 
 # Text mode: the code page 437 text arrives as UTF-8 (a raw queue passes it on as it
-# came), printer control bytes other than line ends and form feeds left out.
+# came), printer control bytes other than line ends and form feeds left out, and no line
+# end behind a form feed (a renderer would start the next page a line lower).
 if command -v iconv >/dev/null; then
   rm -f "$cap" "$cap.title" "$cap.type"
   QUORVANIX_LPT2=cups-text:qvraw "$bin" print "${opts[@]}" --to LPT2 job.txt || fail "print to cups-text failed"
-  tr -d '\000-\010\013\016-\037' < "$expected" | iconv -f CP437 -t UTF-8 > "$work/expected.utf8" ||
-    fail "iconv failed"
+  perl -0777 -ne 'exit(/\f\r\n/ ? 0 : 1)' "$expected" || fail "the job has no page break to check"
+  tr -d '\000-\010\013\016-\037' < "$expected" | perl -0777 -pe 's/\f(?:\r\n|\r|\n)/\f/g' |
+    iconv -f CP437 -t UTF-8 > "$work/expected.utf8" || fail "iconv failed"
   want_text=$(stat -c %s "$work/expected.utf8")
   for _ in $(seq "$QV_WAIT_TRIES"); do
     [ -f "$cap" ] && [ "$(stat -c %s "$cap")" -ge "$want_text" ] && break
     sleep 0.1
   done
+  perl -0777 -ne 'exit(/\f[\r\n]/ ? 0 : 1)' "$cap" && fail "a line end follows a form feed in the text job"
   cmp "$work/expected.utf8" "$cap" || fail "the text job is not the UTF-8 of the raw job"
   echo "ok: cups-text sends the text as UTF-8 ($want_text bytes)"
 
@@ -108,14 +112,6 @@ if command -v tmux >/dev/null; then
   [ "$(cat "$cap.title")" = "A.TXT" ] || fail "the browser's job is named '$(cat "$cap.title")', not A.TXT"
   echo "ok: the full-screen program's job reaches the queue, as the command line sends it, named A.TXT"
 fi
-
-# A stopped queue: non-zero exit and a message that says so.
-cupsdisable qvraw || fail "cupsdisable failed"
-if msg=$(QUORVANIX_LPT1=cups:qvraw "$bin" print --to LPT1 job.txt 2>&1); then
-  fail "printing to a stopped queue claimed success"
-fi
-echo "$msg" | grep -qi "stopped" || fail "no clear message for a stopped queue: $msg"
-echo "ok: stopped queue refused: $msg"
 
 # A queue that does not exist.
 if msg=$(QUORVANIX_LPT1=cups:nosuchqueue "$bin" print --to LPT1 job.txt 2>&1); then

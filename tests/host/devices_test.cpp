@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "host/devices/cups_text.h"
 #include "host/devices/device_backends.h"
@@ -161,15 +163,56 @@ TEST(Devices, CupsWithoutServerIsNotReady) {
   std::string why;
   EXPECT_EQ(open_backend("cups:nosuchqueue", err, why), nullptr);
   EXPECT_EQ(err, dos_error::not_ready);
-  EXPECT_NE(why.find("nosuchqueue"), std::string::npos) << why;
+  // No server to ask is not a missing queue.
+  EXPECT_NE(why.find("print server (CUPS at /nonexistent/qv-cups.sock) cannot be reached"),
+            std::string::npos)
+      << why;
   unsetenv("CUPS_SERVER");
 }
 
 TEST(CupsText, Cp437BecomesUtf8AndCodesDrop) {
   const uint8_t in[] = {'A', 0xC9, 0xCD, 0x1B, '@', '\r', '\n', 0x0C, 0x82, 0x07};
   std::string out;
-  cp437_to_utf8(in, sizeof in, out);
+  TextForRenderer().convert(in, sizeof in, out);
   EXPECT_EQ(out, "A\u2554\u2550@\r\n\f\u00e9");
+}
+
+TEST(CupsText, Utf8InputPassesLessControlBytes) {
+  const std::string in = "caf\u00e9 \u2554\x1b\x7f\f\r\nnext\x07\r\n";
+  TextForRenderer text;
+  text.set_utf8_in(true);
+  std::string out;
+  text.convert(reinterpret_cast<const uint8_t*>(in.data()), static_cast<uint32_t>(in.size()), out);
+  EXPECT_EQ(out, "caf\u00e9 \u2554\fnext\r\n");
+}
+
+// The line end behind a form feed is left out, also when a write ends between them; a
+// second line end stays, as does anything that is not a line end.
+TEST(CupsText, NothingOfTheLineEndBehindAFormFeed) {
+  const struct {
+    std::vector<std::string> writes;
+    std::string want;
+  } cases[] = {
+      {{"a\f\r\nb\r\n"}, "a\fb\r\n"},
+      {{"a\f", "\r\nb"}, "a\fb"},
+      {{"a\f\r", "\nb"}, "a\fb"},
+      {{"a\f\nb"}, "a\fb"},
+      {{"a\f\r\n\r\nb"}, "a\f\r\nb"},
+      {{"a\f\r\n\f\r\nb"}, "a\f\fb"},
+      {{"a\f\x1b\r\nb"}, "a\fb"},
+      {{"a\fb\r\n"}, "a\fb\r\n"},
+      {{"a\r\fb\r\n\r\f"}, "a\r\fb\r\n\r\f"},
+  };
+  for (const auto& c : cases) {
+    TextForRenderer text;
+    std::string all, out;
+    for (const std::string& w : c.writes) {
+      text.convert(reinterpret_cast<const uint8_t*>(w.data()), static_cast<uint32_t>(w.size()),
+                   out);
+      all += out;
+    }
+    EXPECT_EQ(all, c.want) << testing::PrintToString(c.writes);
+  }
 }
 
 }  // namespace

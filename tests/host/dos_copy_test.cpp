@@ -122,8 +122,14 @@ TEST_F(DosFixture, CopyThroughATemporaryFileKeepsBytesModeAndExactTime) {
     } while (copied == 10240 * 16);
     EXPECT_EQ(total, data.size());
     ASSERT_EQ(d.copy_stamp(in, out, true), 0);
+    FileIdentity unplaced, placed, source;
+    ASSERT_EQ(d.handle_identity(out, unplaced), 0);
     ASSERT_EQ(d.place_temporary(out, (std::string("\\DEST\\") + k.name).c_str()), 0);
     EXPECT_EQ(d.close(out), dos_error::invalid_handle) << "placing closed it";
+    ASSERT_EQ(d.identity((std::string("\\DEST\\") + k.name).c_str(), placed), 0);
+    EXPECT_EQ(placed, unplaced) << "the file written is the one placed";
+    ASSERT_EQ(d.handle_identity(in, source), 0);
+    EXPECT_NE(source, unplaced);
     ASSERT_EQ(d.close(in), 0);
     std::string dest = root_ + "/dest/" + k.name;
     EXPECT_EQ(slurp(std::string("dest/") + k.name), data) << k.name;

@@ -3,6 +3,7 @@
 #include "host/posix_fs.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -64,6 +65,21 @@ int BatchDos::flush_device(Own& own) {
   return rc;
 }
 
+int BatchDos::flush_while_idle(int fd) {
+  pollfd ready{fd, POLLIN, 0};
+  if (::poll(&ready, 1, 0) != 0) return 0;  // bytes (or the end, or an error) to read now
+  for (auto& [handle, own] : own_) {
+    if (!own.device) continue;
+    if (int rc = flush_device(own)) return rc;
+    if (int rc = own.device->flush()) {
+      last_error_ = own.device->error_text();
+      output_failed_ = true;
+      return rc;
+    }
+  }
+  return 0;
+}
+
 int BatchDos::open(const char* name, uint8_t mode, uint16_t& handle) {
   auto it = routes_.find(name);
   if (it == routes_.end()) return inner_->open(name, mode, handle);
@@ -98,6 +114,7 @@ int BatchDos::close(uint16_t handle) {
       rc = closed;
       last_error_ = it->second.device->error_text();
     }
+    if (!it->second.device->notice().empty()) last_notice_ = it->second.device->notice();
   }
   own_.erase(it);
   return rc;
@@ -111,6 +128,8 @@ int BatchDos::read(uint16_t handle, uint8_t* buf, uint32_t count, uint32_t& got)
   if (own.fd < 0) return dos_error::access_denied;
   if (own.start == own.end) {
     own.start = own.end = 0;
+    if (!own.positional)
+      if (int rc = flush_while_idle(own.fd)) return rc;
     for (;;) {
       ssize_t n = own.positional ? ::pread(own.fd, own.buffer.get(), kBufferSize,
                                            static_cast<off_t>(own.offset))

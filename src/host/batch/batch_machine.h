@@ -32,6 +32,8 @@ class BatchDos : public Dos {
   uint16_t adopt(std::unique_ptr<HostDevice> device);
   // The reason of the last failure seen on a routed file or an adopted device.
   const std::string& last_error() const { return last_error_; }
+  // What the last adopted device closed had to tell of a job that went (it is held).
+  const std::string& last_notice() const { return last_notice_; }
   // True once any write to an adopted device failed: the engine's status is set anew at
   // every flush, and a job that lost bytes midway must still not pass as printed.
   bool output_failed() const { return output_failed_; }
@@ -69,6 +71,7 @@ class BatchDos : public Dos {
   bool take_utf8(uint16_t handle) override;
   void version(uint8_t& major, uint8_t& minor) override { inner_->version(major, minor); }
   void flush_output() override { inner_->flush_output(); }
+  std::string device_error() const override { return inner_->device_error(); }
 
  private:
   static constexpr uint16_t kFirstOwnHandle = 200;  // clear of the file layer's 5 to 18
@@ -84,6 +87,10 @@ class BatchDos : public Dos {
     size_t start = 0, end = 0;  // unread input, or gathered output, in buffer
   };
   int flush_device(Own& own);
+  // Sends on every adopted device's gathered output when the stream fd has no byte ready
+  // (its writer is slow): output then keeps up with the input, and a destination that
+  // failed says so now rather than at the input's end. An error when a device failed.
+  int flush_while_idle(int fd);
   bool owns(uint16_t h) const { return own_.count(h) != 0; }
   uint16_t next_handle();
 
@@ -93,6 +100,7 @@ class BatchDos : public Dos {
   std::map<std::string, BatchInput> routes_;
   std::map<uint16_t, Own> own_;
   std::string last_error_;
+  std::string last_notice_;
   bool output_failed_ = false;
 };
 

@@ -1,9 +1,10 @@
 // A CUPS destination as a printer port. Opening looks the destination up (libcups'
-// destination list) and starts no job; the first write creates the job, under the title
-// set for it, and starts its one document, streamed over a connection of its own; closing
-// finishes it. Raw jobs get the bytes as they are (they carry printer codes); text jobs
-// get the CP437 text as UTF-8 for CUPS to render. Which one a `cups:` destination gets is
-// decided from what it says of itself, once, when first needed.
+// destination list) and starts no job; the first write starts the job, under the title
+// set for it, as one Print-Job request whose document streams over a connection of its
+// own; closing ends the request, and the server makes the job of the whole document.
+// Raw jobs get the bytes as they are (they carry printer codes); text jobs get the CP437
+// text as UTF-8 for CUPS to render. Which one a `cups:` destination gets is decided from
+// what it says of itself, once, when first needed.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -19,6 +20,7 @@ namespace qv {
 namespace {
 
 constexpr int kConnectTimeoutMs = 30000;
+constexpr int kProbeTimeoutMs = 5000;
 
 // The loaded library; open_cups_device made sure it is there before any other use.
 const CupsApi& cups() {
@@ -33,22 +35,68 @@ const char* no_password(const char*, http_t*, const char*, const char*, void*) {
 
 void quiet_cups() { cups().cupsSetPasswordCB2(no_password, nullptr); }
 
+std::string last_error() {
+  const char* e = cups().cupsLastErrorString();
+  return e && *e ? e : "unknown error";
+}
+
 std::string dest_label(const std::string& queue) {
   return queue.empty() ? std::string("the default CUPS destination") : "CUPS queue '" + queue + "'";
 }
 
-// Empty when the destination takes jobs now; else why it does not.
+const char* dest_option(cups_dest_t* dest, const char* name) {
+  return cups().cupsGetOption(name, dest->num_options, dest->options);
+}
+
+// " (the queue's state message)", or nothing when it has none: the reason given to
+// cupsdisable -r or cupsreject -r. The destination list leaves it out, so it is asked for.
+std::string state_message(cups_dest_t* dest) {
+  const char* uri = dest_option(dest, "printer-uri-supported");
+  if (!uri) return {};
+  ipp_t* request = cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                      nullptr, "printer-state-message");
+  ipp_t* answer = cups().cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");  // frees request
+  ipp_attribute_t* attr =
+      answer ? cups().ippFindAttribute(answer, "printer-state-message", IPP_TAG_TEXT) : nullptr;
+  const char* msg = attr ? cups().ippGetString(attr, 0, nullptr) : nullptr;
+  std::string said = msg && *msg ? std::string(" (") + msg + ")" : std::string();
+  cups().ippDelete(answer);
+  return said;
+}
+
+bool is_stopped(cups_dest_t* dest) {
+  const char* state = dest_option(dest, "printer-state");
+  return state && std::strcmp(state, "5") == 0;
+}
+
+// Empty when the destination takes jobs; else why not: a queue that rejects jobs gives
+// its reason. A stopped queue still takes them: they wait there until it is enabled.
 std::string refusal(cups_dest_t* dest, const std::string& label) {
-  const char* state = cups().cupsGetOption("printer-state", dest->num_options, dest->options);
-  if (state && std::strcmp(state, "5") == 0) {
-    const char* msg =
-        cups().cupsGetOption("printer-state-message", dest->num_options, dest->options);
-    return label + " is stopped" + (msg && *msg ? std::string(" (") + msg + ")" : std::string());
-  }
-  const char* accepting =
-      cups().cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-  if (accepting && std::strcmp(accepting, "false") == 0) return label + " is not accepting jobs";
+  const char* accepting = dest_option(dest, "printer-is-accepting-jobs");
+  if (accepting && std::strcmp(accepting, "false") == 0)
+    return label + " is not accepting jobs" + state_message(dest);
   return {};
+}
+
+// Where libcups looks for the server, for the user.
+std::string server_name() {
+  const char* server = cups().cupsServer();
+  std::string name = server && *server ? server : "localhost";
+  if (name[0] == '/') return "CUPS at " + name;
+  return "CUPS at " + name + ":" + std::to_string(cups().ippPort());
+}
+
+// Empty when the print server answers; else why it cannot be reached.
+std::string unreachable_server() {
+  http_t* http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                     cups().cupsEncryption(), 1, kProbeTimeoutMs, nullptr);
+  if (http) {
+    cups().httpClose(http);
+    return {};
+  }
+  return "the print server (" + server_name() + ") cannot be reached: " + last_error();
 }
 
 // Looks the destination up afresh; nullptr with why set when it is gone or refuses jobs.
@@ -58,8 +106,11 @@ cups_dest_t* find_dest(const std::string& queue, std::string& why) {
   cups_dest_t* dest =
       cups().cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr);
   if (!dest) {
+    // libcups says "does not exist" also when there is no server to ask.
     const char* e = cups().cupsLastErrorString();
-    why = label + " not found" + (e && *e ? std::string(": ") + e : std::string());
+    std::string said = e && *e ? std::string(": ") + e : std::string();
+    why = unreachable_server();
+    if (why.empty()) why = label + " not found" + said;
     return nullptr;
   }
   why = refusal(dest, label);
@@ -108,9 +159,8 @@ class CupsDevice : public HostDevice {
     if (format == CupsFormat::text) choice_ = {CupsFormat::text, "cups-text: always sends text"};
     decided_ = format != CupsFormat::automatic;
   }
-  ~CupsDevice() override {
-    if (http_) cancel_job();
-  }
+  // A job still streaming ends with its connection: the server drops what it got.
+  ~CupsDevice() override { release(); }
 
   void set_title(const std::string& title) override { title_ = title; }
 
@@ -128,8 +178,8 @@ class CupsDevice : public HostDevice {
 
   bool take_utf8() override {
     if (!decided_) describe();
-    utf8_in_ = sends_text();
-    return utf8_in_;
+    to_text_.set_utf8_in(sends_text());
+    return sends_text();
   }
 
   int write(const uint8_t* data, uint32_t count, uint32_t& written) override {
@@ -139,68 +189,96 @@ class CupsDevice : public HostDevice {
     const char* bytes = reinterpret_cast<const char*>(data);
     size_t len = count;
     if (sends_text()) {
-      if (utf8_in_)
-        utf8_text_only(data, count, utf8_);
-      else
-        cp437_to_utf8(data, count, utf8_);
+      to_text_.convert(data, count, utf8_);
       bytes = utf8_.data();
       len = utf8_.size();
     }
-    if (len && cups().cupsWriteRequestData(http_, bytes, len) != HTTP_STATUS_CONTINUE) {
-      std::string e = last_error();
-      cancel_job();  // a later write starts a fresh job, so Continue can retry
-      return fail(dos_error::write_fault, dest_label(queue_) + ": the job failed: " + e);
-    }
+    if (len && cups().cupsWriteRequestData(http_, bytes, len) != HTTP_STATUS_CONTINUE)
+      return stream_failed();
     written = count;
+    return 0;
+  }
+
+  // libcups gathers the document's bytes; these go to the server now.
+  int flush() override {
+    if (http_ && cups().httpFlushWrite(http_) < 0) return stream_failed();
     return 0;
   }
 
   int close() override {
     if (!http_) return 0;  // nothing written, nothing printed
-    ipp_status_t st = cups().cupsFinishDocument(http_, dest_->name);
+    ipp_t* answer = cups().cupsGetResponse(http_, resource_.c_str());
+    ipp_attribute_t* id = answer ? cups().ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER)
+                                 : nullptr;
+    int job_id = id ? cups().ippGetInteger(id, 0) : 0;
+    cups().ippDelete(answer);
+    bool taken = cups().cupsLastError() <= IPP_STATUS_OK_CONFLICTING && job_id > 0;
     std::string e = last_error();
+    if (taken && is_stopped(dest_))
+      notice_ = "job " + std::string(dest_->name) + "-" + std::to_string(job_id) +
+                " is held: " + dest_label(queue_) + " is stopped" + state_message(dest_) +
+                "; it prints once the queue is enabled (cupsenable " + dest_->name + ")";
     release();
-    if (st > IPP_STATUS_OK_CONFLICTING)
-      return fail(dos_error::write_fault, dest_label(queue_) + " refused the job: " + e);
+    if (!taken) return fail(dos_error::write_fault, dest_label(queue_) + " refused the job: " + e);
     return 0;
   }
 
  private:
   bool sends_text() const { return choice_.format == CupsFormat::text; }
 
-  static std::string last_error() {
-    const char* e = cups().cupsLastErrorString();
-    return e && *e ? e : "unknown error";
+  // The document's stream broke (the server stopped, the connection dropped). The job is
+  // one request whose end never came, so the server holds no job of it; a later write
+  // starts a fresh one, so Continue can retry.
+  int stream_failed() {
+    int code = cups().httpError(http_);
+    std::string e = code ? std::strerror(code) : last_error();
+    release();
+    return fail(dos_error::write_fault,
+                dest_label(queue_) + ": the job failed, and the server kept none of it: " + e);
   }
 
+  // The job goes as one Print-Job request whose document streams with the writes: the
+  // server makes the job only when the whole document has come.
   int start_job() {
     std::string why;
     dest_ = find_dest(queue_, why);
     if (!dest_) return fail(dos_error::not_ready, why);
+    const char* uri = dest_option(dest_, "printer-uri-supported");
+    if (!uri) return fail_start("the server names no address for it");
+    resource_ = resource_of(uri);
     // A connection of our own: the document streams over it between the writes.
     http_ = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
                                 cups().cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
+    to_text_.new_job();
+    notice_.clear();
     if (!http_) return fail_start("cannot connect to the CUPS server: " + last_error());
     if (!decided_) decide(dest_);
     const char* title = title_.empty() ? kDefaultTitle : title_.c_str();
-    job_id_ = cups().cupsCreateJob(http_, dest_->name, title, 0, nullptr);
-    if (job_id_ <= 0) return fail_start("refused the job: " + last_error());
-    const char* format = sends_text() ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW;
-    if (cups().cupsStartDocument(http_, dest_->name, job_id_, title, format, 1) !=
-        HTTP_STATUS_CONTINUE)
-      return fail_start("refused the document: " + last_error());
+    ipp_t* request = cups().ippNewRequest(IPP_OP_PRINT_JOB);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name",
+                        nullptr, cups().cupsUser());
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format",
+                        nullptr, sends_text() ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW);
+    http_status_t st =
+        cups().cupsSendRequest(http_, request, resource_.c_str(), CUPS_LENGTH_VARIABLE);
+    cups().ippDelete(request);
+    if (st != HTTP_STATUS_CONTINUE) return fail_start("refused the job: " + last_error());
     return 0;
+  }
+
+  // The request's path on the server: "/printers/NAME" or "/classes/NAME" of its address.
+  static std::string resource_of(const std::string& uri) {
+    size_t scheme = uri.find("://");
+    size_t path = scheme == std::string::npos ? std::string::npos : uri.find('/', scheme + 3);
+    return path == std::string::npos ? std::string("/") : uri.substr(path);
   }
 
   int fail_start(const std::string& why) {
     std::string label = dest_label(queue_);
-    cancel_job();
-    return fail(dos_error::not_ready, label + ": " + why);
-  }
-
-  void cancel_job() {
-    if (http_ && job_id_ > 0) cups().cupsCancelJob2(http_, dest_->name, job_id_, 0);
     release();
+    return fail(dos_error::not_ready, label + ": " + why);
   }
 
   void release() {
@@ -208,7 +286,6 @@ class CupsDevice : public HostDevice {
     if (dest_) cups().cupsFreeDests(1, dest_);
     http_ = nullptr;
     dest_ = nullptr;
-    job_id_ = 0;
   }
 
   void decide(cups_dest_t* dest) const {
@@ -223,9 +300,9 @@ class CupsDevice : public HostDevice {
   mutable CupsChoice choice_;
   cups_dest_t* dest_ = nullptr;
   http_t* http_ = nullptr;
-  int job_id_ = 0;
+  std::string resource_;
+  TextForRenderer to_text_;  // UTF-8 in once take_utf8 said so; new_job for every job
   std::string utf8_;
-  bool utf8_in_ = false;  // the engine sends UTF-8 (take_utf8)
 };
 
 }  // namespace
@@ -236,8 +313,8 @@ std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, CupsForma
     err = dos_error::not_ready;
     return nullptr;
   }
-  // The lookup finds a missing or stopped queue before the job, as a printer that is not
-  // ready; no job is created until something is written.
+  // The lookup finds a missing queue, or one that rejects jobs, before the job, as a
+  // printer that is not ready; no job is started until something is written.
   cups_dest_t* dest = find_dest(queue, why);
   if (!dest) {
     err = dos_error::not_ready;

@@ -15,6 +15,12 @@ class HostDevice : public Device {
   const std::string& error_text() const { return error_; }
   // What the device is, when it has more to say than its spec (a CUPS queue's format).
   virtual std::string describe() const { return {}; }
+  std::string why_failed() const override { return error_; }
+  // Something the user should know of a job that went well (it is held on a stopped
+  // queue); empty when there is nothing to say. Set by the job's first write.
+  const std::string& notice() const { return notice_; }
+  // Sends on what the device itself gathered; an error when that fails.
+  virtual int flush() { return 0; }
 
  protected:
   int fail(int code, std::string why) {
@@ -22,6 +28,7 @@ class HostDevice : public Device {
     return code;
   }
   std::string error_;
+  std::string notice_;
 };
 
 // Opens a back end from its spec ("cups:QUEUE", "cups-text:", "device:/dev/usb/lp0",

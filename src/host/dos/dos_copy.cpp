@@ -21,6 +21,14 @@ int HostDos::identity(const char* name, FileIdentity& id) {
   return posix::identity_of(host_path(t), id.device, id.inode);
 }
 
+int HostDos::handle_identity(uint16_t handle, FileIdentity& id) {
+  id = FileIdentity{};
+  Handle* h = handle_at(handle);
+  if (!h) return dos_error::invalid_handle;
+  if (h->device) return dos_error::access_denied;
+  return posix::identity_of_fd(h->fd, id.device, id.inode);
+}
+
 int HostDos::resolve_directory(const char* dir, std::string& host) {
   if (!canonical_device_name(dir).empty()) return dos_error::path_not_found;
   Target t;
@@ -47,8 +55,11 @@ int HostDos::create_temporary(const char* dir, uint16_t& handle) {
   if (int err = take_handle(h)) return err;
   Handle& slot = handles_[h - kFirstHandle];
   if (int err = posix::create_temp_in(host, slot.temp_path, slot.fd)) return err;
-  if (!slot.temp_path.empty()) slot.unfinished = posix::note_unfinished(slot.temp_path);
-  cache_.invalidate(host);
+  // A file without a name changes no listing; a hidden one does.
+  if (!slot.temp_path.empty()) {
+    slot.unfinished = posix::note_unfinished(slot.temp_path);
+    cache_.invalidate(host);
+  }
   slot.open = true;
   slot.mode = 2;
   slot.temporary = true;

@@ -2,6 +2,7 @@
 #include "host/dos/dos_names.h"
 #include "host/dos/dos_path.h"
 #include "host/dos_time.h"
+#include "host/devices/device_backends.h"
 #include "host/dos/host_dos_impl.h"
 #include "host/dos/unfinished_files.h"
 
@@ -37,18 +38,20 @@ int HostDos::take_handle(uint16_t& handle) {
   return dos_error::too_many_open_files;
 }
 
-namespace {
-
 // A DOS device opened by name goes to its back end, whatever the open mode.
-int open_named_device(const std::string& canonical, const DeviceMap& map,
-                      std::unique_ptr<Device>& device) {
+int HostDos::open_named_device(const std::string& canonical, Handle& slot) {
   int err = 0;
-  device = open_device(canonical, map, err);
-  if (device) return dos_error::ok;
+  std::string why;
+  slot.device = open_mapped_device(canonical, devices_, err, why);
+  device_error_ = slot.device ? std::string() : why;
+  if (slot.device) return dos_error::ok;
   return err ? err : dos_error::file_not_found;
 }
 
-}  // namespace
+int HostDos::note_device_failure(const Handle& h, int err) {
+  if (err && h.device) device_error_ = h.device->why_failed();
+  return err;
+}
 
 int HostDos::open(const char* name, uint8_t mode, uint16_t& handle) {
   handle = 0;
@@ -59,7 +62,7 @@ int HostDos::open(const char* name, uint8_t mode, uint16_t& handle) {
   Handle& slot = handles_[h - kFirstHandle];
   std::string device = canonical_device_name(name);
   if (!device.empty()) {
-    if (int err = open_named_device(device, devices_, slot.device)) return err;
+    if (int err = open_named_device(device, slot)) return err;
   } else {
     Target t;
     if (is_blank_name(name)) return dos_error::file_not_found;
@@ -83,7 +86,7 @@ int HostDos::create(const char* name, uint8_t attr, uint16_t& handle) {
   Handle& slot = handles_[h - kFirstHandle];
   std::string device = canonical_device_name(name);
   if (!device.empty()) {
-    if (int err = open_named_device(device, devices_, slot.device)) return err;
+    if (int err = open_named_device(device, slot)) return err;
   } else {
     Target t;
     if (is_blank_name(name)) return dos_error::path_not_found;
@@ -109,9 +112,9 @@ int HostDos::close(uint16_t handle) {
 int HostDos::close_handle(Handle& h) {
   // Gathered writes go out first; their failure is the close's, as a job refused at
   // its end is.
-  int err = settle(h);
+  int err = note_device_failure(h, settle(h));
   if (h.device) {
-    int closed = h.device->close();
+    int closed = note_device_failure(h, h.device->close());
     if (!err) err = closed;
   } else {
     // DOS writes a set date at close; writes after the set must not undo it.
@@ -143,7 +146,7 @@ int HostDos::write(uint16_t handle, const uint8_t* buf, uint32_t count, uint32_t
   // DOS cuts a file at a write of 0 bytes; nothing here relies on that and it could
   // only lose data, so a write of nothing does nothing.
   if (count == 0) return dos_error::ok;
-  return h->behind.write(sink_of(*h), buf, count, written);
+  return note_device_failure(*h, h->behind.write(sink_of(*h), buf, count, written));
 }
 
 int HostDos::seek(uint16_t handle, uint8_t origin, int64_t offset, uint64_t& position) {

@@ -52,12 +52,14 @@ class HostDos : public Dos {
   int get_file_time(uint16_t handle, uint16_t& time, uint16_t& date) override;
   int set_file_time(uint16_t handle, uint16_t time, uint16_t date) override;
   bool is_device(uint16_t handle) override;
+  std::string device_error() const override { return device_error_; }
   void set_job_title(uint16_t handle, const std::string& title) override;
   bool take_utf8(uint16_t handle) override;
   void flush_output() override;
   void version(uint8_t& major, uint8_t& minor) override;
   int long_name(const char* name, std::string& host) override;
   int identity(const char* name, FileIdentity& id) override;
+  int handle_identity(uint16_t handle, FileIdentity& id) override;
   int free_space_in(const char* dir, uint64_t& bytes) override;
   int create_temporary(const char* dir, uint16_t& handle) override;
   int place_temporary(uint16_t handle, const char* name) override;
@@ -143,6 +145,9 @@ class HostDos : public Dos {
   // used another way; the error when they could not all go out.
   static int settle(Handle& h) { return h.behind.flush(sink_of(h)); }
   int take_handle(uint16_t& handle);
+  int open_named_device(const std::string& canonical, Handle& slot);
+  // Keeps the device's reason when err says it failed; returns err.
+  int note_device_failure(const Handle& h, int err);
   // Writes out and closes a handle's file or device, and frees the handle; a temporary
   // file that was not given its name goes. The first error.
   int close_handle(Handle& h);
@@ -155,6 +160,7 @@ class HostDos : public Dos {
   std::array<Drive, kDriveCount> drives_;
   int current_ = 2;
   DeviceMap devices_;
+  std::string device_error_;  // see device_error
   DirCache cache_;
   std::array<Handle, kHandleCount> handles_;
   RecentAlias recent_;

@@ -58,6 +58,14 @@ int identity_of(const std::string& path, uint64_t& device, uint64_t& inode) {
   return dos_error::ok;
 }
 
+int identity_of_fd(int fd, uint64_t& device, uint64_t& inode) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return dos_error(errno, false);
+  device = st.st_dev;
+  inode = st.st_ino;
+  return dos_error::ok;
+}
+
 namespace {
 
 std::string temp_pattern(const std::string& dir) {

@@ -10,6 +10,7 @@ namespace qv::posix {
 
 // Device and inode of a path, links followed.
 int identity_of(const std::string& path, uint64_t& device, uint64_t& inode);
+int identity_of_fd(int fd, uint64_t& device, uint64_t& inode);
 // Creates a new empty file in dir, mode 0600: without a name where the file system
 // allows (path is then empty), else under a unique hidden name (path is its path).
 int create_temp_in(const std::string& dir, std::string& path, int& fd);

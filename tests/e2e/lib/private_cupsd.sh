@@ -73,16 +73,28 @@ PageLog $T/log/page_log
 FileDevice Yes
 CONF
 
-  "$cupsd_bin" -f -c "$T/etc/cupsd.conf" -s "$T/etc/cups-files.conf" >"$T/log/stdout" 2>&1 &
-  cupsd_pid=$!
   export CUPS_SERVER="$sock"
+  launch_private_cupsd skip
+}
+
+# Starts the configured server and waits until it answers; calls $1 (skip or fail) with
+# why when it does not.
+launch_private_cupsd() {
+  "$cupsd_bin" -f -c "$T/etc/cupsd.conf" -s "$T/etc/cups-files.conf" >>"$T/log/stdout" 2>&1 &
+  cupsd_pid=$!
   for _ in $(seq 50); do
     [ -S "$sock" ] && lpstat -r >/dev/null 2>&1 && break
     kill -0 "$cupsd_pid" 2>/dev/null ||
-      skip "cupsd did not start: $(tail -3 "$T/log/stdout" "$T/log/error_log" 2>/dev/null | tr '\n' ' ')"
+      "$1" "cupsd did not start: $(tail -3 "$T/log/stdout" "$T/log/error_log" 2>/dev/null | tr '\n' ' ')"
     sleep 0.2
   done
-  lpstat -r >/dev/null 2>&1 || skip "cupsd did not answer on $sock"
+  lpstat -r >/dev/null 2>&1 || "$1" "cupsd did not answer on $sock"
+}
+
+# Stops the server as a service stop does (its queues and jobs stay in its directories).
+stop_cupsd_now() {
+  [ -n "${cupsd_pid:-}" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+  cupsd_pid=""
 }
 
 stop_private_cupsd() {
