@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -82,6 +83,8 @@ const Tree& tree() {
     fs::create_directories(t.root + "/c/dest");
     fs::create_directories(t.root + "/c/small");
     t.small_disk = mount_small_disk(t.root + "/c/small");
+    // Unmounted before the scratch directory goes (exit handlers run last first).
+    if (t.small_disk) std::atexit([] { umount2((qv::fuzz::scratch_dir("copy") + "/c/small").c_str(), MNT_DETACH); });
     std::error_code ec;
     fs::create_directory_symlink(t.root + "/c/work", t.root + "/d", ec);
     return t;
