@@ -25,8 +25,6 @@ struct MainFlags {
   uint16_t settings_pointer_x = 40 * 8, settings_pointer_y = 12 * 8;
   // The colour setup's chosen item (1 NORMAL to 5 CURSOR), kept from one use to the next.
   uint8_t colour_item = 1;
-  uint16_t quit_answer = 0;
-  uint8_t entry_kind = 2;  // 0 directory, 1 file, 2 no such entry
   uint16_t entry_attribute = 0;  // DOS attributes of the entry under the cursor, as last read
   uint8_t info_line_on = 0;      // Alt-I: the information line follows the cursor
   uint8_t copies_table[kListCells] = {};
@@ -35,8 +33,6 @@ struct MainFlags {
   int logical_drives = 26;
   uint8_t dos_major = 6, dos_minor = 22;
   std::string config_path;        // host path of the configuration file
-  uint8_t print_menu_result = 0;  // the Print pull-down's last answer: 0, 1 print, 3 redirect
-  uint8_t current_drive = 2;      // read just before the drive dialog opens (0 = A)
 };
 
 }  // namespace qv

@@ -25,7 +25,8 @@ bool info_line_on(const PrintCore& p);
 // The Dir pull-down and its change-directory dialog (the main loop rescans after it).
 void dir_menu(PrintCore& p);
 void change_directory(PrintCore& p);
-// entry_kind for the entry under the cursor: 0 directory, 1 file, 2 no such entry.
-void classify_entry(PrintCore& p);
+// What the entry under the cursor is.
+enum class EntryKind : uint8_t { directory, file, none };
+EntryKind classify_entry(PrintCore& p);
 
 }  // namespace qv

@@ -19,9 +19,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kPrintNow = 1, kRedirect = 3;
-constexpr uint8_t kIsFile = 1;
-
 constexpr RowResult turn() { return {LoopStep::turn, 0}; }
 constexpr RowResult restart() { return {LoopStep::restart, 0}; }
 constexpr RowResult chain(uint8_t command) { return {LoopStep::turn, command}; }
@@ -59,32 +56,36 @@ RowResult sideways(const Program& p, uint8_t a, uint8_t b, RowResult otherwise =
   return otherwise;
 }
 
-void open_dir_menu(Program& p) {
+constexpr ScreenResult kNoResult{};
+
+ScreenResult open_dir_menu(Program& p) {
   p.flags.dir_changed = false;
   uint8_t name[13] = {};
   read_cursor_name(p, name);
   dir_menu(p);
+  return kNoResult;
 }
 
-void open_file_menu(Program& p) {
+ScreenResult open_file_menu(Program& p) {
   p.flags.move_mode = 0;
   p.flags.rescan_request = false;
   file_menu(p);
+  return kNoResult;
 }
 
-void open_drive_dialog(Program& p) {
+ScreenResult open_drive_dialog(Program& p) {
   p.flags.drive_changed = 1;
-  p.flags.current_drive = static_cast<uint8_t>(p.dos().current_drive());
   drive_dialog(p);
+  return kNoResult;
 }
 
-void look_at_entry(Program& p) {
+ScreenResult look_at_entry(Program& p) {
   show_info_line(p);
   if (!info_line_on(p)) clear_info_line(p);
-  classify_entry(p);
+  return {.entry = classify_entry(p)};
 }
 
-RowResult after_file_menu(Program& p) {
+RowResult after_file_menu(Program& p, const ScreenResult&) {
   MainFlags& f = p.flags;
   if (f.copy_move_request) {
     copy_files(p);
@@ -103,25 +104,26 @@ RowResult after_file_menu(Program& p) {
   return f.rescan_request ? restart() : turn();
 }
 
-RowResult after_print_menu(Program& p) {
-  switch (p.flags.print_menu_result) {
-    case kRedirect:
+RowResult after_print_menu(Program& p, const ScreenResult& r) {
+  switch (r.print) {
+    case PrintChoice::redirect:
       return chain('R');
-    case kPrintNow:
+    case PrintChoice::print:
       print_path(p, false);
       return turn();
-    default:
-      return sideways(p, menu_pos::view, menu_pos::file);
+    case PrintChoice::nothing:
+      break;
   }
+  return sideways(p, menu_pos::view, menu_pos::file);
 }
 
-RowResult after_view_menu(Program& p) {
+RowResult after_view_menu(Program& p, const ScreenResult&) {
   if (p.flags.menu_position == menu_pos::view_file) view_file(p, p.viewer);
   return sideways(p, menu_pos::print, menu_pos::quit);
 }
 
-RowResult after_redirect(Program& p) {
-  if (p.flags.entry_kind != kIsFile) {
+RowResult after_redirect(Program& p, const ScreenResult& r) {
+  if (r.entry != EntryKind::file) {
     not_a_text_file_message(p);
     return turn();
   }
@@ -129,7 +131,7 @@ RowResult after_redirect(Program& p) {
   return p.flags.rescan_request ? restart() : turn();
 }
 
-RowResult after_drive_dialog(Program& p) {
+RowResult after_drive_dialog(Program& p, const ScreenResult&) {
   if (p.flags.drive_changed == 1) return restart();
   if (p.flags.menu_position == menu_pos::gap) return chain('F');
   return sideways(p, menu_pos::dir, menu_pos::dir);
@@ -138,45 +140,64 @@ RowResult after_drive_dialog(Program& p) {
 // The rows of the main loop: a command, the screen it opens and the tests made after it.
 struct CommandRow {
   uint8_t command;
-  void (*open)(Program&);
-  RowResult (*follow)(Program&);
+  ScreenResult (*open)(Program&);
+  RowResult (*follow)(Program&, const ScreenResult&);
 };
 
-RowResult after_set_menu(Program& p) {
+RowResult after_set_menu(Program& p, const ScreenResult&) {
   return p.flags.refresh_request ? restart() : sideways(p, menu_pos::dir, menu_pos::help);
 }
 
-RowResult after_quit_prompt(Program& p) {
-  if (p.flags.quit_answer == 'Y') return {LoopStep::exit, 0};
+RowResult after_quit_prompt(Program& p, const ScreenResult& r) {
+  if (r.quit == QuitAnswer::yes) return {LoopStep::exit, 0};
   return sideways(p, menu_pos::view, menu_pos::help);
 }
 
-RowResult after_dir_menu(Program& p) {
+RowResult after_dir_menu(Program& p, const ScreenResult&) {
   return p.flags.dir_changed ? restart() : sideways(p, menu_pos::drive, menu_pos::set);
 }
 
-RowResult after_entry(Program& p) { return chain(p.flags.entry_kind == kIsFile ? 'V' : 'D'); }
+RowResult after_entry(Program&, const ScreenResult& r) {
+  return chain(r.entry == EntryKind::file ? 'V' : 'D');
+}
 
-RowResult after_help_menu(Program& p) {
+RowResult after_help_menu(Program& p, const ScreenResult&) {
   return sideways(p, menu_pos::set, menu_pos::quit, p.flags.rescan_request ? restart() : turn());
 }
 
-void open_print_menu(Program& p) { p.flags.print_menu_result = print_menu(p); }
+ScreenResult open_print_menu(Program& p) { return {.print = print_menu(p)}; }
 
-void open_redirect(Program& p) {
+ScreenResult open_redirect(Program& p) {
   p.flags.menu_position = menu_pos::print;
-  classify_entry(p);
+  return {.entry = classify_entry(p)};
+}
+
+ScreenResult open_set_menu(Program& p) {
+  set_menu(p);
+  return kNoResult;
+}
+
+ScreenResult open_quit_prompt(Program& p) { return {.quit = quit_prompt(p)}; }
+
+ScreenResult open_help_menu(Program& p) {
+  help_menu(p);
+  return kNoResult;
+}
+
+ScreenResult open_view_menu(Program& p) {
+  view_menu(p);
+  return kNoResult;
 }
 
 constexpr CommandRow kRows[] = {
-    {'S', [](Program& p) { set_menu(p); }, after_set_menu},
-    {key::esc_chr, quit_prompt, after_quit_prompt},
+    {'S', open_set_menu, after_set_menu},
+    {key::esc_chr, open_quit_prompt, after_quit_prompt},
     {'F', open_file_menu, after_file_menu},
     {'D', open_dir_menu, after_dir_menu},
     {key::enter_chr, look_at_entry, after_entry},
     {'P', open_print_menu, after_print_menu},
-    {'H', [](Program& p) { help_menu(p); }, after_help_menu},
-    {'V', [](Program& p) { view_menu(p); }, after_view_menu},
+    {'H', open_help_menu, after_help_menu},
+    {'V', open_view_menu, after_view_menu},
     {'R', open_redirect, after_redirect},
     {'X', open_drive_dialog, after_drive_dialog},
 };
@@ -189,19 +210,20 @@ const CommandRow* row_of(uint8_t command) {
 
 }  // namespace
 
-void open_command_screen(Program& p, uint8_t command) {
-  if (const CommandRow* r = row_of(command)) r->open(p);
+ScreenResult open_command_screen(Program& p, uint8_t command) {
+  const CommandRow* r = row_of(command);
+  return r ? r->open(p) : kNoResult;
 }
 
-RowResult follow_up(Program& p, uint8_t command) {
+RowResult follow_up(Program& p, uint8_t command, const ScreenResult& result) {
   const CommandRow* r = row_of(command);
-  return r ? r->follow(p) : turn();
+  return r ? r->follow(p, result) : turn();
 }
 
 LoopStep dispatch(Program& p, uint8_t command) {
   while (command != 0) {
-    open_command_screen(p, command);
-    RowResult r = follow_up(p, command);
+    ScreenResult decided = open_command_screen(p, command);
+    RowResult r = follow_up(p, command, decided);
     if (r.next == 0) return r.step;
     command = r.next;
   }

@@ -3,9 +3,20 @@
 
 #include <cstdint>
 
+#include "files/file_screens.h"
+#include "frame/quit_prompt.h"
+#include "setup/setup_screens.h"
+
 namespace qv {
 
 struct Program;
+
+// What a command's screen decided, for the row's follow step; each screen fills its own.
+struct ScreenResult {
+  EntryKind entry = EntryKind::none;        // Enter and R: the entry under the cursor
+  PrintChoice print = PrintChoice::nothing;  // P
+  QuitAnswer quit = QuitAnswer::sideways;    // Esc
+};
 
 enum class LoopStep : uint8_t { turn, restart, exit };
 
@@ -18,9 +29,9 @@ struct RowResult {
 
 // Commands: "S", Esc, "F", "D", Enter, "P", "H", "V", "R", "X"; any other does nothing.
 LoopStep dispatch(Program& p, uint8_t command);
-// The command's own screen.
-void open_command_screen(Program& p, uint8_t command);
+// The command's own screen, and what it decided.
+ScreenResult open_command_screen(Program& p, uint8_t command);
 // The tests made after that screen returns, in order, with the actions they start.
-RowResult follow_up(Program& p, uint8_t command);
+RowResult follow_up(Program& p, uint8_t command, const ScreenResult& result);
 
 }  // namespace qv

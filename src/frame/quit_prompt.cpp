@@ -35,31 +35,31 @@ void paint_item(Program& p, int row, uint8_t attr) {
 }
 
 // A left click: the side frames step sideways, Yes quits, the rows below say no.
-bool answer_click(Program& p, uint16_t& answer) {
+bool answer_click(Program& p, QuitAnswer& answer) {
   int col = p.mouse.mouse_x / 8, row = p.mouse.mouse_y / 8;
   if (col == kLeftEdge) {
     p.flags.menu_position = menu_pos::help;
   } else if (col == kRightEdge) {
     p.flags.menu_position = menu_pos::view;
   } else if (row == kYesRow) {
-    answer = 'Y';
+    answer = QuitAnswer::yes;
   } else if (row == kYesRow + 1 || row == kNoRow) {
-    answer = key::esc_chr;
+    answer = QuitAnswer::cancel;
   } else {
     return false;
   }
   return true;
 }
 
-// A key: true when the prompt closes, with the answer (0 after a sideways step).
-bool answer_key(Program& p, uint16_t k, bool& on_yes, uint16_t& answer) {
+// A key: true when the prompt closes, with the answer (sideways after a step aside).
+bool answer_key(Program& p, uint16_t k, bool& on_yes, QuitAnswer& answer) {
   uint8_t ch = to_upper(key::chr(k));
   if (ch == key::esc_chr) {
-    answer = key::esc_chr;
+    answer = QuitAnswer::cancel;
   } else if (ch == '\r') {
-    answer = on_yes ? 'Y' : key::esc_chr;
+    answer = on_yes ? QuitAnswer::yes : QuitAnswer::cancel;
   } else if (ch == 'Y' || ch == 'N') {
-    answer = ch;
+    answer = ch == 'Y' ? QuitAnswer::yes : QuitAnswer::no;
   } else if (ch == 0 && (k == key::down || k == key::up)) {
     paint_item(p, on_yes ? kYesRow : kNoRow, p.flags.menu_attr);
     on_yes = !on_yes;
@@ -75,34 +75,35 @@ bool answer_key(Program& p, uint16_t k, bool& on_yes, uint16_t& answer) {
   return true;
 }
 
-uint16_t wait_answer(Program& p) {
+QuitAnswer wait_answer(Program& p) {
   bool on_yes = true;
-  uint16_t answer = 0;
+  QuitAnswer answer = QuitAnswer::sideways;
   for (;;) {
     // The middle button shows as 2 and counts as neither.
     UserInput in = wait_input(p, [&] {
       return p.mouse.mouse_right == 1 || (p.mouse.mouse_left == 1 && answer_click(p, answer));
     });
-    if (in.kind == UserInput::mouse) return p.mouse.mouse_right == 1 ? 'N' : answer;
+    if (in.kind == UserInput::mouse) return p.mouse.mouse_right == 1 ? QuitAnswer::no : answer;
     if (answer_key(p, in.word, on_yes, answer)) return answer;
   }
 }
 
 }  // namespace
 
-void quit_prompt(Program& p) {
+QuitAnswer quit_prompt(Program& p) {
   Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   p.flags.menu_position = menu_pos::quit;
   draw_prompt(p);
   paint_item(p, kYesRow, p.settings.highlite_attr);
   mouse_wait_release(p);
-  p.flags.quit_answer = wait_answer(p);
+  QuitAnswer answer = wait_answer(p);
   p.con.cur_attr = kept.attr();
   close_window(p);
   kept.restore();
   set_window(p, 0, 0, 24, 79);
   mouse_browser_range(p);
   mouse_wait_release(p);
+  return answer;
 }
 
 }  // namespace qv

@@ -1,11 +1,15 @@
 // The Quit pull-down: asks whether to end the program.
 #pragma once
 
+#include <cstdint>
+
 namespace qv {
 
 struct Program;
 
-// Leaves quit_answer "Y", "N", Esc, or 0 after a sideways move (menu_position 1 or 8).
-void quit_prompt(Program& p);
+// How the Quit pull-down was left: Y, N, Esc (or No chosen), or a step sideways
+// (menu_position 1 or 8).
+enum class QuitAnswer : uint8_t { yes, no, cancel, sideways };
+QuitAnswer quit_prompt(Program& p);
 
 }  // namespace qv

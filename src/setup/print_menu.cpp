@@ -34,14 +34,14 @@ void next_input(PrintMenu& m) {
   bool right = p.mouse.mouse_right == 1;
   mouse_wait_release(p);
   if (right)
-    close_menu(m, print_result::nothing);
+    close_menu(m, PrintChoice::nothing);
   else
     print_menu_click(m);
 }
 
 }  // namespace
 
-uint8_t print_menu(PrintCore& p) {
+PrintChoice print_menu(PrintCore& p) {
   // Three steps round the destinations leave the choice as it was and refresh its name.
   for (int i = 0; i < 3; ++i) select_output_device(p);
   PrintMenu m{p};

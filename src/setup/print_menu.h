@@ -5,6 +5,7 @@
 
 #include "console/pulldown.h"
 #include "setup/code_toggles.h"
+#include "setup/setup_screens.h"
 
 namespace qv {
 
@@ -16,9 +17,6 @@ namespace print_item {
 constexpr int redirect = 0, print = 1, header = 2, pmode = 3, preview = 4, formfeed = 5, box = 6,
               margins = 7, abort = 8;
 }
-namespace print_result {
-constexpr uint8_t nothing = 0, print = 1, redirect = 3;
-}
 
 // The window hangs from the menu bar under the Print field; the mouse stays on the item rows.
 constexpr PullDownFrame kPrintMenuFrame{
@@ -27,7 +25,7 @@ constexpr PullDownFrame kPrintMenuFrame{
 struct PrintMenu {
   PrintCore& p;
   int item = print_item::print;
-  uint8_t result = print_result::nothing;
+  PrintChoice result = PrintChoice::nothing;
   bool done = false;
   int browser_row = 0, browser_col = 0;  // the file cursor when the menu opened
   uint8_t cursor_file[13] = {};          // and the name it was on: the menu covers it
@@ -50,7 +48,7 @@ void select_item(PrintMenu& m, int item);
 void print_menu_key(PrintMenu& m, uint16_t key_word);
 void activate_item(PrintMenu& m, int item);
 void toggle_code(PrintMenu& m, CodeSwitch which);
-void close_menu(PrintMenu& m, uint8_t result);
+void close_menu(PrintMenu& m, PrintChoice result);
 
 // A left click, after the button was released (print_menu_mouse.cpp).
 void print_menu_click(PrintMenu& m);

@@ -85,7 +85,7 @@ void step_print_mode(PrintMenu& m) {
 
 }  // namespace
 
-void close_menu(PrintMenu& m, uint8_t result) {
+void close_menu(PrintMenu& m, PrintChoice result) {
   m.result = result;
   m.done = true;
 }
@@ -100,10 +100,10 @@ void toggle_code(PrintMenu& m, CodeSwitch which) {
 void activate_item(PrintMenu& m, int item) {
   switch (item) {
     case print_item::redirect:
-      close_menu(m, print_result::redirect);
+      close_menu(m, PrintChoice::redirect);
       break;
     case print_item::print:
-      close_menu(m, print_result::print);
+      close_menu(m, PrintChoice::print);
       break;
     case print_item::header:
       toggle_header(m);
@@ -124,7 +124,7 @@ void activate_item(PrintMenu& m, int item) {
       options(m);
       break;
     case print_item::abort:
-      close_menu(m, print_result::nothing);
+      close_menu(m, PrintChoice::nothing);
       break;
     default:
       break;
@@ -149,11 +149,11 @@ void print_menu_key(PrintMenu& m, uint16_t k) {
         break;
       case key::right:
         p.flags.menu_position = position_right_of(menu_pos::print);
-        close_menu(m, print_result::nothing);
+        close_menu(m, PrintChoice::nothing);
         break;
       case key::left:
         p.flags.menu_position = position_left_of(menu_pos::print);
-        close_menu(m, print_result::nothing);
+        close_menu(m, PrintChoice::nothing);
         break;
       default:
         break;
@@ -164,7 +164,7 @@ void print_menu_key(PrintMenu& m, uint16_t k) {
   switch (ch) {
     case key::esc_chr:
     case 'Q':
-      close_menu(m, print_result::nothing);
+      close_menu(m, PrintChoice::nothing);
       break;
     case 0x0D:
       activate_item(m, m.item);
@@ -173,10 +173,10 @@ void print_menu_key(PrintMenu& m, uint16_t k) {
       options(m);
       break;
     case 'R':
-      close_menu(m, print_result::redirect);
+      close_menu(m, PrintChoice::redirect);
       break;
     case 'P':
-      close_menu(m, print_result::print);
+      close_menu(m, PrintChoice::print);
       break;
     case 'A':
       toggle_code(m, CodeSwitch::pica);

@@ -33,7 +33,7 @@ void print_menu_click(PrintMenu& m) {
   uint8_t side = side_click_position(p, kPrintMenuFrame);
   if (side != 0) {
     p.flags.menu_position = side;
-    close_menu(m, 0);
+    close_menu(m, PrintChoice::nothing);
     return;
   }
   int row = p.mouse.mouse_y / 8, col = p.mouse.mouse_x / 8;

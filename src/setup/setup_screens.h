@@ -9,8 +9,9 @@ namespace qv {
 
 struct PrintCore;
 
-// The Print pull-down: 0 nothing (or a sideways move), 1 print, 3 redirect.
-uint8_t print_menu(PrintCore& p);
+// What the Print pull-down was left with (nothing also after a sideways move).
+enum class PrintChoice : uint8_t { nothing, print, redirect };
+PrintChoice print_menu(PrintCore& p);
 void print_options(PrintCore& p);  // F2, the margin figures, M in the print menu
 // from_key_list: opened from the help screen's function key list, which redraws the
 // screen itself, so the menu bar's margin figures are left alone.

@@ -123,8 +123,8 @@ TEST_F(CopyScreen, TwentyFilesAnsweredNoAskTwentyQuestionsAndStayTagged) {
 TEST_F(CopyScreen, NeverOntoItselfWhateverNameTheDestinationHas) {
   file("WORK/a.txt", "precious");
   disk.make_dir("OTHER");
-  link(host("WORK/a.txt").c_str(), host("OTHER/a.txt").c_str());
-  symlink(host("WORK").c_str(), host("HERE").c_str());
+  ASSERT_EQ(link(host("WORK/a.txt").c_str(), host("OTHER/a.txt").c_str()), 0);
+  ASSERT_EQ(symlink(host("WORK").c_str(), host("HERE").c_str()), 0);
   const char* typed[] = {"work", "\\WORK\\", "C:WORK", "\\HERE", "D:", "\\OTHER", "\\.\\WORK"};
   for (bool move : {false, true}) {
     for (const char* t : typed) {
@@ -200,7 +200,7 @@ TEST_F(CopyScreen, AFileThisRunWroteIsNeverReplacedByALaterOne) {
   file("WORK/a.txt", "first");
   file("WORK/b.txt", "second");
   disk.make_dir("DEST");
-  symlink("a.txt", host("DEST/b.txt").c_str());
+  ASSERT_EQ(symlink("a.txt", host("DEST/b.txt").c_str()), 0);
   start();
   tag("A.TXT");
   tag("B.TXT");

@@ -65,8 +65,8 @@ TEST_F(DeleteScreen, AltDOnEveryKindOfEntry) {
   file("WORK/ro.txt", "ro");
   chmod(host("WORK/ro.txt").c_str(), 0444);
   file("WORK/gone.txt", "gone");
-  symlink(host("TARGET").c_str(), host("WORK/dlink").c_str());
-  symlink(host("TARGET/t.txt").c_str(), host("WORK/flink").c_str());
+  ASSERT_EQ(symlink(host("TARGET").c_str(), host("WORK/dlink").c_str()), 0);
+  ASSERT_EQ(symlink(host("TARGET/t.txt").c_str(), host("WORK/flink").c_str()), 0);
   const struct {
     const char* name;
     bool deleted;

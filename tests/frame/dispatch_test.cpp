@@ -18,8 +18,11 @@ namespace {
 constexpr uint8_t kEsc = 0x1B, kEnter = 0x0D;
 
 TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
-  using Setup = std::function<void(MainFlags&)>;
-  auto mp = [](uint8_t pos) { return Setup([pos](MainFlags& f) { f.menu_position = pos; }); };
+  using Setup = std::function<void(MainFlags&, ScreenResult&)>;
+  auto mp = [](uint8_t pos) {
+    return Setup([pos](MainFlags& f, ScreenResult&) { f.menu_position = pos; });
+  };
+  auto kind = [](EntryKind k) { return Setup([k](MainFlags&, ScreenResult& r) { r.entry = k; }); };
   const LoopStep turn = LoopStep::turn, restart = LoopStep::restart, exit = LoopStep::exit;
   struct {
     uint8_t command;
@@ -29,7 +32,7 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
     uint8_t next;
   } cases[] = {
       {'S', "refresh",
-       [](MainFlags& f) {
+       [](MainFlags& f, ScreenResult&) {
          f.refresh_request = true;
          f.menu_position = 6;
        },
@@ -38,31 +41,31 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
       {'S', "right to Help", mp(8), turn, 'H'},
       {'S', "left with Esc", mp(7), turn, 0},
       {kEsc, "yes",
-       [](MainFlags& f) {
-         f.quit_answer = 'Y';
+       [](MainFlags& f, ScreenResult& r) {
+         r.quit = QuitAnswer::yes;
          f.menu_position = 1;
        },
        exit, 0},
       {kEsc, "no",
-       [](MainFlags& f) {
-         f.quit_answer = 'N';
+       [](MainFlags& f, ScreenResult& r) {
+         r.quit = QuitAnswer::no;
          f.menu_position = 9;
        },
        turn, 0},
       {kEsc, "right to View", mp(1), turn, 'V'},
       {kEsc, "left to Help", mp(8), turn, 'H'},
-      {'F', "delete", [](MainFlags& f) { f.delete_request = true; }, restart, 0},
+      {'F', "delete", [](MainFlags& f, ScreenResult&) { f.delete_request = true; }, restart, 0},
       {'F', "left to Print", mp(2), turn, 'P'},
       {'F', "right to the drive dialog", mp(4), turn, 'X'},
       {'F', "rescan",
-       [](MainFlags& f) {
+       [](MainFlags& f, ScreenResult&) {
          f.rescan_request = true;
          f.menu_position = 3;
        },
        restart, 0},
       {'F', "Esc", mp(3), turn, 0},
       {'D', "changed",
-       [](MainFlags& f) {
+       [](MainFlags& f, ScreenResult&) {
          f.dir_changed = true;
          f.menu_position = 5;
        },
@@ -70,17 +73,18 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
       {'D', "left to X Drive", mp(5), turn, 'X'},
       {'D', "right to Set", mp(7), turn, 'S'},
       {'D', "Esc", mp(6), turn, 0},
-      {kEnter, "a file", [](MainFlags& f) { f.entry_kind = 1; }, turn, 'V'},
-      {kEnter, "a directory", [](MainFlags& f) { f.entry_kind = 0; }, turn, 'D'},
-      {kEnter, "no entry", [](MainFlags& f) { f.entry_kind = 2; }, turn, 'D'},
-      {'P', "redirect", [](MainFlags& f) { f.print_menu_result = 3; }, turn, 'R'},
+      {kEnter, "a file", kind(EntryKind::file), turn, 'V'},
+      {kEnter, "a directory", kind(EntryKind::directory), turn, 'D'},
+      {kEnter, "no entry", kind(EntryKind::none), turn, 'D'},
+      {'P', "redirect", [](MainFlags&, ScreenResult& r) { r.print = PrintChoice::redirect; }, turn,
+       'R'},
       {'P', "left to View", mp(1), turn, 'V'},
       {'P', "right to File", mp(3), turn, 'F'},
       {'P', "Esc", mp(2), turn, 0},
       {'H', "left to Set", mp(7), turn, 'S'},
       {'H', "right to Quit", mp(9), turn, kEsc},
       {'H', "rescan",
-       [](MainFlags& f) {
+       [](MainFlags& f, ScreenResult&) {
          f.rescan_request = true;
          f.menu_position = 8;
        },
@@ -90,7 +94,7 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
       {'V', "right to Print", mp(2), turn, 'P'},
       {'V', "Esc", mp(1), turn, 0},
       {'X', "drive changed",
-       [](MainFlags& f) {
+       [](MainFlags& f, ScreenResult&) {
          f.drive_changed = 1;
          f.menu_position = 4;
        },
@@ -104,9 +108,10 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
   for (const auto& c : cases) {
     test::ProgramOnHeadless t;
     t.p.flags.drive_changed = 0;
-    c.setup(t.p.flags);
+    ScreenResult decided;
+    c.setup(t.p.flags, decided);
     t.m.key(key::esc);  // the answer to the question of a delete of the tagged files
-    RowResult r = follow_up(t.p, c.command);
+    RowResult r = follow_up(t.p, c.command, decided);
     EXPECT_EQ(r.step, c.step) << c.command << " " << c.what;
     EXPECT_EQ(r.next, c.next) << c.command << " " << c.what;
   }
@@ -135,13 +140,17 @@ struct OnTheList : ::testing::Test {
 TEST_F(OnTheList, EnterChoosesViewForAFileAndDirOtherwise) {
   struct {
     const char* name;
-    uint8_t kind, next;
-  } cases[] = {{"NOTES.TXT", 1, 'V'}, {"SUB", 0, 'D'}, {"GONE.TXT", 2, 'D'}, {"", 2, 'D'}};
+    EntryKind kind;
+    uint8_t next;
+  } cases[] = {{"NOTES.TXT", EntryKind::file, 'V'},
+               {"SUB", EntryKind::directory, 'D'},
+               {"GONE.TXT", EntryKind::none, 'D'},
+               {"", EntryKind::none, 'D'}};
   for (const auto& c : cases) {
     cursor_on(c.name);
-    open_command_screen(t.p, kEnter);
-    EXPECT_EQ(t.p.flags.entry_kind, c.kind) << c.name;
-    EXPECT_EQ(follow_up(t.p, kEnter).next, c.next) << c.name;
+    ScreenResult decided = open_command_screen(t.p, kEnter);
+    EXPECT_EQ(decided.entry, c.kind) << c.name;
+    EXPECT_EQ(follow_up(t.p, kEnter, decided).next, c.next) << c.name;
   }
 }
 

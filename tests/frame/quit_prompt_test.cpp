@@ -59,24 +59,24 @@ TEST_F(QuitPrompt, AnswersAndSidewaysSteps) {
   struct {
     const char* what;
     Script script;
-    uint16_t answer;
+    QuitAnswer answer;
     uint8_t position;
   } cases[] = {
-      {"Y", keys({'y'}), 'Y', 9},
-      {"N", keys({'N'}), 'N', 9},
-      {"Esc", keys({key::esc}), 0x1B, 9},
-      {"Enter on Yes", keys({key::enter}), 'Y', 9},
-      {"Down, Enter on No", keys({key::down, key::enter}), 0x1B, 9},
-      {"Up twice, Enter", keys({key::up, key::up, key::enter}), 'Y', 9},
-      {"Right opens View", keys({key::right}), 0, 1},
-      {"Left opens Help", keys({key::left}), 0, 8},
-      {"other keys ignored", keys({'x', key::f1, key::home, 'n'}), 'N', 9},
-      {"click on Yes", click(60, 7), 'Y', 9},
-      {"click on row 8", click(60, 8), 0x1B, 9},
-      {"click on No", click(60, 9), 0x1B, 9},
-      {"right button", click(60, 8, 1), 'N', 9},
-      {"click on the left frame", click(56, 8), 0, 8},
-      {"click on the right frame", click(79, 7), 0, 1},
+      {"Y", keys({'y'}), QuitAnswer::yes, 9},
+      {"N", keys({'N'}), QuitAnswer::no, 9},
+      {"Esc", keys({key::esc}), QuitAnswer::cancel, 9},
+      {"Enter on Yes", keys({key::enter}), QuitAnswer::yes, 9},
+      {"Down, Enter on No", keys({key::down, key::enter}), QuitAnswer::cancel, 9},
+      {"Up twice, Enter", keys({key::up, key::up, key::enter}), QuitAnswer::yes, 9},
+      {"Right opens View", keys({key::right}), QuitAnswer::sideways, 1},
+      {"Left opens Help", keys({key::left}), QuitAnswer::sideways, 8},
+      {"other keys ignored", keys({'x', key::f1, key::home, 'n'}), QuitAnswer::no, 9},
+      {"click on Yes", click(60, 7), QuitAnswer::yes, 9},
+      {"click on row 8", click(60, 8), QuitAnswer::cancel, 9},
+      {"click on No", click(60, 9), QuitAnswer::cancel, 9},
+      {"right button", click(60, 8, 1), QuitAnswer::no, 9},
+      {"click on the left frame", click(56, 8), QuitAnswer::sideways, 8},
+      {"click on the right frame", click(79, 7), QuitAnswer::sideways, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -85,8 +85,7 @@ TEST_F(QuitPrompt, AnswersAndSidewaysSteps) {
     u.p.flags.menu_attr = u.p.settings.mark_attr;
     c.script(u.m);
     std::vector<uint8_t> before(u.m.video(), u.m.video() + kVideoBytes);
-    quit_prompt(u.p);
-    EXPECT_EQ(u.p.flags.quit_answer, c.answer) << c.what;
+    EXPECT_EQ(quit_prompt(u.p), c.answer) << c.what;
     EXPECT_EQ(u.p.flags.menu_position, c.position) << c.what;
     EXPECT_EQ(std::vector<uint8_t>(u.m.video(), u.m.video() + kVideoBytes), before) << c.what;
   }
@@ -107,8 +106,7 @@ TEST_F(QuitPrompt, MiddleButtonIsNoAnswer) {
   t.m.mouse_button(2, true);
   t.m.mouse_button(2, false);
   t.m.key('y');
-  quit_prompt(t.p);
-  EXPECT_EQ(t.p.flags.quit_answer, 'Y');
+  EXPECT_EQ(quit_prompt(t.p), QuitAnswer::yes);
 }
 
 }  // namespace

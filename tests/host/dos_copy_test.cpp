@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "host/dos/dos_dir_cache.h"
 #include "host/dos_fixture.h"
 #include "support/small_disk.h"
 
@@ -43,8 +44,8 @@ TEST_F(DosFixture, IdentitySeesTheSameFileThroughEveryName) {
   file("cur/Long Name.txt", "a");
   file("cur/b.txt", "b");
   file("other/b.txt", "b");
-  link((root_ + "/cur/b.txt").c_str(), (root_ + "/other/hard.txt").c_str());
-  symlink((root_ + "/cur").c_str(), (root_ + "/here").c_str());
+  ASSERT_EQ(link((root_ + "/cur/b.txt").c_str(), (root_ + "/other/hard.txt").c_str()), 0);
+  ASSERT_EQ(symlink((root_ + "/cur").c_str(), (root_ + "/here").c_str()), 0);
   HostDosConfig c;
   c.drives = {{2, root_}, {3, root_ + "/cur"}};  // D: is C:\CUR under another letter
   c.start_directory = root_ + "/cur";            // so D: is current
@@ -78,6 +79,71 @@ TEST_F(DosFixture, IdentitySeesTheSameFileThroughEveryName) {
   FileIdentity none;
   EXPECT_EQ(d.identity("NOSUCH.TXT", none), 2);
   EXPECT_EQ(d.identity("C:\\NOSUCH\\B.TXT", none), 3);
+}
+
+// Placing copies one after another keeps the destination's listing up to date without
+// reading it again, and what another program puts there meanwhile is still found: by a
+// lookup and by the next search. The names are those a fresh reading gives.
+TEST_F(DosFixture, PlacedCopiesShowAtOnceAndOthersFilesStillDo) {
+  dir("dest");
+  file("dest/there.txt", "there");
+  for (const char* name : {"one.txt", "a long name for a copy.text", "Two.txt", "there.txt"})
+    file(name, std::string("copy of ") + name);
+  Dos& d = dos();
+  std::set<std::string> sources = listing("*.*", 0);
+  ASSERT_EQ(sources.size(), 4u);
+  for (const std::string& name : sources) {
+    const std::string dest = "\\DEST\\" + name;
+    FileIdentity src, id;
+    ASSERT_EQ(d.identity(name.c_str(), src), 0);  // as the copy does: the source's own name
+    uint16_t in, out;
+    ASSERT_EQ(d.open(name.c_str(), 0, in), 0);
+    ASSERT_EQ(d.create_temporary("\\DEST\\", out), 0);
+    uint32_t copied = 0;
+    bool full = false;
+    ASSERT_EQ(d.transfer(in, out, 100, copied, full), 0);
+    ASSERT_EQ(d.place_temporary(out, dest.c_str()), 0) << name;
+    ASSERT_EQ(d.close(in), 0);
+    EXPECT_EQ(d.identity(dest.c_str(), id), 0) << name;
+  }
+  EXPECT_EQ(slurp("dest/a long name for a copy.text"), "copy of a long name for a copy.text");
+  file("dest/behind.txt", "made by another program");
+  uint16_t h;
+  ASSERT_EQ(d.open("\\DEST\\BEHIND.TXT", 0, h), 0) << "a lookup that misses reads again";
+  ASSERT_EQ(d.close(h), 0);
+  std::set<std::string> seen = listing("\\DEST\\*.*", 0);
+  EXPECT_EQ(seen.size(), 5u);
+  file("dest/later.txt", "made after the search");
+  EXPECT_EQ(listing("\\DEST\\*.*", 0).count("LATER.TXT"), 1u) << "a search reads again";
+  dos();  // a new layer reads everything afresh
+  std::set<std::string> fresh = listing("\\DEST\\*.*", 0);
+  fresh.erase("LATER.TXT");
+  EXPECT_EQ(seen, fresh);
+}
+
+// A name the program adds to a directory it had just read gives the listing a reading
+// would give, aliases included, and leaves it to be read again by a search.
+TEST_F(DosFixture, AddedNameGivesTheListingAReadingWouldGive) {
+  dir("d");
+  for (const char* name : {"b.txt", "README.TXT", "long name one.text", "zz"}) file(std::string("d/") + name);
+  const std::string dir = root_ + "/d";
+  for (const char* name : {"a long name two.text", "readme.txt", "c.txt", "b.txt"}) {
+    DirCache cache;
+    std::shared_ptr<const DirListing> before, after, read;
+    ASSERT_EQ(cache.get(dir, false, before), 0);
+    file(std::string("d/") + name);
+    cache.added(dir, name);
+    ASSERT_EQ(cache.last(dir, after), 0);
+    DirCache other;
+    ASSERT_EQ(other.get(dir, false, read), 0);
+    EXPECT_EQ(after->hosts, read->hosts) << name;
+    EXPECT_EQ(after->dos, read->dos) << name;
+    EXPECT_EQ(after->kinds, read->kinds) << name;
+    EXPECT_EQ(after->stamp, read->stamp) << name;
+    std::shared_ptr<const DirListing> searched;
+    ASSERT_EQ(cache.get(dir, true, searched), 0);
+    EXPECT_NE(searched, after) << "a search reads the directory itself";
+  }
 }
 
 TEST_F(DosFixture, CopyThroughATemporaryFileKeepsBytesModeAndExactTime) {
@@ -177,8 +243,8 @@ TEST_F(DosFixture, LinksGoAsLinksAndDirectoriesOnlyWhenEmpty) {
   file("plain.txt", "plain");
   file("ro.txt", "ro");
   chmod((root_ + "/ro.txt").c_str(), 0444);
-  symlink((root_ + "/plain.txt").c_str(), (root_ + "/flink").c_str());
-  symlink((root_ + "/target").c_str(), (root_ + "/dlink").c_str());
+  ASSERT_EQ(symlink((root_ + "/plain.txt").c_str(), (root_ + "/flink").c_str()), 0);
+  ASSERT_EQ(symlink((root_ + "/target").c_str(), (root_ + "/dlink").c_str()), 0);
   Dos& d = dos();
   uint16_t attr;
   ASSERT_EQ(d.get_attributes("DLINK", attr), 0);

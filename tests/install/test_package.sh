@@ -38,7 +38,8 @@ check_page() {
 # 1. cmake --install: the hierarchy's places under the prefix.
 DESTDIR="$T/stage" cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install failed"
 for f in usr/bin/quorvanix usr/share/man/man1/quorvanix.1.gz usr/share/doc/quorvanix/README.md \
-         usr/share/doc/quorvanix/printing.md; do
+         usr/share/doc/quorvanix/printing.md usr/share/doc/quorvanix/copyright \
+         usr/share/doc/quorvanix/changelog.gz; do
   [ -e "$T/stage/$f" ] || fail "cmake --install put no $f"
 done
 [ -x "$T/stage/usr/bin/quorvanix" ] || fail "the installed binary is not executable"
@@ -58,8 +59,24 @@ grep -q "libncursesw6\|libtinfo6" <<<"$depends" || fail "Depends lacks ncurses: 
 grep -q "libutf8proc2" <<<"$depends" || fail "Depends lacks utf8proc: $depends"
 grep -q "libcups" <<<"$depends" && fail "libcups is loaded on demand, yet Depends names it: $depends"
 grep -q "libcups" <<<"$recommends" || fail "Recommends lacks libcups: $recommends"
-dpkg-deb -c "$deb" | grep -q "\./usr/bin/quorvanix$" || fail "the package has no /usr/bin/quorvanix"
+dpkg-deb -c "$deb" >"$T/contents" || fail "dpkg-deb -c failed"
+grep -q "\./usr/bin/quorvanix$" "$T/contents" || fail "the package has no /usr/bin/quorvanix"
 echo "ok: package $(basename "$deb"): Depends: $depends; Recommends: $recommends"
+
+# What a distribution checks: lintian finds no error or warning, and no hardening missing
+# (its hardening tags are informational, so they are asked for).
+if command -v lintian >/dev/null; then
+  lintian -I --tag-display-limit 0 "$deb" >"$T/lintian.log" 2>&1
+  bad="$(grep -E '^[EW]: |hardening-' "$T/lintian.log")"
+  [ -z "$bad" ] || fail "lintian: $bad"
+  grep -q "^E: .*lintian" "$T/lintian.log" && fail "lintian did not run: $(cat "$T/lintian.log")"
+  for f in copyright changelog.gz; do
+    grep -q "\./usr/share/doc/quorvanix/$f$" "$T/contents" || fail "the package has no $f"
+  done
+  echo "ok: lintian reports no error, warning or missing hardening"
+else
+  echo "note: lintian is not installed: the package was not checked against it"
+fi
 
 # dpkg ARGS...: waits for the package database while another dpkg run holds it.
 dpkg_waiting() {

@@ -11,6 +11,9 @@ namespace qv {
 namespace {
 
 constexpr uint16_t kAltP = 0x1900;
+constexpr int kNothing = static_cast<int>(PrintChoice::nothing),
+              kPrint = static_cast<int>(PrintChoice::print),
+              kRedirect = static_cast<int>(PrintChoice::redirect);
 
 struct PrintMenuTest : SetupTest {
   PrintMenuTest() {
@@ -21,7 +24,7 @@ struct PrintMenuTest : SetupTest {
   // Runs the menu; -1 when it was still open when the script ran out.
   int menu() {
     int result = -1;
-    run([&] { result = print_menu(p); });
+    run([&] { result = static_cast<int>(print_menu(p)); });
     return result;
   }
   // The row the selection bar is on (the highlite colour at column 24), or -1.
@@ -96,9 +99,9 @@ TEST_F(PrintMenuTest, ResultsAndSidewaysMoves) {
     uint8_t position;
   };
   const Case cases[] = {
-      {key::esc, 0, menu_pos::print},       {0x1071 /* q */, 0, menu_pos::print},
-      {0x1372 /* r */, 3, menu_pos::print}, {0x1950 /* P */, 1, menu_pos::print},
-      {key::left, 0, menu_pos::view},       {key::right, 0, menu_pos::file},
+      {key::esc, kNothing, menu_pos::print},       {0x1071 /* q */, kNothing, menu_pos::print},
+      {0x1372 /* r */, kRedirect, menu_pos::print}, {0x1950 /* P */, kPrint, menu_pos::print},
+      {key::left, kNothing, menu_pos::view},       {key::right, kNothing, menu_pos::file},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -110,13 +113,13 @@ TEST_F(PrintMenuTest, ResultsAndSidewaysMoves) {
   }
   // The right button is Esc; clicks on the side frames are Left and Right.
   m.click(40, 10, 1);
-  EXPECT_EQ(menu(), 0);
+  EXPECT_EQ(menu(), kNothing);
   EXPECT_EQ(p.flags.menu_position, menu_pos::print);
   m.click(23, 12);
-  EXPECT_EQ(menu(), 0);
+  EXPECT_EQ(menu(), kNothing);
   EXPECT_EQ(p.flags.menu_position, menu_pos::view);
   m.click(64, 5);
-  EXPECT_EQ(menu(), 0);
+  EXPECT_EQ(menu(), kNothing);
   EXPECT_EQ(p.flags.menu_position, menu_pos::file);
 }
 
@@ -126,7 +129,7 @@ TEST_F(PrintMenuTest, ClosingPutsThePointerAndCursorBack) {
   p.con.cur_col = 1;
   p.con.cur_attr = 0x6E;
   m.key(key::esc);
-  EXPECT_EQ(menu(), 0);
+  EXPECT_EQ(menu(), kNothing);
   uint16_t x = 0, y = 0, buttons = 0;
   m.mouse().position(x, y, buttons);
   EXPECT_EQ(x, 10 * 8);
@@ -142,9 +145,9 @@ TEST_F(PrintMenuTest, BarWrapsAndEnterRunsTheCurrentItem) {
   EXPECT_EQ(menu(), -1);
   EXPECT_EQ(bar_row(), 22);
   m.keys({key::up, key::up, key::down, key::enter});  // Abort -> Redirect, run it
-  EXPECT_EQ(menu(), 3);
+  EXPECT_EQ(menu(), kRedirect);
   m.keys({key::up, key::up, key::enter});  // Abort
-  EXPECT_EQ(menu(), 0);
+  EXPECT_EQ(menu(), kNothing);
   m.keys({key::down, key::down, key::down, key::down, key::down, key::down, key::down,
           key::down});  // Print down to Abort, then round to Redirect
   EXPECT_EQ(menu(), -1);
@@ -281,11 +284,11 @@ TEST_F(PrintMenuTest, ClicksOnItemRowsRunTheItemAndOddRowsAreIgnored) {
   EXPECT_EQ(menu(), -1);
   EXPECT_EQ(bar_row(), 8);
   m.click(40, 7);  // rows 5 to 7 are Redirect's
-  EXPECT_EQ(menu(), 3);
+  EXPECT_EQ(menu(), kRedirect);
   m.click(40, 8);
-  EXPECT_EQ(menu(), 1);
+  EXPECT_EQ(menu(), kPrint);
   m.click(40, 22);
-  EXPECT_EQ(menu(), 0);
+  EXPECT_EQ(menu(), kNothing);
   p.settings.header_off = 1;
   m.click(30, 10);
   EXPECT_EQ(menu(), -1);
@@ -407,7 +410,7 @@ TEST_F(PrintMenuTest, MarginsOpenThePrintOptionsAndComeBack) {
   EXPECT_EQ(p.mouse.range_y_min, 5 * 8);
   EXPECT_EQ(p.mouse.range_y_max, 22 * 8);
   m.key(key::esc);
-  EXPECT_EQ(menu(), 0);
+  EXPECT_EQ(menu(), kNothing);
   EXPECT_EQ(p.mouse.range_y_min, 3 * 8);  // the browser's range again
   m.key(key::f2);
   EXPECT_EQ(menu(), -1);

@@ -74,9 +74,13 @@ int HostDos::place_temporary(uint16_t handle, const char* name) {
   if (!h->temporary) return dos_error::access_denied;
   Target dst;
   int err = dos_error::ok;
+  // A file without a name reaches the directory only with the rename below.
+  const bool unnamed = h->temp_path.empty();
   if (!canonical_device_name(name).empty()) err = dos_error::access_denied;
   if (!err && is_blank_name(name)) err = dos_error::path_not_found;
   if (!err) err = resolve(name, dst);
+  const std::string dir = parent_path(dst);
+  const bool one_change = unnamed && dir == h->temp_dir;
   if (!err) err = replaceable(dst);
   // An unnamed file gets a hidden name first: the one step that replaces the
   // destination is a rename.
@@ -90,10 +94,13 @@ int HostDos::place_temporary(uint16_t handle, const char* name) {
   h->unfinished = -1;
   int closed = close_handle(*h);
   if (!err) err = closed;
-  cache_.invalidate(parent_path(dst));
+  if (!one_change) cache_.invalidate(dir);
   if (!err) err = posix::replace_entry(temp, host_path(dst));
   if (err && !temp.empty()) posix::remove_file(temp);
   posix::forget_unfinished(slot);
+  // One new name where the listing was just found current: it takes that name.
+  if (one_change && !err) cache_.added(dir, dst.parts.back());
+  if (one_change && err) cache_.invalidate(dir);
   return err;
 }
 

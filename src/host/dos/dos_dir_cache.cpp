@@ -135,6 +135,33 @@ int DirCache::get(const std::string& dir, bool fresh, std::shared_ptr<const DirL
   return dos_error::ok;
 }
 
+void DirCache::added(const std::string& dir, const std::string& name) {
+  auto it = map_.find(dir);
+  posix::DirStamp stamp;
+  if (it == map_.end() || posix::dir_stamp(dir, stamp) != dos_error::ok) {
+    map_.erase(dir);
+    return;
+  }
+  const DirListing& was = *it->second;
+  auto listing = std::make_shared<DirListing>();
+  listing->stamp = stamp;
+  listing->read_ns = stamp.mtime_ns;  // unsettled: a fresh get reads the directory
+  listing->hosts = was.hosts;
+  listing->kinds = was.kinds;
+  auto at = std::lower_bound(listing->hosts.begin(), listing->hosts.end(), name);
+  size_t i = static_cast<size_t>(at - listing->hosts.begin());
+  if (at == listing->hosts.end() || *at != name) {
+    listing->hosts.insert(at, name);
+    listing->kinds.insert(listing->kinds.begin() + static_cast<std::ptrdiff_t>(i),
+                          posix::EntryKind::other);
+  } else {
+    listing->kinds[i] = posix::EntryKind::other;  // a file replaced: a file again
+  }
+  listing->dos = dosname::assign_dos_names(listing->hosts, was.hosts, was.dos);
+  named_[dir] = listing;
+  it->second = listing;
+}
+
 int DirCache::last(const std::string& dir, std::shared_ptr<const DirListing>& out) {
   auto it = map_.find(dir);
   if (it == map_.end()) return get(dir, false, out);

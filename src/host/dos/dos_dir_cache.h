@@ -45,6 +45,11 @@ class DirCache {
   int last(const std::string& dir, std::shared_ptr<const DirListing>& out);
   // The program changed the directory: read it again next time.
   void invalidate(const std::string& dir) { map_.erase(dir); }
+  // The program has just given a file this name in the directory, whose listing it had
+  // found current just before: the listing takes the name (with the DOS names a new
+  // reading would give) rather than being read again. It counts as read at the change,
+  // so a search, or a lookup that misses, still reads the directory itself.
+  void added(const std::string& dir, const std::string& name);
 
  private:
   std::unordered_map<std::string, std::shared_ptr<const DirListing>> map_;
