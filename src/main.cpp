@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/help_texts.h"
 #include "cli/print_cli.h"
 #include "frame/program.h"
 #include "frame/program_run.h"
@@ -15,36 +16,14 @@
 #include "host/terminal/terminal_machine.h"
 #include "host/utf8_text.h"
 
-namespace {
-
-const char* kUsage =
-    "Usage: quorvanix                 start the full-screen program in the current directory\n"
-    "       quorvanix print [OPTIONS] FILE...   format and print files as one job\n"
-    "       quorvanix pages [OPTIONS] FILE      page counts for the four print modes\n"
-    "       quorvanix inspect [--encoding E] FILE   the inspection report of a text file\n"
-    "       quorvanix --help | --version\n"
-    "\n"
-    "Print options: --to DEST, --redirect, --settings FILE, --mode N, --header, --no-header,\n"
-    "  --line-numbers, --margins L,R, --page-length N, --skip N, --pages A-B, --copies N,\n"
-    "  --box, --filter, --verbose, --encoding auto|cp437|utf-8, --codepage NAME\n"
-    "Inspect options: --encoding auto|cp437|utf-8\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const bool batch =
       !args.empty() && (args[0] == "print" || args[0] == "pages" || args[0] == "inspect");
   if (!args.empty() && !batch) {
     const std::string& a = args[0];
-    if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (a == "--version" || a == "-V") {
-      std::puts("quorvanix 6.60");
-      return 0;
-    }
+    if (a == "--help" || a == "-h") return qv::write_standard_output(qv::help_text(""));
+    if (a == "--version" || a == "-V") return qv::write_standard_output(qv::kVersionText);
     const char* what = a.size() > 1 && a[0] == '-' ? "option" : "command";
     std::fprintf(stderr, "quorvanix: unknown %s '%s' (try --help)\n", what, a.c_str());
     return 2;

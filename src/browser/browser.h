@@ -18,6 +18,7 @@ void paint_file_list(BrowserCore& p);       // the page that starts at browser.p
 void draw_menu_bar(BrowserCore& p);         // menu bar, margin figures and status line
 void draw_title_line(BrowserCore& p);       // drive and current path
 void draw_free_space(BrowserCore& p);       // the drive and free-space field
+void redraw_free_space(BrowserCore& p);     // the same figure again, not read anew
 void draw_page_down_label(BrowserCore& p);  // "[~Page Dn~]" when there are more pages
 // The copies field on row 0: "Copies:" and count, on the screen only.
 void show_copies(BrowserCore& p, uint8_t count);

@@ -33,6 +33,9 @@ struct BrowserState {
   bool skip_repaint = false;         // the next turn leaves the cursor bar alone
   bool from_right_click = false;     // the tag toggle came from the right button
   bool click_on_cursor = false;      // the last selected cell was the cursor cell
+  // The free-space field's figure as last read, drawn again wherever row 1 is cleared.
+  bool free_known = false;
+  uint64_t free_shown = 0;
 };
 
 }  // namespace qv

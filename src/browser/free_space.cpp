@@ -21,7 +21,14 @@ void draw_free_space(BrowserCore& p) {
     beep(p, chime::low);
     return;  // the previous figure stays
   }
-  if (bytes > kLargestShown) bytes = kLargestShown;
+  p.browser.free_known = true;
+  p.browser.free_shown = bytes > kLargestShown ? kLargestShown : bytes;
+  redraw_free_space(p);
+}
+
+void redraw_free_space(BrowserCore& p) {
+  if (!p.browser.free_known) return;
+  const uint64_t bytes = p.browser.free_shown;
   Keeper kept(p, keep::cursor);
   p.con.cur_attr = p.settings.highlite_attr;
   p.con.cur_row = 1;

@@ -34,9 +34,10 @@ void browser_ui::draw_path(BrowserCore& p) {
   path.push_back(static_cast<char>('A' + p.dos().current_drive()));
   path += ":\\";
   path += dir;
-  // A long path is cut at the frame rather than running on into the next row.
-  if (static_cast<int>(path.size()) > kLastPathCol - kPathCol + 1)
-    path.resize(kLastPathCol - kPathCol + 1);
+  // A long path shows as "..." and its tail, inside the frame, so the current
+  // directory's own name is always there.
+  const size_t room = kLastPathCol - kPathCol + 1;
+  if (path.size() > room) path = "..." + path.substr(path.size() - (room - 3));
   p.con.cur_attr = p.settings.mark_attr;
   p.con.cur_row = 0;
   p.con.cur_col = kPathCol;

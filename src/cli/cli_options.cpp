@@ -85,6 +85,8 @@ struct Parser {
     };
     std::string v;
     uint16_t n = 0;
+    if (opt == "--help" || opt == "-h") return flag(o.help);
+    if (opt == "--version" || opt == "-V") return flag(o.version);
     if (opt == "--redirect") return flag(o.redirect);
     if (opt == "--line-numbers") return flag(o.line_numbers);
     if (opt == "--box") return flag(o.box);
@@ -176,6 +178,7 @@ struct Parser {
         options_done = true;
       } else if (!options_done && a.size() > 1 && a[0] == '-' && a != "-") {
         if (!option(a)) return false;
+        if (o.help || o.version) return true;  // the rest of the line does not matter
       } else {
         o.files.push_back(a);
       }

@@ -28,6 +28,7 @@ struct CliOptions {
   std::optional<uint8_t> copies;
   bool box = false, filter = false;
   bool verbose = false;  // say where the job goes, on standard error
+  bool help = false, version = false;  // --help or --version: only that, nothing checked
   std::optional<TextEncoding> encoding;  // how the files are read (else QUORVANIX_ENCODING)
   std::optional<std::string> codepage;   // the printer's code page (else QUORVANIX_CODEPAGE)
 };

@@ -3,6 +3,8 @@
 // with the same engine code the full-screen program uses.
 #include "cli/print_cli.h"
 
+#include "cli/help_texts.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -120,6 +122,10 @@ bool open_destination(BatchProgram& r, const CliOptions& o, std::string& why) {
   if (dest == "-") {
     dev = make_descriptor_device(1, "standard output");
     where = "standard output";
+  } else if (names_backend(dest)) {
+    dev = open_backend(dest, err, why);
+    if (dev) where = dev->describe().empty() ? dest : dest + ": " + dev->describe();
+    if (!dev) why = dest + ": " + why;
   } else if (std::string dev_name = canonical_device_name(dest.c_str()); !dev_name.empty()) {
     DeviceMap map = DeviceMap::from_environment();
     dev = open_mapped_device(dev_name, map, err, why);
@@ -243,6 +249,8 @@ int print_cli_main(const std::vector<std::string>& args) {
   CliOptions o;
   std::string error;
   if (!parse_cli_options(args, o, error)) return failure(error + " (try --help)", kExitUsage);
+  if (o.help) return write_standard_output(help_text(o.command));
+  if (o.version) return write_standard_output(kVersionText);
   auto run = std::make_unique<BatchProgram>();
   if (o.command != "inspect" && !load_run_settings(*run, o, error))
     return failure(error, kExitUsage);

@@ -28,7 +28,11 @@ std::vector<uint8_t> glyphs_of(const std::string& text) {
       u = (u << 6) | (static_cast<uint8_t>(text[i + n]) & 0x3F);
       ++n;
     }
-    int glyph = (len > 0 && n == len) ? unicode_to_cp437(u) : -1;
+    // A control character shows as its own code page glyph (Esc as the arrow), as every
+    // byte of a file does: never as "?", never sent to the terminal as itself.
+    int glyph = (len > 0 && n == len) ? (u < 0x20 || u == 0x7F ? static_cast<int>(u)
+                                                               : unicode_to_cp437(u))
+                                      : -1;
     out.push_back(glyph < 0 ? '?' : static_cast<uint8_t>(glyph));
     i += n;
   }

@@ -92,6 +92,7 @@ void show_info_line(PrintCore& p) {
 void clear_info_line(PrintCore& p) {
   mouse_hide(p);
   clear_columns(p, 1, 78, p.settings.normal_attr);
+  redraw_free_space(p);  // it shares the row
   mouse_show(p);
 }
 

@@ -26,7 +26,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 // an overlong form, a surrogate, a code point past U+10FFFF and a sequence cut short
 // give one U+FFFD per byte, so nothing is dropped and nothing is taken twice.
 struct Utf8Decoder {
-  uint8_t held[3] = {};  // the bytes of an unfinished sequence
+  uint8_t held[4] = {};  // the bytes of the sequence read so far
   uint8_t held_count = 0;
   uint8_t need = 0;  // its length
   uint32_t value = 0;

@@ -688,8 +688,10 @@ const uint8_t* box_translation(PrintCore& p) {
 
 // The common run of bytes that simply join the kept line: taken here without the
 // per-byte dispatch. Returns the position of the first byte it leaves to take_byte.
-uint32_t take_text_run(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t count,
-                       const uint8_t* out_of) {
+// Inlined into both loops (bytes and UTF-8): a call per run costs the numbered job 2%.
+inline __attribute__((always_inline)) uint32_t take_text_run(PrintCore& p, const uint8_t* data,
+                                                             uint32_t i, uint32_t count,
+                                                             const uint8_t* out_of) {
   PrintJob& j = p.job;
   // As many bytes as fit before the margin and the end of the kept line. A run is short
   // (a line at most), so the keyboard is looked at after it when its turn came inside it.

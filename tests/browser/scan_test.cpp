@@ -215,3 +215,26 @@ TEST_F(DosBrowserTest, AShortPathLeavesTheJunctionAboveTheBar) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+struct DeepBrowserTest : DosBrowserTest {
+  DeepBrowserTest()
+      : DosBrowserTest("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF/GGGGGGGG") {}
+};
+
+// A path longer than the title's room shows as "..." and its tail inside the frame: the
+// current directory's own name is always visible.
+TEST_F(DeepBrowserTest, TheTitleShowsTheTailOfADeepPath) {
+  restart();
+  const std::string path = "C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGGG";
+  ASSERT_GT(path.size(), 57u);
+  EXPECT_EQ(m->text(0, 22, 57), "..." + path.substr(path.size() - 54));
+  draw_menu_bar(*p);
+  EXPECT_EQ(m->text(0, 22, 57), "..." + path.substr(path.size() - 54));
+  EXPECT_EQ(m->char_at(0, 79), 0x20) << "column 79 is the frame's";
+}
+
+}  // namespace
+}  // namespace qv

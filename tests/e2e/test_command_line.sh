@@ -4,6 +4,7 @@
 set -u
 bin="${1:?usage: $0 path/to/quorvanix}"
 bin="$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")"
+completion="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/packaging/quorvanix.bash"
 
 fail() { echo "FAIL: $*"; exit 1; }
 T="$(mktemp -d /tmp/qv-cli.XXXXXX)"
@@ -42,6 +43,52 @@ yes x | head -n 70000 > big.txt
 "$bin" pages --page-length 1 --skip 0 --no-header big.txt > counts || fail "pages failed"
 grep -qx "mode 1: 70000 page(s)" counts || fail "70,000 one-line pages counted as: $(cat counts)"
 
+# --help of the program and of each command: GNU's shape, every option with its meaning
+# on its line, -h and -V too; a failed write to standard output is exit 1 with a message.
+for cmd in "" print pages inspect; do
+  "$bin" $cmd --help > "$T/help" 2>"$T/err" || fail "'$cmd --help' exited $?: $(cat "$T/err")"
+  [ ! -s "$T/err" ] || fail "'$cmd --help' wrote to standard error: $(cat "$T/err")"
+  head -1 "$T/help" | grep -q "^Usage: quorvanix${cmd:+ $cmd} " || fail "'$cmd --help' has no usage line"
+  grep -q "^  -h, --help  *[a-z]" "$T/help" && grep -q "^  -V, --version  *[a-z]" "$T/help" ||
+    fail "'$cmd --help' lacks -h or -V with a meaning"
+  bare="$(grep -E '^  -' "$T/help" | grep -vE '^  -[^ ]*( [A-Z][A-Z,-]*)?( |, --[a-z]+ +)+[a-z(]')"
+  [ -z "$bare" ] || fail "'$cmd --help' lists options without a meaning: $bare"
+  [ "$(awk 'length > 79' "$T/help" | wc -l)" -eq 0 ] || fail "'$cmd --help' has lines past 79 columns"
+  "$bin" $cmd -h | cmp -s - "$T/help" || fail "'$cmd -h' differs from '$cmd --help'"
+  for arg in --help --version; do
+    "$bin" $cmd $arg > /dev/full 2>"$T/err" && fail "'$cmd $arg' into a full disk exited 0"
+    [ $? -eq 1 ] || fail "'$cmd $arg' into a full disk did not exit 1"
+    grep -q "cannot write standard output" "$T/err" || fail "'$cmd $arg' into a full disk said: $(cat "$T/err")"
+  done
+done
+grep -q -- "--encoding ENC  *read the files as" <(
+  "$bin" print --help) || fail "print --help does not explain --encoding"
+[ "$("$bin" print --version)" = "$("$bin" --version)" ] || fail "print --version differs"
+
+# Bash completion: commands, each command's options, option values, device names.
+# offered WORD...: what completing the last word offers (the words as bash splits them).
+offered() {
+  (source "$completion" && COMP_WORDS=("$@") && COMP_CWORD=$(($# - 1)) && _quorvanix &&
+    echo "${COMPREPLY[*]}")
+}
+while IFS='|' read -r words want; do
+  read -ra w <<<"$words"
+  [ "${w[-1]}" = "''" ] && w[-1]=""  # '' is an empty word: completing from nothing
+  got="$(offered "${w[@]}")"
+  [ "$got" = "$want" ] || fail "completing '$words' offered '$got', not '$want'"
+done <<'CASES'
+quorvanix pa|pages
+quorvanix print --no|--no-header
+quorvanix inspect --|--encoding --help --version
+quorvanix pages --to|
+quorvanix print --encoding u|utf-8
+quorvanix inspect --encoding c|cp437
+quorvanix print --codepage iso|iso-8859-1 iso-8859-15
+quorvanix print --mode ''|0 1 2 3
+quorvanix print --to LPT|LPT1 LPT2 LPT3
+quorvanix print --to cups-t|cups-text:
+CASES
+
 # Unknown options and commands: one line, pointing at --help.
 expect 2 "unknown option '--colour' (try --help)" -- print --colour a.txt
 expect 2 "unknown command 'bogus' (try --help)" -- bogus
@@ -57,6 +104,13 @@ expect 2 "nosuch.cfg: No such file" -- print --to - --settings nosuch.cfg a.txt
 head -c 100 /dev/zero > short.cfg
 expect 0 "short.cfg is 100 bytes, not 362" -- print --to - --settings short.cfg a.txt
 [ -s "$T/out" ] || fail "a short settings file stopped the run"
+
+# --to takes a back end as the variables name it; a plain name stays a file.
+"$bin" print --to - a.txt > to_stdout
+"$bin" print --to "file:$T/backend.prn" a.txt || fail "--to file:PATH failed"
+cmp -s to_stdout "$T/backend.prn" || fail "--to file:PATH wrote otherwise than standard output"
+expect 1 "file:: names no file" -- print --to file: a.txt
+"$bin" print --to null a.txt && [ -s null ] || fail "--to null did not write the file 'null'"
 
 # A device mapped to an empty path names the variable.
 QUORVANIX_LPT1=file: expect 1 "QUORVANIX_LPT1='file:'" -- print --to lpt1 a.txt

@@ -7,6 +7,7 @@
 # also when the full-screen program prints tagged files.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib/cups_test.sh"
+completion="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/packaging/quorvanix.bash"
 start_private_cupsd
 
 # A "PDF printer": its PPD says the printer takes PDF; our filter stands in for the
@@ -119,6 +120,15 @@ cmp expected_path.bin "$out/pdf" || fail "cups-raw: did not send the job as it i
 expect "$out/pdf" application/vnd.cups-raw report.txt "raw" "cups-raw:"
 echo "ok: cups-raw: forces raw; a file given by its path names the job without the directories: $said"
 
+# --to names a back end itself: the queue, with no variable to map a device.
+rm -f "$out/raw" "$out/raw.type" "$out/raw.title"
+said=$("$bin" print --verbose "${opts[@]}" --to cups:qvraw report.txt 2>&1 >/dev/null) ||
+  fail "print --to cups:qvraw failed: $said"
+wait_for_bytes "$out/raw" "$(stat -c %s expected.bin)" || fail "--to cups:qvraw: the queue captured nothing"
+cmp expected.bin "$out/raw" || fail "--to cups:qvraw: the job differs"
+grep -qF "cups:qvraw: CUPS queue 'qvraw', raw" <<<"$said" || fail "--to cups:qvraw: --verbose said: $said"
+echo "ok: --to cups:QUEUE prints to the queue: $said"
+
 # The default LPT1 is the default destination, and chooses for it as well.
 lpadmin -d qvpdf || fail "lpadmin -d failed"
 rm -f "$out/pdf" "$out/pdf.type" "$out/pdf.title"
@@ -153,4 +163,15 @@ if command -v tmux >/dev/null; then
   grep -q "first file" "$out/pdf" && grep -q "second file" "$out/pdf" || fail "the full-screen job lacks a file"
   echo "ok: the full-screen program sends two tagged files to the PDF queue as text, named '2 files'"
 fi
+# Bash completion offers the server's queues after --to cups: and its kin (bash splits
+# "cups:qv" into three words).
+offered() {
+  (source "$completion" && COMP_WORDS=("$@") && COMP_CWORD=$(($# - 1)) && _quorvanix &&
+    printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ')
+}
+got="$(offered quorvanix print --to cups : qv)"
+[ "$got" = "qvdot qvpdf qvraw " ] || fail "completing --to cups:qv offered '$got'"
+got="$(offered quorvanix print --to cups-raw : qvp)"
+[ "$got" = "qvpdf " ] || fail "completing --to cups-raw:qvp offered '$got'"
+echo "ok: bash completion offers the CUPS queues: $got"
 exit 0

@@ -240,6 +240,25 @@ TEST_F(CopyScreen, SourceErrorsOfferTheNextFile) {
   ASSERT_TRUE(copy_to("\\DEST", {'q'}));
 }
 
+// The windows over rows 1 to 3 give back what was there: the free-space field too.
+TEST_F(CopyScreen, ErrorWindowsGiveBackTheFreeSpaceField) {
+  file("WORK/a.txt", "a");
+  for (const char* typed : {"\\NOSUCH", "\\WORK"}) {
+    start();
+    draw_free_space(*p);
+    auto row1 = [this] {
+      std::vector<uint16_t> cells;
+      for (int col = 0; col < 80; ++col) cells.push_back(m->char_at(1, col) | m->attr_at(1, col) << 8);
+      return cells;
+    };
+    const auto before = row1();
+    tag("A.TXT");
+    watch_pauses();
+    ASSERT_TRUE(copy_to(typed, {'x'})) << typed;
+    EXPECT_EQ(row1(), before) << typed;
+  }
+}
+
 TEST_F(CopyScreen, DestinationsThatCannotTakeTheFile) {
   file("WORK/a.txt", "a");
   file("WORK/plain", "a file");

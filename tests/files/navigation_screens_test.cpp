@@ -124,8 +124,25 @@ TEST_F(Navigation, AltITogglesAndClears) {
   show_info_line(*p);
   toggle_info_line(*p);
   EXPECT_FALSE(info_line_on(*p));
-  EXPECT_EQ(m->text(1, 1, 78), std::string(78, ' '));
+  EXPECT_EQ(m->text(1, 1, 64), std::string(64, ' '));
   EXPECT_EQ(m->attr_at(1, 40), p->settings.normal_attr);
+}
+
+// The free-space field shares row 1 with the information line: clearing the line (Alt-I
+// off, or Enter on a file with the line off) draws the field again.
+TEST_F(Navigation, ClearingTheInformationLineKeepsTheFreeSpaceField) {
+  file("WORK/A.TXT", "abc");
+  start();
+  draw_free_space(*p);
+  const std::string field = m->text(1, 65, 14);
+  ASSERT_NE(field, std::string(14, ' '));
+  const uint8_t digits = m->attr_at(1, 70);
+  toggle_info_line(*p);
+  show_info_line(*p);
+  toggle_info_line(*p);
+  EXPECT_EQ(m->text(1, 65, 14), field);
+  EXPECT_EQ(m->attr_at(1, 70), digits);
+  EXPECT_EQ(m->attr_at(1, 65), p->settings.highlite_attr);
 }
 
 TEST_F(Navigation, FilePullDownHandsItsChoiceToTheMainLoop) {

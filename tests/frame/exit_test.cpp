@@ -72,6 +72,18 @@ TEST_F(Exit, AFileThatCannotBeWrittenShowsTheDataPathScreen) {
   EXPECT_FALSE(t.config.exists("blocker/quor6.cfg"));
 }
 
+// Control characters of the path show as their glyphs: Esc is the arrow 1Bh, a tab 09h.
+TEST_F(Exit, TheDataPathScreenShowsControlCharactersAsTheirGlyphs) {
+  t.config.write("a\x1b" "b\tc", "x");
+  t.p.flags.config_path = t.config.at("a\x1b" "b\tc/quor6.cfg");
+  EXPECT_THROW(exit_sequence(t.p), ScriptEnd);
+  const size_t at = t.p.flags.config_path.find('\x1b');
+  ASSERT_LT(at, 64u) << "the path is cut before its Esc";
+  EXPECT_EQ(t.m.char_at(14, 9 + static_cast<int>(at)), 0x1B);
+  EXPECT_EQ(t.m.char_at(14, 11 + static_cast<int>(at)), 0x09);
+  EXPECT_TRUE(text_at(t.m, 14, 9, t.p.flags.config_path));
+}
+
 TEST_F(Exit, TheProgramStillEndsAfterTheDataPathScreen) {
   t.config.write("blocker", "x");
   t.p.flags.config_path = t.config.at("blocker/quor6.cfg");

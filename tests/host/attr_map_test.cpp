@@ -52,10 +52,13 @@ TEST(AttrMapTest, LooksByDisplay) {
       {0x0F, DisplayKind::mda, true, mono(true, false, false)},
       {0x01, DisplayKind::mda, true, mono(false, true, false)},
       {0x09, DisplayKind::mda, true, mono(true, true, false)},
-      {0x31, DisplayKind::mda, true, mono(false, true, false)},  // foreground 1 underlines
+      {0x31, DisplayKind::mda, true, mono(false, false, true)},  // a light bar: reversed
+      {0x6E, DisplayKind::mda, true, mono(true, false, true)},   // the cursor bar
+      {0x4E, DisplayKind::mda, true, mono(true, false, true)},
       {0x70, DisplayKind::mda, true, mono(false, false, true)},
       {0xF0, DisplayKind::mda, true, mono(false, false, true, true)},
-      {0x1F, DisplayKind::mda, true, mono(true, false, false)},  // other backgrounds show black
+      {0x1F, DisplayKind::mda, true, mono(true, false, false)},  // blue is a dark background
+      {0x11, DisplayKind::mda, true, mono(false, false, false)},
       {0x00, DisplayKind::mda, true, mono(false, false, false, false, true)},
       {0x87, DisplayKind::mda, false, mono(false, false, false)},
   };

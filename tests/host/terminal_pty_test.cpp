@@ -36,6 +36,8 @@ struct PtyScript {
   std::string input;
   std::string ready;
   int new_rows = 0, new_cols = 0;
+  // When set, the input is typed before the resize, and this after it.
+  std::string after_resize;
 };
 
 // Runs body in a child whose controlling terminal is a new pty of the given size, follows
@@ -83,13 +85,18 @@ PtyRun run_on_pty(int rows, int cols, const PtyScript& script,
       run.output.append(buf, static_cast<size_t>(got));
     } else if (!sent && !run.output.empty() && run.output.find(script.ready) != std::string::npos) {
       // Quiet after the first frame: the child waits for its key.
+      const bool typed_first = !script.after_resize.empty();
+      if (typed_first && write(master, input.data(), input.size()) < 0) break;
+      if (typed_first) usleep(300 * 1000);  // read, while the screen is still hidden
       if (script.new_rows > 0) {
         winsize bigger{};
         bigger.ws_row = static_cast<unsigned short>(script.new_rows);
         bigger.ws_col = static_cast<unsigned short>(script.new_cols);
         ioctl(master, TIOCSWINSZ, &bigger);
       }
-      if (!input.empty() && write(master, input.data(), input.size()) < 0) break;
+      if (typed_first) usleep(300 * 1000);
+      const std::string& now = typed_first ? script.after_resize : input;
+      if (!now.empty() && write(master, now.data(), now.size()) < 0) break;
       sent = true;
     }
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
@@ -170,7 +177,7 @@ TEST(TerminalPtyTest, EndingSignalsRemoveACopysTemporaryFile) {
   }
 }
 
-TEST(TerminalPtyTest, SmallTerminalShowsTheSizeAndHoldsKeys) {
+TEST(TerminalPtyTest, SmallTerminalShowsTheSizeAndTakesNoKeys) {
   PtyRun r = run_on_pty(20, 60, {"a", "60x20"}, [](Machine& m) {
     m.wait_input(0);
     for (int i = 0; i < 20; ++i) {
@@ -184,12 +191,14 @@ TEST(TerminalPtyTest, SmallTerminalShowsTheSizeAndHoldsKeys) {
   EXPECT_TRUE(contains(r.output, "60x20"));
 }
 
-// The key is typed only once the size message shows; it must wait for the resize.
-TEST(TerminalPtyTest, KeysHeldForASmallTerminalArriveAfterTheResize) {
-  PtyRun r =
-      run_on_pty(20, 60, {"\x1b[B", "60x20", 25, 80}, [](Machine& m) { return m.read_key(); });
+// The key is typed only once the size message shows: it is dropped, never carried out
+// on the screen the user could not see, and the first key after the resize is read.
+TEST(TerminalPtyTest, KeysTypedWhileTheScreenIsHiddenAreDropped) {
+  PtyRun r = run_on_pty(20, 60, {"\x1b[Bd", "60x20", 25, 80, "x"},
+                        [](Machine& m) { return m.read_key(); });
   ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
-  EXPECT_EQ(r.key, 0x5000);
+  EXPECT_EQ(r.key, 0x2D78) << "a key typed blind arrived";
+  EXPECT_TRUE(contains(r.output, "\a")) << "the dropped key rings the bell";
 }
 
 // Press and release in one read: polling must still see the button down once, and the

@@ -9,7 +9,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 T="$(mktemp -d /tmp/qv-man.XXXXXX)"
 trap 'rm -rf "$T"' EXIT
 
-"$bin" --help > "$T/help" || fail "--help failed"
+{ "$bin" --help && for c in print pages inspect; do "$bin" "$c" --help; done; } > "$T/help" ||
+  fail "--help failed"
 grep -o -- '--[a-z][a-z-]*' "$T/help" | sort -u > "$T/help.opts"
 [ -s "$T/help.opts" ] || fail "--help names no options"
 

@@ -39,7 +39,7 @@ check_page() {
 DESTDIR="$T/stage" cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install failed"
 for f in usr/bin/quorvanix usr/share/man/man1/quorvanix.1.gz usr/share/doc/quorvanix/README.md \
          usr/share/doc/quorvanix/printing.md usr/share/doc/quorvanix/copyright \
-         usr/share/doc/quorvanix/changelog.gz; do
+         usr/share/doc/quorvanix/changelog.gz usr/share/bash-completion/completions/quorvanix; do
   [ -e "$T/stage/$f" ] || fail "cmake --install put no $f"
 done
 [ -x "$T/stage/usr/bin/quorvanix" ] || fail "the installed binary is not executable"
@@ -70,8 +70,8 @@ if command -v lintian >/dev/null; then
   bad="$(grep -E '^[EW]: |hardening-' "$T/lintian.log")"
   [ -z "$bad" ] || fail "lintian: $bad"
   grep -q "^E: .*lintian" "$T/lintian.log" && fail "lintian did not run: $(cat "$T/lintian.log")"
-  for f in copyright changelog.gz; do
-    grep -q "\./usr/share/doc/quorvanix/$f$" "$T/contents" || fail "the package has no $f"
+  for f in doc/quorvanix/copyright doc/quorvanix/changelog.gz bash-completion/completions/quorvanix; do
+    grep -q "\./usr/share/$f$" "$T/contents" || fail "the package has no /usr/share/$f"
   done
   echo "ok: lintian reports no error, warning or missing hardening"
 else

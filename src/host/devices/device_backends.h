@@ -31,6 +31,10 @@ class HostDevice : public Device {
   std::string notice_;
 };
 
+// Whether a name is a back end's spec with its prefix ("cups:office", "file:/tmp/out"),
+// not a device name or a file.
+bool names_backend(const std::string& spec);
+
 // Opens a back end from its spec ("cups:QUEUE", "cups-text:", "device:/dev/usb/lp0",
 // "file:/path", "null"). nullptr with err (a DOS code) and why set when it cannot be
 // opened.

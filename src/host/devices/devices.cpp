@@ -59,6 +59,12 @@ DeviceMap DeviceMap::from_environment() {
   return map;
 }
 
+bool names_backend(const std::string& spec) {
+  for (const char* prefix : {"cups:", "cups-raw:", "cups-text:", "device:", "file:"})
+    if (spec.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
 std::unique_ptr<HostDevice> open_backend(const std::string& spec, int& err, std::string& why) {
   auto after = [&](const char* prefix) {
     return spec.substr(std::char_traits<char>::length(prefix));

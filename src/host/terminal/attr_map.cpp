@@ -29,7 +29,10 @@ CellLook colour_look(uint8_t attr, bool sixteen, bool blink) {
 
 // What the monochrome adapter does: foreground and background 0 hide the text,
 // background 7 with foreground 0 is reverse video, foreground 1 underlines,
-// bit 3 is intensity and bit 7 blinks.
+// bit 3 is intensity and bit 7 blinks. The colour attributes of the usual colour sets
+// go further: a background lighter than blue (the cursor bar's 6Eh, the chosen item's
+// 31h) is a bar that stands out on a colour screen, so it shows in reverse video rather
+// than as plain or bold text that nobody can find; black and blue are dark backgrounds.
 CellLook mono_look(uint8_t attr, bool blink) {
   CellLook l;
   l.fg = 7;
@@ -41,10 +44,10 @@ CellLook mono_look(uint8_t attr, bool blink) {
     return l;
   }
   l.bold = (attr & 0x08) != 0;
-  if (fg == 0 && bg == 7) {
+  if (bg >= 2) {
     l.reverse = true;
   } else {
-    l.underline = fg == 1;
+    l.underline = fg == 1 && bg == 0;
   }
   return l;
 }

@@ -197,7 +197,7 @@ class TerminalMachine : public Machine {
   }
 
  private:
-  // Keys wait while the screen cannot be shown: the user would be typing blind.
+  // Keys typed before the terminal shrank wait until the screen shows again.
   bool deliverable() const { return !keys_.empty() && !presenter_->too_small(); }
 
   void flush() {
@@ -242,9 +242,15 @@ class TerminalMachine : public Machine {
   void take_events() {
     InputEvent e;
     while (decoder_->next(e)) {
+      if (presenter_->too_small()) {
+        // Nothing acts on a screen the user cannot see: keys and clicks made while the
+        // size message shows are dropped, with the bell for a key.
+        if (e.kind == InputEvent::key) speaker(true, 0);
+        continue;
+      }
       if (e.kind == InputEvent::key) {
         if (keys_.size() < kKeyBufferCap) keys_.push_back(e.word);
-      } else if (mouse_.installed() && !presenter_->too_small()) {
+      } else if (mouse_.installed()) {
         // A move after a move only says where the mouse is now: a sweep across the
         // screen while the program is busy keeps one event, not hundreds.
         if (e.button < 0 && !mouse_events_.empty() && mouse_events_.back().button < 0) {
