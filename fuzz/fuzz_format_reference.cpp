@@ -16,7 +16,6 @@
 #include "../tests/support/reference_formatter.h"
 #include "frame/program.h"
 #include "fuzz_support.h"
-#include "host/code_page.h"
 #include "host/headless/headless_machine.h"
 #include "print/formatter.h"
 #include "print/output.h"
@@ -125,20 +124,6 @@ std::string fast(const Drawn& d, const std::string& text) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Code page 437 text as UTF-8: each byte from 7Fh up as its character.
-std::string as_utf8(const std::string& text) {
-  CodePage utf8;
-  std::string error;
-  utf8.select("utf-8", error);
-  std::string out;
-  for (char c : text) {
-    uint8_t b[CodePage::kMaxBytes];
-    int n = utf8.from_cp437(static_cast<uint8_t>(c), b);
-    out.append(reinterpret_cast<char*>(b), static_cast<size_t>(n));
-  }
-  return out;
-}
-
 // Bytes with the control and high ones escaped, for the report of a difference.
 std::string visible(const std::string& s) {
   std::string v;
@@ -164,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (char& c : text)
       if (static_cast<uint8_t>(c) == 0xFF) c = '~';
   std::string want = test::ReferenceFormatter(d.s, d.found).format(text);
-  std::string got = fast(d, d.utf8 ? as_utf8(text) : text);
+  std::string got = fast(d, d.utf8 ? fuzz::cp437_as_utf8(text) : text);
   if (got != want) {
     size_t at = 0;
     while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;

@@ -1,6 +1,7 @@
 // Fuzz target: the file inspection on any bytes, checked against a plain count over the
 // lines (form feeds and tabs anywhere but in the last byte; the longest line and the
 // common left margin from the second line feed on), and its report against the results.
+// The same text written as UTF-8 and inspected as such gives the same results.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -71,6 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(j.longest_line == e.longest, "the longest line as counted");
   check(j.margin_known == e.margin_known, "whether every line is indented, as counted");
   check(j.common_margin == e.margin, "the common margin as counted");
+  // As UTF-8, the longest line counts columns: one for each character the text had.
+  {
+    std::string u = fuzz::cp437_as_utf8(std::string(reinterpret_cast<const char*>(data), size));
+    auto other = std::make_unique<Program>(m);
+    inspect_data(*other, reinterpret_cast<const uint8_t*>(u.data()), static_cast<uint32_t>(u.size()), true);
+    const PrintJob& k = other->job;
+    check(k.has_form_feed == e.form_feed && k.has_tab == e.tab && k.longest_line == e.longest &&
+              k.margin_known == e.margin_known && k.common_margin == e.margin,
+          "the text as UTF-8 inspects as the code page 437 text does");
+  }
   // A name from the input's first bytes for the report's title.
   for (size_t i = 0; i < 65 && i < size && data[i]; ++i) p.job.job_file_name[i] = data[i];
   // The report waits for a key the script does not hold: it stops with the report up.

@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 
+#include "host/code_page.h"
+
 namespace qv::fuzz {
 
 // Stops the run (libFuzzer keeps the input) when a promise is broken.
@@ -43,6 +45,21 @@ inline const std::string& scratch_dir(const char* tag) {
   }();
   (void)registered;
   return dir;
+}
+
+// Code page 437 text as UTF-8: each byte from 7Fh up as its character, the rest as it is.
+// Such a file must print, count and inspect exactly as the code page 437 text does.
+inline std::string cp437_as_utf8(const std::string& text) {
+  CodePage utf8;
+  std::string error;
+  utf8.select("utf-8", error);
+  std::string out;
+  for (char c : text) {
+    uint8_t b[CodePage::kMaxBytes];
+    int n = utf8.from_cp437(static_cast<uint8_t>(c), b);
+    out.append(reinterpret_cast<char*>(b), static_cast<size_t>(n));
+  }
+  return out;
 }
 
 }  // namespace qv::fuzz
