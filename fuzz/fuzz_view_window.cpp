@@ -1,8 +1,8 @@
 // Fuzz target: the viewer's file window on made-up files and move sequences, checked
 // after every move against a plain model over the whole file in memory. Files are grown
 // from the input or cut to a size near a multiple of the half buffer (so the last window
-// holds less than a half, or one byte more or less); End is reached by paging as well as
-// by seeking. With a read made to fail, the window may see less of the file, but what it
+// holds less than a half, or one byte more or less); End is reached by paging (also when
+// the file's end cannot be sought) as well as by seeking. With a read made to fail, the window may see less of the file, but what it
 // shows is still the file's own bytes from a real line start.
 #include <cstdint>
 #include <cstdlib>
@@ -85,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Mode bits 6-7: a read fails (the 1st to 8th read, once or from then on).
   const bool failing = (mode & 0xC0) == 0xC0;
   FailingDos dos(file, failing ? 1 + (mode >> 1) % 8 : 0xFFFFFFFF, (mode & 0x20) ? 0xFFFF : 1);
+  // A file whose end cannot be sought (a pipe, say): End pages down to it instead.
+  dos.fail_seek_to_end = (mode & 0x10) != 0;
   static std::vector<uint8_t> buffer(kViewBufferSize);
   ViewScreen screen;
   ViewWindow w(dos, buffer.data(), screen);
