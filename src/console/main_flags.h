@@ -21,10 +21,6 @@ struct MainFlags {
   uint8_t move_mode = 0;
   bool keep_mouse_position = false;
   uint16_t pointer_save_x = 13 * 8, pointer_save_y = 5 * 8;
-  // Where the pointer stood when the default settings screen last closed.
-  uint16_t settings_pointer_x = 40 * 8, settings_pointer_y = 12 * 8;
-  // The colour setup's chosen item (1 NORMAL to 5 CURSOR), kept from one use to the next.
-  uint8_t colour_item = 1;
   uint16_t entry_attribute = 0;  // DOS attributes of the entry under the cursor, as last read
   uint8_t info_line_on = 0;      // Alt-I: the information line follows the cursor
   uint8_t copies_table[kListCells] = {};

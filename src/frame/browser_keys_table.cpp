@@ -77,7 +77,7 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
       {key::alt_c,
        [&p] {
          p.flags.refresh_request = false;
-         colour_setup(p);
+         colour_setup(p, p.setup);
        },
        T::main},
   };

@@ -173,7 +173,7 @@ ScreenResult open_redirect(Program& p) {
 }
 
 ScreenResult open_set_menu(Program& p) {
-  set_menu(p);
+  set_menu(p, p.setup);
   return kNoResult;
 }
 

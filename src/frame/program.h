@@ -7,6 +7,7 @@
 
 #include "host/machine.h"
 #include "print/print_core.h"
+#include "setup/setup_state.h"
 #include "viewer/viewer_state.h"
 
 namespace qv {
@@ -16,6 +17,7 @@ struct Program : PrintCore {
   explicit Program(Machine& m);
 
   ViewerState viewer;
+  SetupState setup;
   // Why the printer's code page named in the environment cannot be used; every print
   // then ends on the printer-not-ready notice with this line.
   std::string code_page_error;

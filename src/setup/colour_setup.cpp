@@ -7,6 +7,7 @@
 #include "print/print_core.h"
 #include "setup/palette.h"
 #include "setup/setup_screens.h"
+#include "setup/setup_state.h"
 
 namespace qv {
 
@@ -36,10 +37,11 @@ constexpr int kNamesRow = 18, kMarkerRow = 0, kMarkerCol = 59;
 
 struct ColourSetup {
   PrintCore& p;
+  SetupState& state;
   int row = kPaletteTop, col = kPaletteLeft;
   int old_row = kPaletteTop, old_col = kPaletteLeft;
 
-  const ColourItem& item() const { return kItems[p.flags.colour_item - 1]; }
+  const ColourItem& item() const { return kItems[state.colour_item - 1]; }
   uint8_t item_attr() const { return p.settings.*item().field; }
 
   void draw() {
@@ -85,7 +87,7 @@ struct ColourSetup {
   void select(uint8_t ch) {
     for (int i = 0; i < 5; ++i) {
       if (kItems[i].key == ch) {
-        p.flags.colour_item = static_cast<uint8_t>(i + 1);
+        state.colour_item = static_cast<uint8_t>(i + 1);
         draw();
       }
     }
@@ -127,14 +129,14 @@ struct ColourSetup {
 
 }  // namespace
 
-void colour_setup(PrintCore& p) {
+void colour_setup(PrintCore& p, SetupState& state) {
   p.flags.refresh_request = true;
   mouse_wait_release(p);
   Keeper kept(p, keep::screen | keep::locate);
   set_window(p, 0, 0, 24, 79);
   p.con.cur_attr = p.settings.normal_attr;
   open_window(p);
-  ColourSetup{p}.run();
+  ColourSetup{p, state}.run();
   set_window(p, 0, 0, 24, 79);
   close_window(p);
   kept.restore();

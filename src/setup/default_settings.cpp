@@ -9,13 +9,14 @@
 #include "print/print_engine.h"
 #include "setup/box_editor.h"
 #include "setup/settings_rules.h"
+#include "setup/setup_state.h"
 #include "setup/setup_screens.h"
 
 namespace qv {
 
 namespace {
 
-void open_screen(PrintCore& p) {
+void open_screen(PrintCore& p, const SetupState& state) {
   set_window(p, 7, 1, 18, 72);
   p.con.cur_attr = p.flags.menu_attr;
   open_window(p);
@@ -26,8 +27,8 @@ void open_screen(PrintCore& p) {
   put_string_at(p, 7, 3, kDefaultSettingsText);
   p.con.win_left = 1;
   mouse_set_range(p, 1 * 8, 72 * 8, 7 * 8, 18 * 8);
-  p.mouse.mouse_x = p.flags.settings_pointer_x;
-  p.mouse.mouse_y = p.flags.settings_pointer_y;
+  p.mouse.mouse_x = state.settings_pointer_x;
+  p.mouse.mouse_y = state.settings_pointer_y;
   mouse_set_position(p);
 }
 
@@ -42,7 +43,7 @@ SettingsAction next_action(PrintCore& p) {
   return a;
 }
 
-void run_action(PrintCore& p, SettingsAction a) {
+void run_action(PrintCore& p, SetupState& state, SettingsAction a) {
   SettingsRecord& s = p.settings;
   switch (a) {
     case SettingsAction::none:
@@ -61,7 +62,7 @@ void run_action(PrintCore& p, SettingsAction a) {
       s.header_off = flipped(s.header_off);
       break;
     case SettingsAction::colours:
-      colour_setup(p);
+      colour_setup(p, state);
       break;
     case SettingsAction::pointer:
       pointer_setup(p);
@@ -95,19 +96,19 @@ void run_action(PrintCore& p, SettingsAction a) {
 
 }  // namespace
 
-void default_settings(PrintCore& p) {
+void default_settings(PrintCore& p, SetupState& state) {
   Keeper kept(p, keep::screen | keep::locate | keep::mouse);
-  open_screen(p);
+  open_screen(p, state);
   for (;;) {
     draw_settings_values(p);
     SettingsAction a = next_action(p);
     if (a == SettingsAction::close) break;
-    run_action(p, a);
+    run_action(p, state, a);
   }
   mouse_wait_release(p);
   mouse_poll(p);
-  p.flags.settings_pointer_x = p.mouse.mouse_x;
-  p.flags.settings_pointer_y = p.mouse.mouse_y;
+  state.settings_pointer_x = p.mouse.mouse_x;
+  state.settings_pointer_y = p.mouse.mouse_y;
   close_window(p);
   kept.restore();
 }

@@ -4,9 +4,10 @@
 namespace qv {
 
 struct PrintCore;
+struct SetupState;
 
 // The screen reached from the Set pull-down.
-void default_settings(PrintCore& p);
+void default_settings(PrintCore& p, SetupState& state);
 
 // Drawing (default_settings_draw.cpp): every value, the sample box and the status line; the
 // caution window when the copy date has just been switched on.

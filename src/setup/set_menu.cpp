@@ -18,11 +18,13 @@ constexpr int kSettings = 0;  // the other item is Abort
 
 struct SetMenu : PullDownMenu {
   PrintCore& p;
-  explicit SetMenu(PrintCore& core) : PullDownMenu(core, kSetFrame, kSettingsRow, 2), p(core) {}
+  SetupState& state;
+  SetMenu(PrintCore& core, SetupState& s)
+      : PullDownMenu(core, kSetFrame, kSettingsRow, 2), p(core), state(s) {}
 
   void run_settings() {
     select(kSettings);
-    default_settings(p);
+    default_settings(p, state);
     // New colours need the whole screen drawn again: the main loop restarts.
     if (p.flags.refresh_request) finish();
   }
@@ -42,8 +44,8 @@ struct SetMenu : PullDownMenu {
 
 }  // namespace
 
-void set_menu(PrintCore& p) {
-  SetMenu m{p};
+void set_menu(PrintCore& p, SetupState& state) {
+  SetMenu m{p, state};
   Keeper saved = open_pulldown(p, kSetFrame);
   p.con.win_left = 55;
   put_string_at(p, kSettingsRow, 55, "[S]ettings \r\r[Esc] Abort");

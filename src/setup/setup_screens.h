@@ -8,6 +8,7 @@
 namespace qv {
 
 struct PrintCore;
+struct SetupState;
 
 // What the Print pull-down was left with (nothing also after a sideways move).
 enum class PrintChoice : uint8_t { nothing, print, redirect };
@@ -19,7 +20,7 @@ void print_options(PrintCore& p, bool from_key_list);
 void install_printer_model(PrintCore& p);  // F4
 void printer_code_screen(PrintCore& p);
 // Set and Dir pull-downs, Help pull-down, the help page and the info screen.
-void set_menu(PrintCore& p);
+void set_menu(PrintCore& p, SetupState& state);
 void help_menu(PrintCore& p);
 void help_screen(PrintCore& p);
 // wait false: draw, detect and close at once; returns true when a VGA adapter with a
@@ -29,7 +30,7 @@ bool info_screen(PrintCore& p, bool wait);
 void show_key_summary(PrintCore& p, KeySummary which);
 // The colour setup (C on the settings screen, Alt-C): sets refresh_request as it opens,
 // so the main loop restarts and every screen takes the new colours.
-void colour_setup(PrintCore& p);
+void colour_setup(PrintCore& p, SetupState& state);
 // The mouse: scroll speed (Ctrl-S), button exchange (Ctrl-B), the pointer screen (U).
 void set_scroll_speed(PrintCore& p);
 void toggle_mouse_buttons(PrintCore& p);

@@ -98,7 +98,7 @@ TEST(SettingsSaved, TypedDevicesThatCannotPrint) {
     t.m.key(kAltS);
     t.m.type(std::string(name) + "\r");
     t.m.keys({'t', 't', key::esc});
-    default_settings(t.p);
+    default_settings(t.p, t.p.setup);
     ASSERT_EQ(t.p.settings.output_device, 2);
     t.p.con.cur_row = 6;
     t.p.con.cur_col = 14;

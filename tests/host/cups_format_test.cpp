@@ -74,6 +74,22 @@ TEST(CupsFormat, ChoosesFromTheDestination) {
   for (const Case& c : cases) expect_choice(c.what, c.facts, c.format, c.reason_has);
 }
 
+// The PPD is asked for only when the make and model or the type leave the choice open,
+// and the choice made without it is the one made with it.
+TEST(CupsFormat, NeedsThePpdOnlyWhenNothingElseDecides) {
+  const CupsQueueFacts without[] = {{"Local Raw Printer", 4, Ppd::unavailable, ""},
+                                    {"Office - IPP Everywhere", 4164, Ppd::unavailable, ""},
+                                    {"Brand X200", 0x1000000 | 4, Ppd::unavailable, ""}};
+  for (const CupsQueueFacts& f : without) {
+    EXPECT_FALSE(needs_ppd(f)) << f.make_and_model;
+    CupsQueueFacts with = f;
+    with.ppd = Ppd::none;
+    EXPECT_EQ(choose_cups_format(f).format, choose_cups_format(with).format) << f.make_and_model;
+  }
+  EXPECT_TRUE(needs_ppd({"Epson 9-Pin Series", 4164, Ppd::unavailable, ""}));
+  EXPECT_TRUE(needs_ppd({"", 0, Ppd::unavailable, ""}));
+}
+
 TEST(CupsFormat, ReadsOnlyWholeFilterLines) {
   // A driver line next to lines that are not filters, or are cut short, stays a driver.
   CupsQueueFacts f{"Dot", 4164, Ppd::found,

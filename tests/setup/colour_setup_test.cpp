@@ -19,7 +19,7 @@ struct ColourSetupTest : SetupTest {
     p.settings.cursor_attr = 0x6E;
   }
   bool screen() {
-    return run([&] { colour_setup(p); });
+    return run([&] { colour_setup(p, setup); });
   }
   void fresh() {
     p.con = ConsoleState{};
@@ -112,7 +112,7 @@ TEST_F(ColourSetupTest, KeysPickColoursForTheChosenItem) {
     SCOPED_TRACE(c.what);
     SettingsRecord before = p.settings;
     fresh();
-    p.flags.colour_item = 1;
+    setup.colour_item = 1;
     for (uint16_t k : c.keys) m.key(k);
     m.key(key::esc);
     EXPECT_TRUE(screen()) << m.dump();
@@ -175,7 +175,7 @@ TEST_F(ColourSetupTest, ClosingPutsTheScreenBackAndKeepsTheItem) {
   };
   for (const auto& c : closers) {
     SCOPED_TRACE(c.what);
-    p.flags.colour_item = 1;
+    setup.colour_item = 1;
     p.con.cur_row = 5;
     p.con.cur_col = 7;
     p.con.cur_attr = 0x4A;

@@ -20,7 +20,7 @@ struct DefaultSettingsTest : SetupTest {
   }
   // Runs the screen; true when it closed before the script ran out.
   bool screen() {
-    return run([&] { default_settings(p); });
+    return run([&] { default_settings(p, setup); });
   }
   // After a run that stopped with the screen up: a blank screen and no windows.
   void fresh() {
@@ -239,8 +239,8 @@ TEST_F(DefaultSettingsTest, ThePointerComesBackWhereItWasLeft) {
   m.key(key::esc);
   mouse_set_range(p, 0, 79 * 8, 0, 24 * 8);
   EXPECT_TRUE(screen());
-  EXPECT_EQ(p.flags.settings_pointer_x / 8, 20);
-  EXPECT_EQ(p.flags.settings_pointer_y / 8, 16);
+  EXPECT_EQ(setup.settings_pointer_x / 8, 20);
+  EXPECT_EQ(setup.settings_pointer_y / 8, 16);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ struct MenuTest : SetupTest {
 };
 
 TEST_F(MenuTest, SetMenuCells) {
-  EXPECT_FALSE(run([&] { set_menu(p); }));
+  EXPECT_FALSE(run([&] { set_menu(p, setup); }));
   EXPECT_EQ(text(4, 50, 21), "\xC9\xCD\xCD\xCD\xBC      \xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB");
   EXPECT_EQ(text(6, 55, 11), "[S]ettings ");
   EXPECT_EQ(text(8, 55, 11), "[Esc] Abort");
@@ -92,7 +92,7 @@ TEST_F(MenuTest, SetMenuKeysAndClicks) {
     SCOPED_TRACE(c.what);
     fresh();
     c.script();
-    EXPECT_EQ(run([&] { set_menu(p); }), c.closed) << m.dump();
+    EXPECT_EQ(run([&] { set_menu(p, setup); }), c.closed) << m.dump();
     EXPECT_EQ(p.flags.menu_position, c.position);
     if (c.bar >= 0) {
       EXPECT_EQ(bar_row(6, 8, 60), c.bar) << m.dump();

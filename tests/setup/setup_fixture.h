@@ -10,6 +10,7 @@
 #include "console/input.h"
 #include "host/headless/headless_machine.h"
 #include "print/print_core.h"
+#include "setup/setup_state.h"
 #include "support/screen.h"
 
 namespace qv {
@@ -40,6 +41,7 @@ struct SetupTest : ::testing::Test {
 
   HeadlessMachine m;
   PrintCore p{m};
+  SetupState setup;
 };
 
 }  // namespace qv

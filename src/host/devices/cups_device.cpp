@@ -5,6 +5,7 @@
 // Raw jobs get the bytes as they are (they carry printer codes); text jobs get the CP437
 // text as UTF-8 for CUPS to render. Which one a `cups:` destination gets is decided from
 // what it says of itself, once, when first needed.
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -148,24 +149,30 @@ CupsChoice choose_for(cups_dest_t* dest) {
   facts.make_and_model = model ? model : "";
   const char* type = cups().cupsGetOption("printer-type", dest->num_options, dest->options);
   facts.printer_type = type ? static_cast<uint32_t>(std::strtoul(type, nullptr, 10)) : 0;
-  read_ppd(dest, facts);
+  if (needs_ppd(facts)) read_ppd(dest, facts);
   return choose_cups_format(facts);
 }
 
 class CupsDevice : public HostDevice {
  public:
-  CupsDevice(std::string queue, CupsFormat format) : queue_(std::move(queue)) {
+  CupsDevice(std::string queue, CupsFormat format, cups_dest_t* looked_up)
+      : queue_(std::move(queue)), looked_up_(looked_up), looked_up_at_(Clock::now()) {
     if (format == CupsFormat::raw) choice_ = {CupsFormat::raw, "cups-raw: always sends raw"};
     if (format == CupsFormat::text) choice_ = {CupsFormat::text, "cups-text: always sends text"};
     decided_ = format != CupsFormat::automatic;
   }
   // A job still streaming ends with its connection: the server drops what it got.
-  ~CupsDevice() override { release(); }
+  ~CupsDevice() override {
+    release();
+    forget_lookup();
+  }
 
   void set_title(const std::string& title) override { title_ = title; }
 
   std::string describe() const override {
-    if (!decided_) {
+    if (!decided_ && looked_up_) {
+      decide(looked_up_);
+    } else if (!decided_) {
       std::string why;
       if (cups_dest_t* dest = find_dest(queue_, why)) {
         decide(dest);
@@ -241,7 +248,8 @@ class CupsDevice : public HostDevice {
   // server makes the job only when the whole document has come.
   int start_job() {
     std::string why;
-    dest_ = find_dest(queue_, why);
+    dest_ = recent_lookup();
+    if (!dest_) dest_ = find_dest(queue_, why);
     if (!dest_) return fail(dos_error::not_ready, why);
     const char* uri = dest_option(dest_, "printer-uri-supported");
     if (!uri) return fail_start("the server names no address for it");
@@ -288,13 +296,33 @@ class CupsDevice : public HostDevice {
     dest_ = nullptr;
   }
 
+  // The destination as opening found it, for a job that starts right after (the command
+  // line's): asking the server again would only cost time. Taken once; nullptr when
+  // there is none or it is older than a moment.
+  cups_dest_t* recent_lookup() {
+    cups_dest_t* dest = nullptr;
+    if (looked_up_ && Clock::now() - looked_up_at_ < kLookupKept) std::swap(dest, looked_up_);
+    forget_lookup();
+    return dest;
+  }
+
+  void forget_lookup() {
+    if (looked_up_) cups().cupsFreeDests(1, looked_up_);
+    looked_up_ = nullptr;
+  }
+
   void decide(cups_dest_t* dest) const {
     choice_ = choose_for(dest);
     decided_ = true;
   }
 
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto kLookupKept = std::chrono::seconds(2);
+
   std::string queue_;
   std::string title_;
+  cups_dest_t* looked_up_;  // by open_cups_device, until the first job or kLookupKept
+  Clock::time_point looked_up_at_;
   // Decided once, when first needed: by the first job or by describe.
   mutable bool decided_ = false;
   mutable CupsChoice choice_;
@@ -320,9 +348,8 @@ std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, CupsForma
     err = dos_error::not_ready;
     return nullptr;
   }
-  cups().cupsFreeDests(1, dest);
   err = 0;
-  return std::make_unique<CupsDevice>(queue, format);
+  return std::make_unique<CupsDevice>(queue, format, dest);
 }
 
 }  // namespace qv

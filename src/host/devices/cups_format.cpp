@@ -11,6 +11,7 @@ namespace qv {
 namespace {
 
 constexpr uint32_t kDiscoveredPrinter = 0x1000000;  // printer-type: found on the network
+constexpr const char* kRawQueueModel = "Local Raw Printer";  // what CUPS calls a raw queue
 
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
@@ -139,6 +140,11 @@ CupsChoice from_ppd(const std::string& ppd) {
 
 }  // namespace
 
+bool needs_ppd(const CupsQueueFacts& f) {
+  return !(f.printer_type & kDiscoveredPrinter) && !says_driverless(f.make_and_model) &&
+         f.make_and_model != kRawQueueModel;
+}
+
 CupsChoice choose_cups_format(const CupsQueueFacts& f) {
   if (f.printer_type & kDiscoveredPrinter)
     return {CupsFormat::text, "a driverless printer found on the network"};
@@ -152,7 +158,7 @@ CupsChoice choose_cups_format(const CupsQueueFacts& f) {
     case CupsQueueFacts::Ppd::unavailable:
       break;
   }
-  if (f.make_and_model == "Local Raw Printer") return {CupsFormat::raw, "a raw queue"};
+  if (f.make_and_model == kRawQueueModel) return {CupsFormat::raw, "a raw queue"};
   return {CupsFormat::text, "nothing says the printer takes plain text"};
 }
 

@@ -31,4 +31,8 @@ struct CupsChoice {
 // printers only take the driver's own page language (inkjet, GDI, PCL XL, label printers).
 CupsChoice choose_cups_format(const CupsQueueFacts& facts);
 
+// Whether the choice needs the queue's PPD: not when the make and model or the type
+// decide already (a raw queue, a driverless printer), which saves asking the server.
+bool needs_ppd(const CupsQueueFacts& facts);
+
 }  // namespace qv

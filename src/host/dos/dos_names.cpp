@@ -15,10 +15,21 @@ std::string upper(const std::string& s) {
   return r;
 }
 
-bool is_short_char(uint8_t c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-  return c != 0 && std::strchr("!#$%&'()-@^_`{}~", c) != nullptr;
-}
+namespace {
+// Letters, digits and the punctuation a short name may hold, as a table: every byte of
+// every name of a big directory is looked up here.
+struct ShortChars {
+  bool ok[256] = {};
+  constexpr ShortChars() {
+    for (int c = 'A'; c <= 'Z'; ++c) ok[c] = ok[c - 'A' + 'a'] = true;
+    for (int c = '0'; c <= '9'; ++c) ok[c] = true;
+    for (const char* p = "!#$%&'()-@^_`{}~"; *p; ++p) ok[static_cast<uint8_t>(*p)] = true;
+  }
+};
+constexpr ShortChars kShortChars;
+}  // namespace
+
+bool is_short_char(uint8_t c) { return kShortChars.ok[c]; }
 
 namespace {
 char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
