@@ -4,13 +4,16 @@
 # the packages it would look for and installs nothing.
 set -euo pipefail
 # Building and running the program.
-need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev libutf8proc-dev)
+need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev libutf8proc-dev
+      # PDF pages: cairo (loaded when the first page is drawn) and its monospaced face.
+      libcairo2-dev fonts-dejavu-core)
 # What the tests add: GoogleTest, tmux, a CUPS server and its client, clang for the
 # sanitizer and fuzz builds, the manual and package checks, and real driver descriptions
 # for the raw-or-text tests.
 tests=(libgtest-dev tmux cups cups-client clang libclang-rt-14-dev
        man-db dpkg-dev gzip
-       printer-driver-escpr foomatic-db-compressed-ppds printer-driver-foo2zjs lintian)
+       printer-driver-escpr foomatic-db-compressed-ppds printer-driver-foo2zjs lintian
+       poppler-utils cups-ipp-utils)  # PDF pages read back; an IPP Everywhere printer
 [ "${QV_TESTS:-ON}" = OFF ] || need+=("${tests[@]}")
 if [ "${1:-}" = --list ]; then
   printf '%s\n' "${need[@]}"

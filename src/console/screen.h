@@ -46,6 +46,8 @@ void detect_video(Core& p);
 // offset in video memory, as video_offset holds it.
 uint8_t* cell_at(Core& p, int row, int col);
 constexpr uint16_t cell_offset(int row, int col) { return static_cast<uint16_t>((row * 80 + col) * 2); }
+// The cell's place in the machine's cell_chars() (its character beyond code page 437).
+constexpr int cell_index(int row, int col) { return row * 80 + col; }
 // Reading cells back, for screens that read the list from video memory.
 uint8_t cell_char(const Core& p, int row, int col);
 uint8_t cell_attr(const Core& p, int row, int col);

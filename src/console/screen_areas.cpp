@@ -23,6 +23,8 @@ Rect clip(Rect r) {
   return r;
 }
 
+char32_t& cell_extra(Core& p, int row, int col) { return p.machine.cell_chars()[cell_index(row, col)]; }
+
 void blank_row(Core& p, int row, int left, int right, uint8_t attr) {
   for (int c = left; c <= right; ++c) {
     cell(p, row, c)[0] = ' ';
@@ -30,10 +32,13 @@ void blank_row(Core& p, int row, int left, int right, uint8_t attr) {
   }
 }
 
+// A character beyond code page 437 moves with its cell. (A blanked cell keeps its entry:
+// a window cleared over the viewer gives the characters back when it closes.)
 void copy_row(Core& p, int to, int from, int left, int right) {
   for (int c = left; c <= right; ++c) {
     cell(p, to, c)[0] = cell(p, from, c)[0];
     cell(p, to, c)[1] = cell(p, from, c)[1];
+    cell_extra(p, to, c) = cell_extra(p, from, c);
   }
 }
 

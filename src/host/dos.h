@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -76,6 +77,13 @@ struct FileIdentity {
 
 // A printer, serial port or other device opened by name. Opening starts no job; the
 // first write does; closing finishes it. A write that fails returns an error code.
+// What a printer that lays out pages itself must know of a job: the lines on a sheet
+// and the user's own pitch and quality codes.
+struct JobLayout {
+  uint16_t page_length = 66;
+  std::vector<uint8_t> pica, compress, nlq;
+};
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -84,6 +92,8 @@ class Device {
   virtual int close() = 0;  // finishes the job; an error when the job was refused
   // The name a printer job shows in the queue; printers take it before the first write.
   virtual void set_title(const std::string& title) { (void)title; }
+  // The job's layout, for a device that draws pages; before the first write.
+  virtual void set_layout(const JobLayout& layout) { (void)layout; }
   // Why its last open, write or close failed, in one line; empty when it cannot say.
   virtual std::string why_failed() const { return {}; }
   // A device that renders text itself (a CUPS queue that takes text) is asked to take
@@ -141,6 +151,11 @@ class Dos {
   virtual void set_job_title(uint16_t handle, const std::string& title) {
     (void)handle;
     (void)title;
+  }
+  // Tells a page-drawing device the job's layout; nothing for other handles.
+  virtual void set_job_layout(uint16_t handle, const JobLayout& layout) {
+    (void)handle;
+    (void)layout;
   }
   // Sends on whatever writes are still gathered: the machine calls it whenever the
   // program waits for the user. A failure shows at the handle's next write or close.

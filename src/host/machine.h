@@ -15,6 +15,16 @@ namespace qv {
 constexpr int kScreenRows = 25;
 constexpr int kScreenCols = 80;
 constexpr int kVideoBytes = kScreenRows * kScreenCols * 2;  // char, attribute per cell
+constexpr int kScreenCells = kScreenRows * kScreenCols;
+
+// A cell can show a character beyond code page 437: its byte in video memory is
+// kCharCellByte and the machine's cell_chars() holds the character for it. A character
+// two cells wide holds kWideCellTail in its second cell. Anything that writes another
+// byte into the cell makes it a code page 437 cell again, so only the screens that draw
+// such characters (the viewer) set them; a saved and restored screen keeps them, as the
+// table stays while the byte comes back.
+constexpr uint8_t kCharCellByte = 0xFF;
+constexpr char32_t kWideCellTail = 0xFFFFFFFFu;
 
 // What the display can show; decides the adapter kind that start-up detects.
 enum class DisplayKind : uint8_t {
@@ -45,6 +55,9 @@ class Machine {
   virtual void set_cursor_shape(uint8_t start, uint8_t end) = 0;
   // Push video memory to the display now (rate-capped; cheap when nothing changed).
   virtual void present() = 0;
+  // Beside video memory, one a cell: the character a kCharCellByte cell shows, when not 0.
+  char32_t* cell_chars() { return cell_chars_; }
+  const char32_t* cell_chars() const { return cell_chars_; }
 
   // --- keyboard ------------------------------------------------------------
   // BIOS key words: scan code high byte, character low byte.
@@ -87,6 +100,9 @@ class Machine {
   // so a crash never leaves a cut record. Both return a DOS error code.
   virtual int load_config(const std::string& path, uint8_t* buf, size_t cap, size_t& got) = 0;
   virtual int save_config(const std::string& path, const uint8_t* data, size_t count) = 0;
+
+ private:
+  char32_t cell_chars_[kScreenCells] = {};
 };
 
 }  // namespace qv

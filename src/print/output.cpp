@@ -85,10 +85,25 @@ void out_flush(PrintCore& p) {
 
 void reset_output_buffer(PrintCore& p) { p.job.out_count = 0; }
 
+std::vector<uint8_t> printer_code_bytes(const SettingsRecord& s, int entry) {
+  if (entry < 0 || entry >= kPrinterCodeEntries) return {};
+  const uint8_t* code = s.printer_codes[entry];
+  int n = 0;
+  while (n < 9 && code[n] != 0xFF) ++n;
+  return std::vector<uint8_t>(code, code + n);
+}
+
 void send_printer_code(PrintCore& p, int entry) {
-  if (entry < 0 || entry >= kPrinterCodeEntries) return;
-  const uint8_t* code = p.settings.printer_codes[entry];
-  for (int i = 0; i < 9 && code[i] != 0xFF; ++i) out_byte(p, code[i]);
+  for (uint8_t b : printer_code_bytes(p.settings, entry)) out_byte(p, b);
+}
+
+JobLayout job_layout(const SettingsRecord& s) {
+  JobLayout l;
+  l.page_length = s.page_length;
+  l.pica = printer_code_bytes(s, code_pica);
+  l.compress = printer_code_bytes(s, code_compress);
+  l.nlq = printer_code_bytes(s, code_nlq);
+  return l;
 }
 
 void send_start_codes(PrintCore& p) {

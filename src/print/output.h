@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "print/print_core.h"
 
@@ -60,6 +61,10 @@ inline void out_bytes_from_64(PrintCore& p, const uint8_t* data, uint32_t count)
 // Writes the gathered bytes (not while count_only); print_status flush_failed on failure.
 void out_flush(PrintCore& p);
 void send_printer_code(PrintCore& p, int entry);  // PrinterCode entry, to the buffer
+// An entry's code bytes: up to 9, before the first FFh.
+std::vector<uint8_t> printer_code_bytes(const SettingsRecord& s, int entry);
+// What a device that draws pages needs of the job: lines per sheet and the user's codes.
+JobLayout job_layout(const SettingsRecord& s);
 void send_start_codes(PrintCore& p);              // Initialize, Compress, Pica, NLQ, Special; flush
 void send_end_code(PrintCore& p);                 // End; flush
 void send_form_feed(PrintCore& p);                // FormFeed entry, nothing while count_only

@@ -250,6 +250,7 @@ std::string printer_job_title(const std::vector<std::string>& files, const char*
 
 void start_job(PrintCore& p) {
   if (p.job.redirect_active) p.job.copies_left = 1;
+  if (!p.job.count_only) p.dos().set_job_layout(p.job.output_handle, job_layout(p.settings));
   p.job.text_takes_utf8 = !p.job.count_only && p.dos().take_utf8(p.job.output_handle);
   if (printer_codes_allowed(p)) send_start_codes(p);
 }

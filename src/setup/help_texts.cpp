@@ -90,7 +90,7 @@ const char* const kHelpPage[kHelpPageRows] = {
     "Use the cursor keys to move to the file you want to print.",
     "[Home] = top-left       [End] = bottom-right",
     "The space bar will tag or untag the files.",
-    "Viewer: [/] Find text   [n] Next   [N] Previous",
+    "Viewer: [/] Find text [n] Next [N] Previous [U] UTF-8",
     "[ H]\xCD\xCD\xCD\xCD\xCD\x10 Help menu",
     "[ S]\xCD\xCD\xCD\xCD\xCD\x10 Settings",
     "[Ctrl-A]\xCD\x10 Shows Ctrl-keys functions",

@@ -26,6 +26,7 @@ enum class ViewAction : uint8_t {
   find,
   find_next,
   find_previous,
+  encoding,  // UTF-8 or code page 437
 };
 
 // The viewer's keys, first match wins; a description names the key where the help page

@@ -1,4 +1,6 @@
 // Entering the viewer, its command loop, and leaving with the browser screen restored.
+#include <algorithm>
+
 #include "browser/browser.h"
 #include "console/entry_name.h"
 #include "console/input.h"
@@ -8,6 +10,7 @@
 #include "host/dos/disk_file.h"
 #include "host/dos.h"
 #include "print/print_core.h"
+#include "print/text_encoding.h"
 #include "viewer/view_screen.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_state.h"
@@ -77,6 +80,7 @@ void view_file(PrintCore& p, ViewerState& state) {
   Viewing v(p, state);
   read_cursor_name(p, v.name);
   v.shown_name = entry_name_cells(p, reinterpret_cast<const char*>(v.name), kNameRoom);
+  v.utf8 = file_reads_as_utf8(p, reinterpret_cast<const char*>(v.name), p.job.encoding);
   Keeper kept(p, keep::screen | keep::locate | keep::hardware);
   set_window(p, 0, 0, 24, 79);
   if (!open_window(p)) return;
@@ -100,6 +104,8 @@ void view_file(PrintCore& p, ViewerState& state) {
     p.dos().close(handle);
   }
 
+  // The characters beyond code page 437 were the viewer's: the list has none.
+  std::fill_n(p.machine.cell_chars(), kScreenCells, char32_t{0});
   set_window(p, 0, 0, 24, 79);
   close_window(p);
   kept.restore();

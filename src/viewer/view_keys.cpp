@@ -10,7 +10,7 @@ namespace qv {
 
 namespace {
 
-constexpr uint16_t kKeyV = 0x2F76, kKeySlash = 0x352F, kKeyLowerN = 0x316E, kKeyUpperN = 0x314E;
+constexpr uint16_t kKeyU = 0x1675, kKeyV = 0x2F76, kKeySlash = 0x352F, kKeyLowerN = 0x316E, kKeyUpperN = 0x314E;
 
 constexpr KeyBinding<ViewAction> kKeys[] = {
     {kKeyV, KeyMatch::scan, ViewAction::eol_marks, nullptr},
@@ -26,6 +26,7 @@ constexpr KeyBinding<ViewAction> kKeys[] = {
     {kKeySlash, KeyMatch::exact, ViewAction::find, "[/] Find text"},
     {kKeyLowerN, KeyMatch::exact, ViewAction::find_next, "[n] Next"},
     {kKeyUpperN, KeyMatch::exact, ViewAction::find_previous, "[N] Previous"},
+    {kKeyU, KeyMatch::scan, ViewAction::encoding, "[U] UTF-8"},
 };
 
 // Every byte of a label shows, the tildes too.
@@ -89,6 +90,10 @@ void view_key(Viewing& v, uint16_t k) {
     case ViewAction::leave:
       v.done = true;
       return;
+    case ViewAction::encoding:
+      v.utf8 = !v.utf8;
+      view_draw_bar(v);
+      return view_redraw(v);
     case ViewAction::find:
       return view_find_ask(v);
     case ViewAction::find_next:

@@ -13,6 +13,12 @@
 
 namespace qv {
 
+namespace {
+
+constexpr int kEncodingTagCol = 14;  // row 24, columns 14-17
+
+}  // namespace
+
 Viewing::Viewing(PrintCore& core, ViewerState& s)
     : p(core), state(s), area(core), w(core.dos(), core.work_buffer, area) {}
 
@@ -59,6 +65,9 @@ void view_draw_bar(Viewing& v) {
   draw_fields(p, view_bar_fields());
   for (size_t i = 0; i < v.shown_name.size(); ++i)
     put_cell(p, 24, 1 + static_cast<int>(i), v.shown_name[i], p.settings.mark_attr);
+  // Which encoding the file is shown in, after the name.
+  const char* tag = v.utf8 ? "UTF8" : "437 ";
+  for (int i = 0; i < 4; ++i) put_cell(p, 24, kEncodingTagCol + i, static_cast<uint8_t>(tag[i]), p.settings.mark_attr);
   kept.restore();
   mouse_show(p);
 }

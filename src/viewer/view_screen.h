@@ -37,6 +37,7 @@ struct Viewing {
   uint64_t page_end = 0;  // the file offset where the page drawn last stopped
   uint16_t first_page_line_feeds = 1;
   bool done = false;
+  bool utf8 = false;  // the file is shown as UTF-8 (U switches it with code page 437)
   // The match found last, drawn highlighted: bytes [mark_from, mark_to) of the line that
   // starts at mark_line.
   bool marked = false;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # cups: chooses for each queue: raw for a raw queue and for a driver that makes the
-# printer's own language, text for CUPS to render for a printer that takes PDF. Checked
-# on a private cupsd by the document format each job arrives with and its bytes, with
-# the choice and its reason shown by --verbose; cups-raw: forces raw; the default
-# destination (LPT1 unmapped) chooses too. Each job is named after its file, or "N files",
+# printer's own language, the program's own PDF pages for a printer that takes PDF.
+# Checked on a private cupsd by the document format each job arrives with and its bytes,
+# with the choice and its reason shown by --verbose; cups-raw: forces raw, cups-text:
+# text for CUPS to render; the default destination (LPT1 unmapped) chooses too. Each job is named after its file, or "N files",
 # also when the full-screen program prints tagged files.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib/cups_test.sh"
@@ -77,6 +77,8 @@ opts=(--header --mode 1)
 "$bin" print "${opts[@]}" --to - report.txt > expected.bin || fail "print to standard output failed"
 "$bin" print "${opts[@]}" --to - report.txt second.txt > expected2.bin || fail "print of two files failed"
 "$bin" print "${opts[@]}" --to - "$work/report.txt" > expected_path.bin || fail "print by path failed"
+# The same job as PDF pages: SOURCE_DATE_EPOCH makes the file the same every time.
+"$bin" print "${opts[@]}" --to "pdf:$work/expected.pdf" report.txt || fail "print to pdf: failed"
 tr -d '\000-\010\013\016-\037' < expected.bin | iconv -f CP437 -t UTF-8 > expected.utf8 ||
   fail "iconv failed"
 
@@ -108,12 +110,29 @@ cmp expected2.bin "$out/dot" || fail "the driver queue's job differs from the jo
 expect "$out/dot" application/vnd.cups-raw "2 files" "raw" "driver"
 echo "ok: driver queue gets the job raw, named '2 files': $said"
 
+pages_want=$(stat -c %s expected.pdf)
+job cups:qvpdf "$out/pdf" "$pages_want" report.txt
+expect "$out/pdf" application/pdf report.txt "PDF pages drawn by the program" "PDF"
+if command -v pdftotext >/dev/null; then
+  # The same text as the pdf: file, scaled inside the queue's printable area (its PPD's
+  # ImageableArea: 18 points at the sides, 36 at top and bottom), which the file, knowing
+  # no printer, fills to the edges.
+  [ "$(pdftotext "$out/pdf" -)" = "$(pdftotext expected.pdf -)" ] || fail "the PDF queue's pages hold other text"
+  inside() {  # inside PDF: every word within the printable area
+    pdftotext -bbox "$1" - | awk -F'"' '/<word/ { if ($2 < 18 || $4 < 36 || $6 > 577 || $8 > 806) bad = 1 }
+                                           END { exit bad }'
+  }
+  inside "$out/pdf" || fail "the PDF queue's pages reach into the printer's margins"
+  inside expected.pdf && fail "the pdf: file's header does not reach the margins, so the check proves nothing"
+fi
+echo "ok: PDF queue gets the program's own pages: $said"
+
 pdf_want=$(( $(stat -c %s expected.utf8) + 24 ))
-job cups:qvpdf "$out/pdf" "$pdf_want" report.txt
-expect "$out/pdf" text/plain report.txt "text for CUPS to render" "PDF"
+job cups-text:qvpdf "$out/pdf" "$pdf_want" report.txt
+expect "$out/pdf" text/plain report.txt "text for CUPS to render" "cups-text:"
 head -c 8 "$out/pdf" | grep -q '^%PDF' || fail "the PDF queue's job was not rendered by its filter"
 tail -c +25 "$out/pdf" | cmp - expected.utf8 || fail "the PDF queue did not get the job's text as UTF-8"
-echo "ok: PDF queue gets the text for CUPS to render: $said"
+echo "ok: cups-text: sends the text for CUPS to render: $said"
 
 job cups-raw:qvpdf "$out/pdf" "$(stat -c %s expected_path.bin)" "$work/report.txt"
 cmp expected_path.bin "$out/pdf" || fail "cups-raw: did not send the job as it is"
@@ -134,9 +153,9 @@ lpadmin -d qvpdf || fail "lpadmin -d failed"
 rm -f "$out/pdf" "$out/pdf.type" "$out/pdf.title"
 said=$(env -u QUORVANIX_LPT1 "$bin" print --verbose "${opts[@]}" --to LPT1 report.txt 2>&1 >/dev/null) ||
   fail "print to the default LPT1 failed: $said"
-wait_for_bytes "$out/pdf" "$pdf_want" || fail "the default destination captured nothing"
-expect "$out/pdf" text/plain report.txt "LPT1 (cups:)" "the default CUPS destination" "PDF"
-echo "ok: the default LPT1 chooses text for a default PDF queue: $said"
+wait_for_bytes "$out/pdf" "$pages_want" || fail "the default destination captured nothing"
+expect "$out/pdf" application/pdf report.txt "LPT1 (cups:)" "the default CUPS destination" "PDF"
+echo "ok: the default LPT1 chooses pages for a default PDF queue: $said"
 
 # The full-screen program: every file tagged (Tab) and printed to the PDF queue.
 if command -v tmux >/dev/null; then
@@ -159,9 +178,13 @@ if command -v tmux >/dev/null; then
   qv_tmux_stop
   [ -s "$out/pdf.title" ] || fail "the full-screen program's job never reached the queue"
   [ "$(cat "$out/pdf.title")" = "2 files" ] || fail "the full-screen job is named '$(cat "$out/pdf.title")', not '2 files'"
-  [ "$(cat "$out/pdf.type")" = text/plain ] || fail "the full-screen job went as $(cat "$out/pdf.type") to the PDF queue"
-  grep -q "first file" "$out/pdf" && grep -q "second file" "$out/pdf" || fail "the full-screen job lacks a file"
-  echo "ok: the full-screen program sends two tagged files to the PDF queue as text, named '2 files'"
+  [ "$(cat "$out/pdf.type")" = application/pdf ] || fail "the full-screen job went as $(cat "$out/pdf.type") to the PDF queue"
+  if command -v pdftotext >/dev/null; then
+    for _ in $(seq "$QV_WAIT_TRIES"); do tail -c 6 "$out/pdf" | grep -q EOF && break; sleep 0.1; done
+    text=$(pdftotext "$out/pdf" - 2>/dev/null)
+    grep -q "first file" <<<"$text" && grep -q "second file" <<<"$text" || fail "the full-screen job lacks a file: $text"
+  fi
+  echo "ok: the full-screen program sends two tagged files to the PDF queue as pages, named '2 files'"
 fi
 # Bash completion offers the server's queues after --to cups: and its kin (bash splits
 # "cups:qv" into three words).

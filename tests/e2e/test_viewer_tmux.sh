@@ -29,7 +29,7 @@ keys Enter
 row_starts 0 "L0000 line of the long file"
 row_starts 23 "L0023"
 # The mouse pointer stands between the arrows.
-[[ $(row 24) == " LONG.TXT          [~Esc~~]  [~Page∙Up~] [↑]"?"[↓] [~Page∙Dn~]    [~Home~] [~End~]" ]] ||
+[[ $(row 24) == " LONG.TXT     437  [~Esc~~]  [~Page∙Up~] [↑]"?"[↓] [~Page∙Dn~]    [~Home~] [~End~]" ]] ||
   fail "row 24 reads '$(row 24)'"
 keys PageDown
 row_starts 0 "L0024"

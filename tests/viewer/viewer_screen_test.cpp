@@ -32,11 +32,12 @@ TEST_F(ViewerTest, RowTwentyFourIsTheNameAndTheKeyBar) {
   on_file("notes.txt", numbered(100));
   EXPECT_TRUE(view());
   std::string bar =
-      " NOTES.TXT         [~Esc~~]  [~Page\xF9Up~] [\x18] [\x19] [~Page\xF9"
+      " NOTES.TXT    437  [~Esc~~]  [~Page\xF9Up~] [\x18] [\x19] [~Page\xF9"
       "Dn~]    [~Home~] [~End~]";
   EXPECT_EQ(row(24), bar);
   for (int col = 0; col < 80; ++col) {
-    uint8_t want = col >= 1 && col <= 9 ? 0x5E : bar[col] == ' ' ? 0x1E : 0x31;
+    bool name_or_tag = (col >= 1 && col <= 9) || (col >= 14 && col <= 17);
+    uint8_t want = name_or_tag ? 0x5E : bar[col] == ' ' ? 0x1E : 0x31;
     if (col == 44) continue;  // the mouse pointer's cell
     EXPECT_EQ(m.attr_at(24, col), want) << col;
   }

@@ -253,6 +253,12 @@ void BatchDos::set_job_title(uint16_t handle, const std::string& title) {
   if (it->second.device) it->second.device->set_title(title);
 }
 
+void BatchDos::set_job_layout(uint16_t handle, const JobLayout& layout) {
+  auto it = own_.find(handle);
+  if (it == own_.end()) return inner_->set_job_layout(handle, layout);
+  if (it->second.device) it->second.device->set_layout(layout);
+}
+
 BatchMachine::BatchMachine(const HostDosConfig& config)
     : dos_(std::make_unique<BatchDos>(make_host_dos(config))) {
   for (int i = 0; i < kVideoBytes; i += 2) {

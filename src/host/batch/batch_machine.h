@@ -68,6 +68,7 @@ class BatchDos : public Dos {
   bool is_device(uint16_t handle) override;
   bool reads_once(const char* name) override;
   void set_job_title(uint16_t handle, const std::string& title) override;
+  void set_job_layout(uint16_t handle, const JobLayout& layout) override;
   bool take_utf8(uint16_t handle) override;
   void version(uint8_t& major, uint8_t& minor) override { inner_->version(major, minor); }
   void flush_output() override { inner_->flush_output(); }

@@ -13,8 +13,11 @@
 
 #include "host/devices/cups_format.h"
 #include "host/devices/cups_library.h"
+#include "host/devices/cups_media.h"
 #include "host/devices/cups_text.h"
 #include "host/devices/device_backends.h"
+#include "host/devices/paper.h"
+#include "host/devices/pdf_pages.h"
 
 namespace qv {
 
@@ -159,6 +162,8 @@ class CupsDevice : public HostDevice {
       : queue_(std::move(queue)), looked_up_(looked_up), looked_up_at_(Clock::now()) {
     if (format == CupsFormat::raw) choice_ = {CupsFormat::raw, "cups-raw: always sends raw"};
     if (format == CupsFormat::text) choice_ = {CupsFormat::text, "cups-text: always sends text"};
+    if (format == CupsFormat::pages)
+      choice_ = {CupsFormat::pages, "cups-pages: always sends pages"};
     decided_ = format != CupsFormat::automatic;
   }
   // A job still streaming ends with its connection: the server drops what it got.
@@ -168,6 +173,7 @@ class CupsDevice : public HostDevice {
   }
 
   void set_title(const std::string& title) override { title_ = title; }
+  void set_layout(const JobLayout& layout) override { layout_ = layout; }
 
   std::string describe() const override {
     if (!decided_ && looked_up_) {
@@ -179,19 +185,24 @@ class CupsDevice : public HostDevice {
         cups().cupsFreeDests(1, dest);
       }
     }
-    std::string how = sends_text() ? "text for CUPS to render" : "raw, printer codes included";
+    std::string how = sends_pages() ? "PDF pages drawn by the program"
+                      : sends_text() ? "text for CUPS to render"
+                                     : "raw, printer codes included";
     return dest_label(queue_) + ", " + how + " (" + choice_.reason + ")";
   }
 
   bool take_utf8() override {
     if (!decided_) describe();
     to_text_.set_utf8_in(sends_text());
-    return sends_text();
+    pages_text_ = sends_pages() ? PageText::utf8 : PageText::cp437;
+    return sends_text() || sends_pages();
   }
 
   int write(const uint8_t* data, uint32_t count, uint32_t& written) override {
     written = 0;
     if (count == 0) return 0;
+    if (!decided_ && !http_ && !decide_now()) return dos_error::not_ready;
+    if (sends_pages()) return write_pages(data, count, written);
     if (!http_ && start_job() != 0) return dos_error::not_ready;
     const char* bytes = reinterpret_cast<const char*>(data);
     size_t len = count;
@@ -213,6 +224,10 @@ class CupsDevice : public HostDevice {
   }
 
   int close() override {
+    if (pages_) {
+      if (!pages_->finish()) return pages_failed();
+      pages_.reset();
+    }
     if (!http_) return 0;  // nothing written, nothing printed
     ipp_t* answer = cups().cupsGetResponse(http_, resource_.c_str());
     ipp_attribute_t* id = answer ? cups().ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER)
@@ -232,6 +247,54 @@ class CupsDevice : public HostDevice {
 
  private:
   bool sends_text() const { return choice_.format == CupsFormat::text; }
+  bool sends_pages() const { return choice_.format == CupsFormat::pages; }
+
+  bool decide_now() {
+    std::string why;
+    cups_dest_t* dest = find_dest(queue_, why);
+    if (!dest) return fail(dos_error::not_ready, why) == 0;
+    decide(dest);
+    cups().cupsFreeDests(1, dest);
+    return true;
+  }
+
+  // The job starts with the first page drawn: a job without one sends nothing.
+  int write_pages(const uint8_t* data, uint32_t count, uint32_t& written) {
+    if (!pages_) {
+      std::string why;
+      cups_dest_t* dest = find_dest(queue_, why);
+      Paper paper = dest ? cups_default_paper(dest) : locale_paper();
+      if (dest) cups().cupsFreeDests(1, dest);
+      pages_ = std::make_unique<PdfPages>(paper, layout_, pages_text_, title_,
+                                          [this](const uint8_t* d, size_t n) { return send_pdf(d, n); });
+    }
+    if (!pages_->write(data, count)) return pages_failed();
+    written = count;
+    return 0;
+  }
+
+  bool send_pdf(const uint8_t* data, size_t count) {
+    if (!http_ && start_job() != 0) {
+      pdf_failure_ = dos_error::not_ready;
+      return false;
+    }
+    if (cups().cupsWriteRequestData(http_, reinterpret_cast<const char*>(data), count) ==
+        HTTP_STATUS_CONTINUE)
+      return true;
+    pdf_failure_ = stream_failed();
+    return false;
+  }
+
+  // The job so far goes (its request never ends, so the server keeps none of it); a later
+  // write starts a fresh one.
+  int pages_failed() {
+    int code = pdf_failure_;
+    std::string why = code ? error_ : dest_label(queue_) + ": " + pages_->error();
+    pages_.reset();
+    release();
+    pdf_failure_ = 0;
+    return fail(code ? code : dos_error::write_fault, why);
+  }
 
   // The document's stream broke (the server stopped, the connection dropped). The job is
   // one request whose end never came, so the server holds no job of it; a later write
@@ -268,7 +331,10 @@ class CupsDevice : public HostDevice {
                         nullptr, cups().cupsUser());
     cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title);
     cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format",
-                        nullptr, sends_text() ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW);
+                        nullptr,
+                        sends_pages()  ? CUPS_FORMAT_PDF
+                        : sends_text() ? CUPS_FORMAT_TEXT
+                                       : CUPS_FORMAT_RAW);
     http_status_t st =
         cups().cupsSendRequest(http_, request, resource_.c_str(), CUPS_LENGTH_VARIABLE);
     cups().ippDelete(request);
@@ -313,6 +379,8 @@ class CupsDevice : public HostDevice {
 
   void decide(cups_dest_t* dest) const {
     choice_ = choose_for(dest);
+    // Where text would go, the program's own pages go: the layout the user chose.
+    if (choice_.format == CupsFormat::text) choice_.format = CupsFormat::pages;
     decided_ = true;
   }
 
@@ -331,6 +399,10 @@ class CupsDevice : public HostDevice {
   std::string resource_;
   TextForRenderer to_text_;  // UTF-8 in once take_utf8 said so; new_job for every job
   std::string utf8_;
+  JobLayout layout_;
+  PageText pages_text_ = PageText::cp437;  // UTF-8 once take_utf8 said so
+  std::unique_ptr<PdfPages> pages_;
+  int pdf_failure_ = 0;  // why the pages' bytes could not go: a DOS code, error_ says more
 };
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace qv {
 
 // How a CUPS back end sends a job: chosen per destination (automatic), or forced by the
 // back end's name. A choice made for a destination is never automatic.
-enum class CupsFormat : uint8_t { automatic, raw, text };
+// pages: PDF pages the program draws itself, sent wherever text would go.
+enum class CupsFormat : uint8_t { automatic, raw, text, pages };
 
 // What libcups tells of a destination.
 struct CupsQueueFacts {

@@ -51,6 +51,11 @@ std::unique_ptr<HostDevice> open_cups_device(const std::string& queue, CupsForma
                                              std::string& why);
 std::unique_ptr<HostDevice> open_node_device(const std::string& path, int& err, std::string& why);
 std::unique_ptr<HostDevice> open_append_file(const std::string& path, int& err, std::string& why);
+// PDF pages of the job in a file, replaced when the job ends well ("pdf:/path/out.pdf").
+std::unique_ptr<HostDevice> open_pdf_file(const std::string& path, int& err, std::string& why);
+// True when a file can be written at path (an existing one, or a new one in its
+// directory); else err (a DOS code) and why.
+bool writable_path(const std::string& path, int& err, std::string& why);
 std::unique_ptr<HostDevice> make_null_device();
 // Writes to a descriptor the process already holds (standard output); never closes it.
 std::unique_ptr<HostDevice> make_descriptor_device(int fd, const std::string& label);

@@ -123,13 +123,13 @@ std::unique_ptr<HostDevice> open_node_device(const std::string& path, int& err, 
   return std::make_unique<NodeDevice>(path, fd);
 }
 
-std::unique_ptr<HostDevice> open_append_file(const std::string& path, int& err, std::string& why) {
+bool writable_path(const std::string& path, int& err, std::string& why) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK) != 0) {
       err = dos_error::access_denied;
       why = what(path, S_ISDIR(st.st_mode) ? EISDIR : errno);
-      return nullptr;
+      return false;
     }
   } else {
     std::string dir = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/'));
@@ -137,10 +137,15 @@ std::unique_ptr<HostDevice> open_append_file(const std::string& path, int& err, 
     if (::access(dir.c_str(), W_OK) != 0) {
       err = errno == ENOENT ? dos_error::path_not_found : dos_code_for(errno);
       why = what(path, errno);
-      return nullptr;
+      return false;
     }
   }
   err = 0;
+  return true;
+}
+
+std::unique_ptr<HostDevice> open_append_file(const std::string& path, int& err, std::string& why) {
+  if (!writable_path(path, err, why)) return nullptr;
   return std::make_unique<AppendFile>(path);
 }
 

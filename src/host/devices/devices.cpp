@@ -60,7 +60,7 @@ DeviceMap DeviceMap::from_environment() {
 }
 
 bool names_backend(const std::string& spec) {
-  for (const char* prefix : {"cups:", "cups-raw:", "cups-text:", "device:", "file:"})
+  for (const char* prefix : {"cups:", "cups-raw:", "cups-text:", "cups-pages:", "device:", "file:", "pdf:"})
     if (spec.rfind(prefix, 0) == 0) return true;
   return false;
 }
@@ -76,20 +76,23 @@ std::unique_ptr<HostDevice> open_backend(const std::string& spec, int& err, std:
     return open_cups_device(after("cups-text:"), CupsFormat::text, err, why);
   if (starts("cups-raw:")) return open_cups_device(after("cups-raw:"), CupsFormat::raw, err, why);
   if (starts("cups:")) return open_cups_device(after("cups:"), CupsFormat::automatic, err, why);
-  for (const char* prefix : {"device:", "file:"}) {
+  if (starts("cups-pages:"))
+    return open_cups_device(after("cups-pages:"), CupsFormat::pages, err, why);
+  for (const char* prefix : {"device:", "file:", "pdf:"}) {
     if (!starts(prefix)) continue;
     if (after(prefix).empty()) {
       err = dos_error::not_ready;
       why = std::string("names no ") + (prefix[0] == 'd' ? "device" : "file") + " (give " + prefix +
-            "/some/path)";
+            "/some/path" + (prefix[0] == 'p' ? ".pdf)" : ")");
       return nullptr;
     }
     if (prefix[0] == 'd') return open_node_device(after(prefix), err, why);
+    if (prefix[0] == 'p') return open_pdf_file(after(prefix), err, why);
     return open_append_file(after(prefix), err, why);
   }
   err = dos_error::not_ready;
-  why =
-      "unknown back end '" + spec + "' (use cups:, cups-raw:, cups-text:, device:, file: or null)";
+  why = "unknown back end '" + spec +
+        "' (use cups:, cups-raw:, cups-text:, cups-pages:, device:, file:, pdf: or null)";
   return nullptr;
 }
 

@@ -199,4 +199,8 @@ void HostDos::set_job_title(uint16_t handle, const std::string& title) {
   if (Handle* h = handle_at(handle); h && h->device) h->device->set_title(title);
 }
 
+void HostDos::set_job_layout(uint16_t handle, const JobLayout& layout) {
+  if (Handle* h = handle_at(handle); h && h->device) h->device->set_layout(layout);
+}
+
 }  // namespace qv

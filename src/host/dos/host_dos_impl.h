@@ -54,6 +54,7 @@ class HostDos : public Dos {
   bool is_device(uint16_t handle) override;
   std::string device_error() const override { return device_error_; }
   void set_job_title(uint16_t handle, const std::string& title) override;
+  void set_job_layout(uint16_t handle, const JobLayout& layout) override;
   bool take_utf8(uint16_t handle) override;
   void flush_output() override;
   void version(uint8_t& major, uint8_t& minor) override;

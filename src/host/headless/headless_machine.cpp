@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "host/config_file.h"
+#include "host/cp437.h"
+#include "host/utf8_text.h"
 
 namespace qv {
 
@@ -62,6 +64,19 @@ void HeadlessMachine::set_env(const std::string& name, const std::string& value)
 void HeadlessMachine::set_time(const DateTime& t) {
   base_ = t;
   clock_ms_ = 0;
+}
+
+std::string HeadlessMachine::shown_text(int row, int col, int len) const {
+  std::string out;
+  for (int c = col; c < col + len && c < kScreenCols; ++c) {
+    uint8_t b = char_at(row, c);
+    char32_t extra = b == kCharCellByte ? cell_chars()[row * kScreenCols + c] : 0;
+    if (extra == kWideCellTail) continue;
+    uint8_t u[4];
+    int n = encode_utf8(extra ? extra : cp437_to_unicode(b), u);
+    out.append(reinterpret_cast<char*>(u), static_cast<size_t>(n));
+  }
+  return out;
 }
 
 std::string HeadlessMachine::text(int row, int col, int len) const {

@@ -46,6 +46,9 @@ class HeadlessMachine : public Machine {
   // Raw CP437 bytes of a run of cells.
   std::string text(int row, int col, int len) const;
   std::string row_text(int row) const { return text(row, 0, 80); }
+  // The same cells in UTF-8 as a terminal shows them: code page 437 glyphs, and the
+  // characters of cell_chars() (a wide one once, for both its cells).
+  std::string shown_text(int row, int col, int len) const;
   // The whole screen as 25 lines of text (for failure messages).
   std::string dump() const;
   std::vector<uint16_t> tones;  // divisors sounded, in order

@@ -202,7 +202,7 @@ class TerminalMachine : public Machine {
 
   void flush() {
     last_flush_ms_ = monotonic_ms();
-    presenter_->draw(video_, mouse_);
+    presenter_->draw(video_, cell_chars(), mouse_);
   }
 
   // Reads what the terminal has sent, waiting up to timeout_ms for something (-1: until

@@ -64,7 +64,7 @@ void TerminalPresenter::repaint_all() {
   message_shown_ = false;
 }
 
-bool TerminalPresenter::draw(const uint8_t* video, const MouseDriver& mouse) {
+bool TerminalPresenter::draw(const uint8_t* video, const char32_t* chars, const MouseDriver& mouse) {
   if (too_small_) {
     if (message_shown_) return false;
     show_size_message();
@@ -77,22 +77,33 @@ bool TerminalPresenter::draw(const uint8_t* video, const MouseDriver& mouse) {
       static_cast<uint32_t>(mouse.pointer_over(0)) << 16 | mouse.pointer_over(0xFFFF);
   // Waiting loops draw a hundred times a second; most times nothing changed.
   if (!full_ && !cursor_dirty_ && prow == last_prow_ && pcol == last_pcol_ &&
-      pointer == last_pointer_ && std::memcmp(video, last_video_, kVideoBytes) == 0) {
+      pointer == last_pointer_ && std::memcmp(video, last_video_, kVideoBytes) == 0 &&
+      std::memcmp(chars, last_chars_, sizeof last_chars_) == 0) {
     return false;
   }
   std::memcpy(last_video_, video, kVideoBytes);
+  std::memcpy(last_chars_, chars, sizeof last_chars_);
   last_prow_ = prow;
   last_pcol_ = pcol;
   last_pointer_ = pointer;
   bool changed = full_;
+  auto extra_at = [video, chars](int i) -> char32_t {
+    return i >= 0 && i < kScreenCells && video[2 * i] == kCharCellByte ? chars[i] : 0;
+  };
   for (int r = 0; r < kScreenRows; ++r) {
+    bool redraw_next = false;  // a wide character's tail follows its first cell
     for (int c = 0; c < kScreenCols; ++c) {
       int i = r * kScreenCols + c;
       uint16_t w = static_cast<uint16_t>(video[2 * i] | video[2 * i + 1] << 8);
       if (r == prow && c == pcol) w = mouse.pointer_over(w);
-      if (!full_ && shown_[i] == w) continue;
-      put_cell(r, c, w);
+      char32_t extra = extra_at(i);
+      bool again = redraw_next;
+      redraw_next = false;
+      if (!full_ && !again && shown_[i] == w && shown_chars_[i] == extra) continue;
+      put_cell(r, c, w, extra, c > 0 ? extra_at(i - 1) : 0, c + 1 < kScreenCols ? extra_at(i + 1) : 0);
       shown_[i] = w;
+      shown_chars_[i] = extra;
+      redraw_next = extra != 0;
       changed = true;
     }
   }
@@ -126,7 +137,14 @@ short TerminalPresenter::pair_for(uint8_t fg, uint8_t bg) {
   return p;
 }
 
-void TerminalPresenter::put_cell(int row, int col, uint16_t word) {
+// A character beyond code page 437 shows as itself where the terminal takes UTF-8 and
+// draws it in as many cells as the screen gives it; else as '?' in each.
+bool TerminalPresenter::shows_as_itself(char32_t c, int cells) const {
+  return session_.utf8() && c != kWideCellTail && wcwidth(static_cast<wchar_t>(c)) == cells;
+}
+
+void TerminalPresenter::put_cell(int row, int col, uint16_t word, char32_t extra, char32_t before,
+                                 char32_t after) {
   uint8_t ch = word & 0xFF;
   CellLook look = look_for(static_cast<uint8_t>(word >> 8), kind_, blink_);
   attr_t a = A_NORMAL;
@@ -137,7 +155,13 @@ void TerminalPresenter::put_cell(int row, int col, uint16_t word) {
   if (look.hidden) ch = ' ';
   short pair = session_.colours() > 0 && kind_ != DisplayKind::mda ? pair_for(look.fg, look.bg) : 0;
   wchar_t wc[2] = {0, 0};
-  if (single_width_[ch]) {
+  if (extra == kWideCellTail && before && shows_as_itself(before, 2) && !look.hidden) {
+    return;  // the first cell drew the whole character
+  }
+  if (extra != 0 && !look.hidden) {
+    int cells = after == kWideCellTail ? 2 : 1;
+    wc[0] = extra != kWideCellTail && shows_as_itself(extra, cells) ? static_cast<wchar_t>(extra) : L'?';
+  } else if (single_width_[ch]) {
     wc[0] = static_cast<wchar_t>(cp437_to_unicode(ch));
   } else {
     char letter = cp437_line_letter(ch);

@@ -15,7 +15,9 @@ class TerminalPresenter {
   TerminalPresenter(TerminalSession& session, DisplayKind kind);
   // Writes the cells that differ from what was last shown, then updates the terminal.
   // Sends nothing and returns false when nothing changed.
-  bool draw(const uint8_t* video, const MouseDriver& mouse);
+  // chars: the machine's cell_chars(), for the cells that show a character beyond code
+  // page 437.
+  bool draw(const uint8_t* video, const char32_t* chars, const MouseDriver& mouse);
   void set_blink(bool on);
   void set_cursor_position(int row, int col);
   void set_cursor_shape(uint8_t start, uint8_t end);
@@ -27,7 +29,8 @@ class TerminalPresenter {
   bool too_small() const { return too_small_; }
 
  private:
-  void put_cell(int row, int col, uint16_t word);
+  void put_cell(int row, int col, uint16_t word, char32_t extra, char32_t before, char32_t after);
+  bool shows_as_itself(char32_t c, int cells) const;
   short pair_for(uint8_t fg, uint8_t bg);
   void show_size_message();
   void place_cursor();
@@ -45,6 +48,8 @@ class TerminalPresenter {
   int cursor_mode_ = -1;  // what curses was last told: 0 hidden, 1 normal, 2 block
   uint32_t shown_[kScreenRows * kScreenCols];
   uint8_t last_video_[kVideoBytes] = {};  // video memory at the last draw: the quick check
+  char32_t shown_chars_[kScreenCells] = {};  // the character beyond code page 437 shown
+  char32_t last_chars_[kScreenCells] = {};
   int last_prow_ = -2, last_pcol_ = -2;
   uint32_t last_pointer_ = 0;
   short pairs_[256] = {};  // background * 16 + foreground -> colour pair, 0 not made yet

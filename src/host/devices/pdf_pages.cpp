@@ -1,0 +1,199 @@
+// Drawing pages with cairo; see pdf_pages.h.
+#include "host/devices/pdf_pages.h"
+
+#include <algorithm>
+#include <ctime>
+#include <unordered_map>
+#include <vector>
+
+#include "host/devices/cairo_library.h"
+#include "host/source_date.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kFontFamily = "DejaVu Sans Mono";
+
+bool joins_cells(char32_t ch) { return ch >= 0x2500 && ch <= 0x259F; }  // box, blocks
+
+// SOURCE_DATE_EPOCH as the PDF's creation date, so the same job makes the same file;
+// empty without it (the library then takes the present time).
+std::string fixed_creation_date() {
+  long long seconds = 0;
+  std::string why;
+  if (source_date_epoch(seconds, why) != FixedTime::fixed) return {};
+  time_t t = static_cast<time_t>(seconds);
+  struct tm tm {};
+  if (!gmtime_r(&t, &tm)) return {};
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return text;
+}
+
+}  // namespace
+
+struct PdfPages::Drawing {
+  const CairoApi& c;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  cairo_font_face_t* faces[2] = {nullptr, nullptr};  // regular, heavy
+  std::unordered_map<char32_t, unsigned long> glyph_index[2];
+  double advance = 0.6;            // a character's advance at size 1
+  double box_top = -0.76, box_height = 1.0;  // a box glyph's extent at size 1
+  std::vector<cairo_glyph_t> run;
+
+  explicit Drawing(const CairoApi& api) : c(api) {}
+  ~Drawing() {
+    if (cr) c.cairo_destroy(cr);
+    for (auto* f : faces)
+      if (f) c.cairo_font_face_destroy(f);
+    if (surface) c.cairo_surface_destroy(surface);
+  }
+
+  void use_font(int heavy, double xx, double yy) {
+    c.cairo_set_font_face(cr, faces[heavy]);
+    cairo_matrix_t m = {xx, 0, 0, yy, 0, 0};
+    c.cairo_set_font_matrix(cr, &m);
+  }
+
+  unsigned long glyph(int heavy, char32_t ch) {
+    auto it = glyph_index[heavy].find(ch);
+    if (it != glyph_index[heavy].end()) return it->second;
+    std::string utf8;
+    append_utf8(utf8, ch);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    unsigned long index = 0;
+    if (c.cairo_scaled_font_text_to_glyphs(c.cairo_get_scaled_font(cr), 0, 0, utf8.data(),
+                                           static_cast<int>(utf8.size()), &glyphs, &count,
+                                           nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+        count > 0)
+      index = glyphs[0].index;
+    c.cairo_glyph_free(glyphs);
+    glyph_index[heavy][ch] = index;
+    return index;
+  }
+
+  // The face's measures, from its glyphs at size 1.
+  void measure() {
+    use_font(0, 1, 1);
+    cairo_text_extents_t e;
+    c.cairo_text_extents(cr, "M", &e);
+    if (e.x_advance > 0) advance = e.x_advance;
+    c.cairo_text_extents(cr, "\u2502", &e);
+    if (e.height > 0) {
+      box_top = e.y_bearing;
+      box_height = e.height;
+    }
+  }
+};
+
+PdfPages::PdfPages(const Paper& paper, const JobLayout& layout, PageText text, std::string title,
+                   Out out)
+    : paper_(paper),
+      title_(std::move(title)),
+      geometry_(sheet_geometry(paper, layout.page_length)),
+      out_(std::move(out)),
+      interpreter_(layout.page_length, geometry_.clip_width, text,
+                   [this](const Page& p) { draw(p); },
+                   OwnCodes{layout.pica, layout.compress, layout.nlq}) {}
+
+PdfPages::~PdfPages() = default;
+
+uint32_t PdfPages::pages() const { return interpreter_.pages_out(); }
+
+bool PdfPages::write(const uint8_t* data, size_t count) {
+  if (!error_.empty()) return false;
+  interpreter_.feed(data, count);
+  return error_.empty();
+}
+
+bool PdfPages::finish() {
+  if (!error_.empty()) return false;
+  interpreter_.finish();
+  if (!drawing_ || !error_.empty()) return error_.empty();
+  const CairoApi& c = drawing_->c;
+  c.cairo_destroy(drawing_->cr);
+  drawing_->cr = nullptr;
+  c.cairo_surface_finish(drawing_->surface);
+  cairo_status_t st = c.cairo_surface_status(drawing_->surface);
+  if (st != CAIRO_STATUS_SUCCESS && error_.empty())
+    error_ = std::string("the PDF could not be made: ") + c.cairo_status_to_string(st);
+  return error_.empty();
+}
+
+namespace {
+
+cairo_status_t send_out(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<PdfPages::Out*>(closure);
+  return (*out)(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+}  // namespace
+
+void PdfPages::draw(const Page& page) {
+  if (!error_.empty()) return;
+  if (!drawing_) {
+    std::string why;
+    const CairoApi* api = cairo_api(why);
+    if (!api) {
+      error_ = why;
+      return;
+    }
+    drawing_ = std::make_unique<Drawing>(*api);
+    Drawing& d = *drawing_;
+    d.surface = api->cairo_pdf_surface_create_for_stream(send_out, &out_, paper_.width,
+                                                         paper_.height);
+    if (!title_.empty())
+      api->cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_TITLE, title_.c_str());
+    std::string fixed = fixed_creation_date();
+    if (!fixed.empty())
+      api->cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_CREATE_DATE, fixed.c_str());
+    d.cr = api->cairo_create(d.surface);
+    d.faces[0] = api->cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL,
+                                                 CAIRO_FONT_WEIGHT_NORMAL);
+    d.faces[1] = api->cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL,
+                                                 CAIRO_FONT_WEIGHT_BOLD);
+    d.measure();
+  }
+  Drawing& d = *drawing_;
+  const CairoApi& c = d.c;
+  const SheetGeometry& g = geometry_;
+  c.cairo_save(d.cr);
+  c.cairo_translate(d.cr, g.origin_x, g.origin_y);
+  c.cairo_scale(d.cr, g.scale, g.scale);
+  c.cairo_translate(d.cr, g.column_origin, 0);
+  c.cairo_set_source_rgb(d.cr, 0, 0, 0);
+  // Box glyphs fill the line from top to bottom; text shares their baseline.
+  double box_size = g.line_pitch / d.box_height;
+  for (size_t row = 0; row < page.lines.size(); ++row) {
+    const std::vector<PageCell>& cells = page.lines[row].cells;
+    double baseline = row * g.line_pitch - d.box_top * box_size;
+    for (size_t i = 0; i < cells.size();) {
+      const PageCell& first = cells[i];
+      bool box = joins_cells(first.ch);
+      size_t end = i + 1;
+      while (end < cells.size() && cells[end].width == first.width &&
+             cells[end].heavy == first.heavy && joins_cells(cells[end].ch) == box)
+        ++end;
+      double size = units_to_points(first.width) / d.advance;
+      int heavy = first.heavy ? 1 : 0;
+      d.use_font(heavy, size, box ? box_size : std::min(size, box_size));
+      d.run.clear();
+      for (size_t k = i; k < end; ++k)
+        d.run.push_back({d.glyph(heavy, cells[k].ch), units_to_points(cells[k].x), baseline});
+      c.cairo_show_glyphs(d.cr, d.run.data(), static_cast<int>(d.run.size()));
+      i = end;
+    }
+  }
+  c.cairo_restore(d.cr);
+  c.cairo_show_page(d.cr);
+  cairo_status_t st = c.cairo_status(d.cr);
+  if (st == CAIRO_STATUS_SUCCESS) st = c.cairo_surface_status(d.surface);
+  if (st == CAIRO_STATUS_WRITE_ERROR && error_.empty()) error_ = "writing the PDF failed";
+  else if (st != CAIRO_STATUS_SUCCESS && error_.empty())
+    error_ = std::string("drawing the PDF failed: ") + c.cairo_status_to_string(st);
+}
+
+}  // namespace qv
