@@ -6,6 +6,7 @@
 // bytes when run again (nothing depends on what a run before left behind); pages reports
 // one count for each of the four print modes.
 #include <fcntl.h>
+#include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -35,6 +36,9 @@ const std::string& dir() {
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     unsetenv("QUORVANIX_ENCODING");
     unsetenv("QUORVANIX_CODEPAGE");
+    // The runs' own standard error goes away; a sanitizer's report must not go with it.
+    static const int real_err = dup(2);
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<intptr_t>(real_err)));
     return s;
   }();
   return d;
