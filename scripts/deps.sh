@@ -13,7 +13,7 @@ need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev libutf8proc-d
 tests=(libgtest-dev tmux cups cups-client clang libclang-rt-14-dev
        man-db dpkg-dev gzip
        printer-driver-escpr foomatic-db-compressed-ppds printer-driver-foo2zjs lintian
-       poppler-utils cups-ipp-utils)  # PDF pages read back; an IPP Everywhere printer
+       poppler-utils cups-ipp-utils avahi-daemon dbus)  # PDF pages read back; an IPP Everywhere printer
 [ "${QV_TESTS:-ON}" = OFF ] || need+=("${tests[@]}")
 if [ "${1:-}" = --list ]; then
   printf '%s\n' "${need[@]}"

@@ -6,4 +6,6 @@ bash scripts/deps.sh
 cmake -S . -B build-asan -G Ninja -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-asan -j"$(nproc)"
 cd build-asan
-ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$(nproc)" -E '^e2e_'
+# The end-to-end scripts and the package check run on the normal build (a package built
+# with the sanitizers links their runtimes and drops the hardening the check asks for).
+ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$(nproc)" -E '^(e2e_|install_package$)'

@@ -16,12 +16,11 @@ CopyJob::~CopyJob() { abandon(); }
 void CopyJob::look() {
   source_id_ = dest_id_ = FileIdentity{};
   bool src_known = dos_.identity(source_.c_str(), source_id_) == dos_error::ok;
-  bool dst_known = dos_.identity(dest_.c_str(), dest_id_) == dos_error::ok;
-  dest_exists_ = dst_known;
-  if (!dest_exists_) {
-    uint16_t attr;  // a dangling link is still an entry in the way
-    dest_exists_ = dos_.get_attributes(dest_.c_str(), attr) == dos_error::ok;
-  }
+  // Any entry in the way counts, a dangling link too; only one is asked who it is (a new
+  // destination, the usual case, is looked up once).
+  uint16_t attr;
+  dest_exists_ = dos_.get_attributes(dest_.c_str(), attr) == dos_error::ok;
+  bool dst_known = dest_exists_ && dos_.identity(dest_.c_str(), dest_id_) == dos_error::ok;
   same_ = src_known && dst_known && source_id_ == dest_id_;
 }
 

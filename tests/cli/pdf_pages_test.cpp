@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cli/print_cli.h"
+#include "cli_words.h"
 #include "console/settings_record.h"
 #include "host/cp437.h"
 #include "host/devices/page_codes.h"
@@ -17,17 +18,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::vector<std::string> words(const std::string& s) {
-  std::vector<std::string> v;
-  size_t at = 0;
-  while (at < s.size()) {
-    size_t sp = s.find(' ', at);
-    if (sp == std::string::npos) sp = s.size();
-    if (sp > at) v.push_back(s.substr(at, sp - at));
-    at = sp + 1;
-  }
-  return v;
-}
 
 // pdftotext cannot show the blank lines above a page's first text, nor blanks at the ends
 // of lines: both sides leave them out.
@@ -114,7 +104,7 @@ struct PdfRun : ::testing::Test {
     if (std::system("pdftotext -v >/dev/null 2>&1") != 0)
       GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   }
-  int run(const std::string& line) { return print_cli_main(words(line)); }
+  int run(const std::string& line) { return print_cli_main(split_words(line)); }
 
   // The job to a PDF and to a file of the engine's bytes, compared page by page.
   void same_pages(const std::string& options, const std::string& file, size_t page_length,

@@ -12,22 +12,12 @@
 #include "cli/cli_options.h"
 #include "print/driver_fixture.h"
 #include "cli/print_cli.h"
+#include "cli_words.h"
 #include "host/code_page.h"
 
 namespace qv::test {
 namespace {
 
-std::vector<std::string> split(const std::string& s) {
-  std::vector<std::string> v;
-  size_t at = 0;
-  while (at < s.size()) {
-    size_t sp = s.find(' ', at);
-    if (sp == std::string::npos) sp = s.size();
-    if (sp > at) v.push_back(s.substr(at, sp - at));
-    at = sp + 1;
-  }
-  return v;
-}
 
 TEST(CliOptionsTest, GoodAndBadCommandLines) {
   struct Case {
@@ -76,7 +66,7 @@ TEST(CliOptionsTest, GoodAndBadCommandLines) {
   for (const Case& c : cases) {
     CliOptions o;
     std::string error;
-    bool ok = parse_cli_options(split(c.line), o, error);
+    bool ok = parse_cli_options(split_words(c.line), o, error);
     EXPECT_EQ(ok, c.ok) << c.line << ": " << error;
     if (!c.ok) {
       EXPECT_NE(error.find(c.error_part), std::string::npos) << c.line << ": " << error;
@@ -88,7 +78,7 @@ TEST(CliOptionsTest, ValuesAndTheirSettings) {
   CliOptions o;
   std::string error;
   ASSERT_TRUE(parse_cli_options(
-      split("print --mode 2 --no-header --margins 8,72 --page-length 60 --skip 6 --pages 2- x"), o,
+      split_words("print --mode 2 --no-header --margins 8,72 --page-length 60 --skip 6 --pages 2- x"), o,
       error));
   EXPECT_EQ(o.pages->first, 2);
   EXPECT_EQ(o.pages->second, kToTheEnd);
@@ -105,7 +95,7 @@ TEST(CliOptionsTest, ValuesAndTheirSettings) {
   EXPECT_EQ(s.printable_lines, 54);
   EXPECT_EQ(s.single_sheet, 0);  // nobody feeds sheets on the command line
 
-  ASSERT_TRUE(parse_cli_options(split("print --page-length 10 --skip 12 x"), o, error));
+  ASSERT_TRUE(parse_cli_options(split_words("print --page-length 10 --skip 12 x"), o, error));
   EXPECT_FALSE(apply_cli_options(o, s, error));
 }
 
@@ -118,7 +108,7 @@ struct CliRun : ::testing::Test {
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
   }
   ~CliRun() override { unsetenv("SOURCE_DATE_EPOCH"); }
-  int run(const std::string& line) { return print_cli_main(split(line)); }
+  int run(const std::string& line) { return print_cli_main(split_words(line)); }
   // Standard output of a run.
   std::string run_out(const std::string& line, int& rc) {
     std::string path = dir.at("stdout.txt");
@@ -412,7 +402,7 @@ TEST_F(DriverTest, CommandLineMatchesTheBrowserJob) {
   setenv("XDG_CONFIG_HOME", env.config.path().c_str(), 1);
   unsetenv("VOVIDADE");
   std::string out = env.disk.at("cli.prn");
-  ASSERT_EQ(print_cli_main(split("print --mode 1 --line-numbers --margins 8,72 --copies 2 --to " +
+  ASSERT_EQ(print_cli_main(split_words("print --mode 1 --line-numbers --margins 8,72 --copies 2 --to " +
                                  out + " " + env.disk.at("A.TXT") + " " + env.disk.at("B.TXT"))),
             0);
   std::string cli = env.disk.read("cli.prn");

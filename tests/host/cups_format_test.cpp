@@ -167,3 +167,46 @@ TEST(CupsFormat, RealDriverDescriptions) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// Raw bytes refused where every way to the printer takes a page description as it is.
+TEST(CupsFormat, RawIsRefusedWhereThePrinterTakesOnlyPages) {
+  struct Case {
+    const char* what;
+    CupsQueueFacts facts;
+    const char* refusal_has;  // nullptr: raw may go
+  } cases[] = {
+      {"IPP Everywhere: PDF and PWG raster",
+       {"Printer - IPP Everywhere", 0, Ppd::found,
+        ppd("*cupsFilter2: \"application/vnd.cups-pdf application/pdf 10 -\"\n"
+            "*cupsFilter2: \"image/pwg-raster image/pwg-raster 100 -\"\n")},
+       "takes only PDF and PWG raster"},
+      {"Apple raster only", {"AirPrint", 0, Ppd::found,
+        ppd("*cupsFilter2: \"image/urf image/urf 0 -\"\n")}, "takes only Apple raster"},
+      {"a text filter in front of PDF", {"Test PDF", 0, Ppd::found,
+        ppd("*cupsFilter2: \"text/plain application/pdf 0 qvtopdf\"\n"
+            "*cupsFilter2: \"application/pdf application/pdf 0 -\"\n")}, nullptr},
+      {"a raster driver", {"Epson 9-Pin", 0, Ppd::found,
+        ppd("*cupsFilter: \"application/vnd.cups-raster 100 rastertoepson\"\n")}, nullptr},
+      {"text as it is", {"Generic text-only", 0, Ppd::found,
+        ppd("*cupsFilter: \"text/plain 0 -\"\n")}, nullptr},
+      {"a raw queue", {"Local Raw Printer", 0, Ppd::none, ""}, nullptr},
+      {"nothing known", {"", 0, Ppd::unavailable, ""}, nullptr},
+      {"no filters: a PostScript printer, which may take raw text", {"PS", 0, Ppd::found, ppd("")},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string r = raw_refusal(c.facts);
+    if (c.refusal_has) {
+      EXPECT_NE(r.find(c.refusal_has), std::string::npos) << r;
+    } else {
+      EXPECT_EQ(r, "");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -9,32 +9,36 @@
 
 namespace qv {
 
+// The functions used, each named once: the table below and its loading are made from it.
+#define QV_CAIRO_FUNCTIONS(X) \
+  X(cairo_pdf_surface_create_for_stream) \
+  X(cairo_pdf_surface_set_metadata) \
+  X(cairo_surface_destroy) \
+  X(cairo_surface_finish) \
+  X(cairo_surface_status) \
+  X(cairo_create) \
+  X(cairo_destroy) \
+  X(cairo_status) \
+  X(cairo_status_to_string) \
+  X(cairo_show_page) \
+  X(cairo_save) \
+  X(cairo_restore) \
+  X(cairo_translate) \
+  X(cairo_scale) \
+  X(cairo_toy_font_face_create) \
+  X(cairo_font_face_destroy) \
+  X(cairo_set_font_face) \
+  X(cairo_set_font_matrix) \
+  X(cairo_get_scaled_font) \
+  X(cairo_scaled_font_text_to_glyphs) \
+  X(cairo_glyph_free) \
+  X(cairo_show_glyphs) \
+  X(cairo_text_extents) \
+  X(cairo_set_source_rgb)
+
 struct CairoApi {
 #define QV_CAIRO_FN(name) decltype(&::name) name = nullptr;
-  QV_CAIRO_FN(cairo_pdf_surface_create_for_stream)
-  QV_CAIRO_FN(cairo_pdf_surface_set_metadata)
-  QV_CAIRO_FN(cairo_surface_destroy)
-  QV_CAIRO_FN(cairo_surface_finish)
-  QV_CAIRO_FN(cairo_surface_status)
-  QV_CAIRO_FN(cairo_create)
-  QV_CAIRO_FN(cairo_destroy)
-  QV_CAIRO_FN(cairo_status)
-  QV_CAIRO_FN(cairo_status_to_string)
-  QV_CAIRO_FN(cairo_show_page)
-  QV_CAIRO_FN(cairo_save)
-  QV_CAIRO_FN(cairo_restore)
-  QV_CAIRO_FN(cairo_translate)
-  QV_CAIRO_FN(cairo_scale)
-  QV_CAIRO_FN(cairo_toy_font_face_create)
-  QV_CAIRO_FN(cairo_font_face_destroy)
-  QV_CAIRO_FN(cairo_set_font_face)
-  QV_CAIRO_FN(cairo_set_font_matrix)
-  QV_CAIRO_FN(cairo_get_scaled_font)
-  QV_CAIRO_FN(cairo_scaled_font_text_to_glyphs)
-  QV_CAIRO_FN(cairo_glyph_free)
-  QV_CAIRO_FN(cairo_show_glyphs)
-  QV_CAIRO_FN(cairo_text_extents)
-  QV_CAIRO_FN(cairo_set_source_rgb)
+  QV_CAIRO_FUNCTIONS(QV_CAIRO_FN)
 #undef QV_CAIRO_FN
 };
 

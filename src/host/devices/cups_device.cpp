@@ -145,15 +145,29 @@ void read_ppd(cups_dest_t* dest, CupsQueueFacts& facts) {
   facts.ppd_text = text.str();
 }
 
-CupsChoice choose_for(cups_dest_t* dest) {
+CupsQueueFacts facts_of(cups_dest_t* dest) {
   CupsQueueFacts facts;
   const char* model =
       cups().cupsGetOption("printer-make-and-model", dest->num_options, dest->options);
   facts.make_and_model = model ? model : "";
   const char* type = cups().cupsGetOption("printer-type", dest->num_options, dest->options);
   facts.printer_type = type ? static_cast<uint32_t>(std::strtoul(type, nullptr, 10)) : 0;
+  return facts;
+}
+
+CupsChoice choose_for(cups_dest_t* dest) {
+  CupsQueueFacts facts = facts_of(dest);
   if (needs_ppd(facts)) read_ppd(dest, facts);
   return choose_cups_format(facts);
+}
+
+// Raw bytes for a printer that takes only pages would be refused by the printer after
+// the server took the job, or print as garbage: refused here, before any job.
+std::string raw_refused(cups_dest_t* dest) {
+  CupsQueueFacts facts = facts_of(dest);
+  read_ppd(dest, facts);
+  std::string why = raw_refusal(facts);
+  return why.empty() ? why : "cannot take raw bytes: " + why + " (cups: or cups-pages: sends it pages)";
 }
 
 class CupsDevice : public HostDevice {
@@ -161,6 +175,7 @@ class CupsDevice : public HostDevice {
   CupsDevice(std::string queue, CupsFormat format, cups_dest_t* looked_up)
       : queue_(std::move(queue)), looked_up_(looked_up), looked_up_at_(Clock::now()) {
     if (format == CupsFormat::raw) choice_ = {CupsFormat::raw, "cups-raw: always sends raw"};
+    forced_raw_ = format == CupsFormat::raw;
     if (format == CupsFormat::text) choice_ = {CupsFormat::text, "cups-text: always sends text"};
     if (format == CupsFormat::pages)
       choice_ = {CupsFormat::pages, "cups-pages: always sends pages"};
@@ -314,6 +329,10 @@ class CupsDevice : public HostDevice {
     dest_ = recent_lookup();
     if (!dest_) dest_ = find_dest(queue_, why);
     if (!dest_) return fail(dos_error::not_ready, why);
+    if (forced_raw_) {
+      std::string refused = raw_refused(dest_);
+      if (!refused.empty()) return fail_start(refused);
+    }
     const char* uri = dest_option(dest_, "printer-uri-supported");
     if (!uri) return fail_start("the server names no address for it");
     resource_ = resource_of(uri);
@@ -399,6 +418,7 @@ class CupsDevice : public HostDevice {
   std::string resource_;
   TextForRenderer to_text_;  // UTF-8 in once take_utf8 said so; new_job for every job
   std::string utf8_;
+  bool forced_raw_ = false;
   JobLayout layout_;
   PageText pages_text_ = PageText::cp437;  // UTF-8 once take_utf8 said so
   std::unique_ptr<PdfPages> pages_;

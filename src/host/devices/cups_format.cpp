@@ -145,6 +145,22 @@ bool needs_ppd(const CupsQueueFacts& f) {
          f.make_and_model != kRawQueueModel;
 }
 
+std::string raw_refusal(const CupsQueueFacts& f) {
+  if (f.ppd != CupsQueueFacts::Ppd::found) return {};
+  PpdDriver d = read_ppd_driver(f.ppd_text);
+  if (!d.drivers.empty() || d.taken.empty()) return {};
+  std::vector<std::string> names;
+  for (const std::string& type : d.taken) {
+    const char* name = page_format_name(type);
+    if (!name) return {};  // it takes something as it is that is no page description
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  std::string list;
+  for (size_t i = 0; i < names.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return "the printer takes only " + list;
+}
+
 CupsChoice choose_cups_format(const CupsQueueFacts& f) {
   if (f.printer_type & kDiscoveredPrinter)
     return {CupsFormat::text, "a driverless printer found on the network"};

@@ -32,6 +32,12 @@ struct CupsChoice {
 // printers only take the driver's own page language (inkjet, GDI, PCL XL, label printers).
 CupsChoice choose_cups_format(const CupsQueueFacts& facts);
 
+// Why raw bytes cannot print on the destination: every way its PPD knows to the printer
+// hands it a page description as it is (PDF, PostScript, a raster) and no driver makes
+// one, so the printer refuses raw data or prints it as garbage; the reason names what
+// it takes. Empty when raw may print or nothing tells.
+std::string raw_refusal(const CupsQueueFacts& facts);
+
 // Whether the choice needs the queue's PPD: not when the make and model or the type
 // decide already (a raw queue, a driverless printer), which saves asking the server.
 bool needs_ppd(const CupsQueueFacts& facts);

@@ -1,7 +1,7 @@
 // Loading libcups on first use; see cups_library.h.
 #include "host/devices/cups_library.h"
 
-#include <dlfcn.h>
+#include "host/devices/run_time_library.h"
 
 namespace qv {
 
@@ -12,24 +12,13 @@ struct Loaded {
   std::string error;  // empty when every function was found
 };
 
-template <typename Fn>
-bool bind(void* lib, const char* name, Fn& fn, std::string& error) {
-  fn = reinterpret_cast<Fn>(dlsym(lib, name));
-  if (!fn && error.empty()) error = std::string("libcups has no ") + name;
-  return fn != nullptr;
-}
-
 Loaded load() {
   Loaded l;
   // Kept loaded for the rest of the run: destinations are opened again and again.
-  void* lib = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
-  if (!lib) {
-    const char* e = dlerror();
-    l.error = std::string("CUPS is not available (") + (e ? e : "libcups.so.2 not found") + ")";
-    return l;
-  }
+  void* lib = open_run_time_library("libcups.so.2", "CUPS", l.error);
+  if (!lib) return l;
   CupsApi& a = l.api;
-#define QV_BIND(name) bind(lib, #name, a.name, l.error);
+#define QV_BIND(name) bind_function(lib, "libcups", #name, a.name, l.error);
   QV_BIND(cupsSetPasswordCB2)
   QV_BIND(cupsGetOption)
   QV_BIND(cupsGetNamedDest)

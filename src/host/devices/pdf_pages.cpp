@@ -41,7 +41,22 @@ struct PdfPages::Drawing {
   std::unordered_map<char32_t, unsigned long> glyph_index[2];
   double advance = 0.6;            // a character's advance at size 1
   double box_top = -0.76, box_height = 1.0;  // a box glyph's extent at size 1
-  std::vector<cairo_glyph_t> run;
+  // The glyphs of a page in one face at one size.
+  struct Run {
+    uint16_t width;
+    int heavy;
+    bool box;
+    std::vector<cairo_glyph_t> glyphs;
+  };
+  std::vector<Run> runs;  // kept from page to page, so their room is reused
+
+  Run& run_for(uint16_t width, bool heavy, bool box) {
+    int h = heavy ? 1 : 0;
+    for (Run& r : runs)
+      if (r.width == width && r.heavy == h && r.box == box) return r;
+    runs.push_back({width, h, box, {}});
+    return runs.back();
+  }
 
   explicit Drawing(const CairoApi& api) : c(api) {}
   ~Drawing() {
@@ -167,25 +182,21 @@ void PdfPages::draw(const Page& page) {
   c.cairo_set_source_rgb(d.cr, 0, 0, 0);
   // Box glyphs fill the line from top to bottom; text shares their baseline.
   double box_size = g.line_pitch / d.box_height;
+  // One call per face and size for the whole page: the library's cost is per call.
+  for (Drawing::Run& r : d.runs) r.glyphs.clear();
   for (size_t row = 0; row < page.lines.size(); ++row) {
-    const std::vector<PageCell>& cells = page.lines[row].cells;
     double baseline = row * g.line_pitch - d.box_top * box_size;
-    for (size_t i = 0; i < cells.size();) {
-      const PageCell& first = cells[i];
-      bool box = joins_cells(first.ch);
-      size_t end = i + 1;
-      while (end < cells.size() && cells[end].width == first.width &&
-             cells[end].heavy == first.heavy && joins_cells(cells[end].ch) == box)
-        ++end;
-      double size = units_to_points(first.width) / d.advance;
-      int heavy = first.heavy ? 1 : 0;
-      d.use_font(heavy, size, box ? box_size : std::min(size, box_size));
-      d.run.clear();
-      for (size_t k = i; k < end; ++k)
-        d.run.push_back({d.glyph(heavy, cells[k].ch), units_to_points(cells[k].x), baseline});
-      c.cairo_show_glyphs(d.cr, d.run.data(), static_cast<int>(d.run.size()));
-      i = end;
+    for (const PageCell& cell : page.lines[row].cells) {
+      bool box = joins_cells(cell.ch);
+      Drawing::Run& r = d.run_for(cell.width, cell.heavy, box);
+      r.glyphs.push_back({d.glyph(r.heavy, cell.ch), units_to_points(cell.x), baseline});
     }
+  }
+  for (const Drawing::Run& r : d.runs) {
+    if (r.glyphs.empty()) continue;
+    double size = units_to_points(r.width) / d.advance;
+    d.use_font(r.heavy, size, r.box ? box_size : std::min(size, box_size));
+    c.cairo_show_glyphs(d.cr, r.glyphs.data(), static_cast<int>(r.glyphs.size()));
   }
   c.cairo_restore(d.cr);
   c.cairo_show_page(d.cr);
