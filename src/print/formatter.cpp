@@ -114,11 +114,13 @@ void emit_line(PrintCore& p) {
   j.line_len = 0;
   j.line_spilled = false;
   j.cluster_count = 0;
+  j.line_chars = false;
 }
 
 void discard_line(PrintJob& j) {
   j.line_len = 0;
   j.cluster_count = 0;
+  j.line_chars = false;
   j.held_blanks = 0;
   j.number_space = false;
   j.line_spilled = false;
@@ -149,7 +151,7 @@ void spill(PrintCore& p) {
   j.line_len = static_cast<uint16_t>(j.line_len - cut);
   std::memmove(j.line_text, j.line_text + cut, j.line_len);
   std::memmove(j.line_brk, j.line_brk + cut, j.line_len);
-  if (j.utf8) std::memmove(j.line_cp, j.line_cp + cut, j.line_len * sizeof j.line_cp[0]);
+  if (j.line_chars) std::memmove(j.line_cp, j.line_cp + cut, j.line_len * sizeof j.line_cp[0]);
   j.line_spilled = true;
 }
 
@@ -158,7 +160,7 @@ inline void place(PrintCore& p, uint8_t b, uint8_t cls) {
   if (j.line_len == kLineKeep) spill(p);
   j.line_text[j.line_len] = b;
   j.line_brk[j.line_len] = cls;
-  if (j.utf8) j.line_cp[j.line_len] = 0;
+  if (j.line_chars) j.line_cp[j.line_len] = 0;
   ++j.line_len;
   ++j.column;
 }
@@ -365,14 +367,17 @@ bool wrap_before(PrintCore& p, uint8_t cls) {
     }
   }
   int old_len = j.line_len;
+  bool chars = j.line_chars;  // the line end below clears it; the moved part keeps them
   j.line_len = static_cast<uint16_t>(keep);
   new_output_line(p, false);
   int moved = old_len - move_from;
   if (moved > 0) {
     std::memmove(j.line_text, j.line_text + move_from, static_cast<size_t>(moved));
     std::memmove(j.line_brk, j.line_brk + move_from, static_cast<size_t>(moved));
-    if (j.utf8)
+    if (chars) {
       std::memmove(j.line_cp, j.line_cp + move_from, static_cast<size_t>(moved) * sizeof j.line_cp[0]);
+      j.line_chars = true;
+    }
     j.line_len = static_cast<uint16_t>(moved);
     j.column = static_cast<uint16_t>(j.column + moved);
   }
@@ -556,8 +561,16 @@ inline bool take_byte(PrintCore& p, uint8_t c) {
 // A character code page 437 lacks takes its columns in the kept line; the first holds
 // the character, a wide one's second is its tail. A line may break after the tail,
 // never between the two.
+// The kept line holds such characters from now on: what it holds so far is code page 437.
+void start_line_chars(PrintJob& j) {
+  if (j.line_chars) return;
+  std::memset(j.line_cp, 0, j.line_len * sizeof j.line_cp[0]);
+  j.line_chars = true;
+}
+
 void place_char(PrintCore& p, char32_t c, int w, uint8_t cls) {
   PrintJob& j = p.job;
+  start_line_chars(j);
   place(p, '?', w == 2 ? brk::none : cls);
   j.line_cp[j.line_len - 1] = c;
   if (w == 2) {
@@ -581,6 +594,7 @@ void output_wide(PrintCore& p, char32_t c, int w, uint8_t cls) {
 void attach_mark(PrintCore& p, char32_t m) {
   PrintJob& j = p.job;
   if (j.line_len == 0) return output_wide(p, m, 1, brk::none);
+  start_line_chars(j);
   int i = j.line_len - 1;
   if (j.line_cp[i] == cell::wide_tail && i > 0) --i;
   char32_t v = j.line_cp[i];
@@ -644,17 +658,6 @@ bool take_utf8_byte(PrintCore& p, uint8_t b) {
   return next_byte(p);
 }
 
-// Where the next byte from 80h up lies, from i on (count when none).
-uint32_t next_high_byte(const uint8_t* data, uint32_t i, uint32_t count) {
-  while (i + 8 <= count) {
-    uint64_t w;
-    std::memcpy(&w, data + i, sizeof w);
-    if (w & 0x8080808080808080ull) break;
-    i += 8;
-  }
-  while (i < count && data[i] < 0x80) ++i;
-  return i;
-}
 
 }  // namespace
 
@@ -712,6 +715,7 @@ inline __attribute__((always_inline)) uint32_t take_text_run(PrintCore& p, const
   RunTaken t = take_run(run);
   uint32_t k = t.count;
   if (k == 0) return i;
+  if (j.line_chars) std::memset(j.line_cp + j.line_len, 0, k * sizeof j.line_cp[0]);
   j.line_len = static_cast<uint16_t>(j.line_len + k);
   j.column = static_cast<uint16_t>(j.column + k);
   j.key_countdown = k >= j.key_countdown ? 0 : static_cast<uint16_t>(j.key_countdown - k);
@@ -722,28 +726,87 @@ inline __attribute__((always_inline)) uint32_t take_text_run(PrintCore& p, const
   return i + k;
 }
 
-// The loop of format_chunk for a file read as UTF-8: runs of ASCII take the same fast
-// step, everything from 80h up goes through the decoder.
+// The bytes of a code page 437 file (or what a UTF-8 file's characters are in code page
+// 437); false when the chunk ends early (a stop or the end of the page range).
+inline bool format_bytes(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_t* out_of) {
+  PrintJob& j = p.job;
+  uint32_t i = 0;
+  bool controls_join = p.settings.filter_on == 0;
+  while (i < count && !j.range_done) {
+    ByteKind k = kKinds.k[data[i]];
+    if (j.skip_left == 0 && (k <= k_space || (k == k_control && controls_join))) {
+      i = take_text_run(p, data, i, count, out_of);
+      if (i >= count) break;
+    }
+    if (!take_byte(p, data[i++])) return false;
+  }
+  return !j.range_done;
+}
+
+// A UTF-8 sequence of two or three bytes complete at data[i], or 0.
+inline char32_t whole_sequence(const uint8_t* data, uint32_t i, uint32_t count, int& len) {
+  uint8_t b = data[i];
+  if (b >= 0xC2 && b <= 0xDF && i + 1 < count && (data[i + 1] & 0xC0) == 0x80) {
+    len = 2;
+    return static_cast<char32_t>((b & 0x1F) << 6 | (data[i + 1] & 0x3F));
+  }
+  if (b >= 0xE1 && b <= 0xEC && i + 2 < count && (data[i + 1] & 0xC0) == 0x80 &&
+      (data[i + 2] & 0xC0) == 0x80) {
+    len = 3;
+    return static_cast<char32_t>((b & 0x0F) << 12 | (data[i + 1] & 0x3F) << 6 | (data[i + 2] & 0x3F));
+  }
+  return 0;
+}
+
+// The loop of format_chunk for a file read as UTF-8. Runs of characters that code page
+// 437 has are turned into its bytes and take the byte path whole; a character beyond it
+// takes its own step; a sequence cut by the chunk's end, a bad byte and the file's first
+// character go through the decoder.
 void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_t* out_of) {
   PrintJob& j = p.job;
-  bool controls_join = p.settings.filter_on == 0;
-  uint32_t i = 0, high = 0;
-  while (i < count && !j.range_done) {
-    uint8_t b = data[i];
-    if (b >= 0x80 || j.utf8_decoder.pending() || j.bom_check) {
-      if (!take_utf8_byte(p, b)) break;
-      ++i;
+  uint8_t* plain = j.utf8_plain;
+  uint32_t i = 0;
+  while (i < count && !j.range_done && j.abort_code == abort_code::go_on) {
+    if (j.utf8_decoder.pending() || j.bom_check) {
+      if (!take_utf8_byte(p, data[i++])) return;
       continue;
     }
-    if (high <= i) high = next_high_byte(data, i, count);
-    ByteKind k = kKinds.k[b];
-    if (j.skip_left == 0 && (k <= k_space || (k == k_control && controls_join))) {
-      uint16_t before = j.line_len;
-      i = take_text_run(p, data, i, high, out_of);
-      std::memset(j.line_cp + before, 0, (j.line_len - before) * sizeof j.line_cp[0]);
-      if (i >= high) continue;
+    uint32_t n = 0;
+    while (i < count && n + 8 <= sizeof j.utf8_plain) {
+      if (i + 8 <= count) {  // eight at a time, up to the first byte beyond ASCII
+        uint64_t w;
+        std::memcpy(&w, data + i, sizeof w);
+        uint64_t high = w & 0x8080808080808080ull;
+        uint32_t k = high ? static_cast<uint32_t>(__builtin_ctzll(high)) / 8 : 8;
+        std::memcpy(plain + n, &w, sizeof w);
+        n += k;
+        i += k;
+        if (k) continue;
+      }
+      uint8_t b = data[i];
+      if (b < 0x80) {
+        plain[n++] = b;
+        ++i;
+        continue;
+      }
+      int len = 0;
+      char32_t c = whole_sequence(data, i, count, len);
+      int h = c ? unicode_to_cp437_high(c) : -1;
+      if (h < 0 || h == 0xFF) break;  // FFh is the no-break space: not the fill byte
+      plain[n++] = static_cast<uint8_t>(h);
+      i += static_cast<uint32_t>(len);
     }
-    if (!take_byte(p, data[i++])) break;
+    if (n && !format_bytes(p, plain, n, out_of)) return;
+    if (i >= count || n + 8 > sizeof j.utf8_plain) continue;
+    int len = 0;
+    char32_t c = whole_sequence(data, i, count, len);
+    if (c) {  // a character beyond code page 437, whole in this chunk
+      take_char(p, c);
+      i += static_cast<uint32_t>(len);
+      if (!next_byte(p)) return;
+    } else if (!take_utf8_byte(p, data[i++])) {
+      return;
+    }
   }
 }
 
@@ -755,21 +818,12 @@ void format_chunk(PrintCore& p, const uint8_t* data, uint32_t count) {
   const uint8_t* out_of = p.settings.box_mode ? box_translation(p) : nullptr;
   j.out_formatting = true;
   j.cells_mapped = cells_need_mapping(p);
-  if (!j.range_done && j.utf8) {
+  if (!j.range_done) {
     if (j.file_start) start_file(p);
-    format_utf8(p, data, count, out_of);
-  } else if (!j.range_done) {
-    if (j.file_start) start_file(p);
-    uint32_t i = 0;
-    bool controls_join = p.settings.filter_on == 0;
-    while (i < count && !j.range_done) {
-      ByteKind k = kKinds.k[data[i]];
-      if (j.skip_left == 0 && (k <= k_space || (k == k_control && controls_join))) {
-        i = take_text_run(p, data, i, count, out_of);
-        if (i >= count) break;
-      }
-      if (!take_byte(p, data[i++])) break;
-    }
+    if (j.utf8)
+      format_utf8(p, data, count, out_of);
+    else
+      format_bytes(p, data, count, out_of);
   }
   // A stopped file or job writes what it has; the end of a page range writes nothing
   // of the page after it; otherwise the unfinished line waits for the next chunk.

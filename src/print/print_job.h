@@ -110,9 +110,13 @@ struct PrintJob {
   bool cells_mapped = false;  // the kept line goes out through the printer's code page
   bool text_takes_utf8 = false;  // the destination renders text: it gets UTF-8
   Utf8Decoder utf8_decoder;
-  // With utf8, what each character of the kept line is beyond its byte (see cell).
+  // What each character of the kept line is beyond its byte (see cell); kept only while
+  // line_chars, which the first such character sets (the line is code page 437 till then).
+  bool line_chars = false;
   char32_t line_cp[kLineKeep + kLineSlack] = {};
   MarkCluster clusters[kMarkClusters] = {};
+  // A UTF-8 chunk's run of code page 437 characters as their bytes, for the byte path.
+  uint8_t utf8_plain[1024] = {};
   uint8_t cluster_count = 0;
   // The box table as a byte-for-byte translation, built when the table changes.
   uint8_t box_out[256] = {};

@@ -44,7 +44,8 @@ void emit_cells(PrintCore& p, uint32_t from, uint32_t n) {
   PrintJob& j = p.job;
   CodePage& cp = page(p);
   const uint8_t* text = j.line_text + from;
-  const char32_t* chars = j.utf8 ? j.line_cp + from : nullptr;
+  const char32_t* chars = j.line_chars ? j.line_cp + from : nullptr;
+  if (!chars && cp.is_cp437()) return out_bytes(p, text, n);
   uint8_t buf[CodePage::kMaxBytes * 4];
   for (uint32_t i = 0; i < n; ++i) {
     char32_t c = chars ? chars[i] : 0;
