@@ -60,24 +60,27 @@ t() {
 }
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-for q in qvraw qvipp; do
+# cups: sends the driverless queue the program's own PDF pages; cups-text: sends it the
+# text for the server to render, as lp does.
+for spec in cups:qvraw cups:qvipp cups-text:qvipp; do
+  q=${spec#*:}
   : >"$work/$q.qv" && : >"$work/$q.lp"
-  t "$bin" print --to "cups:$q" prose.txt >/dev/null; t lp -s -d "$q" prose.txt >/dev/null  # warm
+  t "$bin" print --to "$spec" prose.txt >/dev/null; t lp -s -d "$q" prose.txt >/dev/null  # warm
   for _ in $(seq "$rounds"); do
-    t "$bin" print --to "cups:$q" prose.txt >>"$work/$q.qv"
+    t "$bin" print --to "$spec" prose.txt >>"$work/$q.qv"
     t lp -s -d "$q" prose.txt >>"$work/$q.lp"
   done
   qv=$(median <"$work/$q.qv") lp=$(median <"$work/$q.lp")
   printf '%s: quorvanix print %s us, lp -s %s us, ratio %s (median of %d interleaved rounds)\n' \
-    "$q" "$qv" "$lp" "$(awk -v a="$qv" -v b="$lp" 'BEGIN {printf "%.2f", a / b}')" "$rounds"
+    "$spec" "$qv" "$lp" "$(awk -v a="$qv" -v b="$lp" 'BEGIN {printf "%.2f", a / b}')" "$rounds"
   # Instructions the client runs (load-independent; its libraries included).
   if command -v valgrind >/dev/null; then
     ir() {
       valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
     }
-    qi=$(ir "$bin" print --to "cups:$q" prose.txt) li=$(ir lp -s -d "$q" prose.txt)
-    printf '%s: instructions: quorvanix print %s, lp -s %s, ratio %s\n' "$q" "$qi" "$li" \
+    qi=$(ir "$bin" print --to "$spec" prose.txt) li=$(ir lp -s -d "$q" prose.txt)
+    printf '%s: instructions: quorvanix print %s, lp -s %s, ratio %s\n' "$spec" "$qi" "$li" \
       "$(awk -v a="$qi" -v b="$li" 'BEGIN {printf "%.2f", a / b}')"
   fi
   cancel -a "$q" 2>/dev/null

@@ -39,9 +39,11 @@ _quorvanix_body() {
       return ;;
     --to)
       local q specs=""
-      for q in $(_quorvanix_queues); do specs="$specs cups:$q cups-raw:$q cups-text:$q"; done
+      for q in $(_quorvanix_queues); do
+        specs="$specs cups:$q cups-raw:$q cups-text:$q cups-pages:$q"
+      done
       COMPREPLY=($(compgen -W "- PRN LPT1 LPT2 LPT3 COM1 COM2 COM3 COM4 AUX NUL \
-        cups: cups-raw: cups-text: $specs" -- "$cur") $(compgen -f -- "$cur"))
+        cups: cups-raw: cups-text: cups-pages: pdf: $specs" -- "$cur") $(compgen -f -- "$cur"))
       return ;;
     --settings)
       COMPREPLY=($(compgen -f -- "$cur"))

@@ -1,5 +1,6 @@
 // The browser loop: one turn paints the cursor bar and the title, waits for a key or a
 // click and handles it; keys that need the main loop end the run with a command.
+#include "browser/bar_fields.h"
 #include "browser/browser.h"
 #include "browser/browser_core.h"
 #include "browser/browser_parts.h"
@@ -188,48 +189,49 @@ int handle_key(BrowserCore& p, uint16_t k) {
 // frame's right edge (column 79) is no field.
 int menu_bar_click(BrowserCore& p, int col) {
   mouse_wait_release(p);
-  if (col > 78) return kLoop;
-  if (col <= 15) {  // as F2
+  const Field<uint8_t>* f = field_at(menu_bar_fields(), 3, col);
+  if (!f) return kLoop;
+  if (f->action == kMarginsField) {  // as F2
     mouse_hide(p);
     run_table_action(p, key::f2);
     mouse_show(p);
     return 0;
   }
-  uint8_t letter = col <= 22   ? 'V'
-                   : col <= 30 ? 'P'
-                   : col <= 37 ? 'F'
-                   : col <= 47 ? 'X'
-                   : col <= 53 ? 'D'
-                   : col <= 60 ? 'S'
-                   : col <= 67 ? 'H'
-                               : 'Q';
-  return handle_key(p, letter);
+  return handle_key(p, f->action);
+}
+
+void run_status_action(BrowserCore& p, StatusAction a) {
+  switch (a) {
+    case StatusAction::inspect:
+      mouse_wait_release(p);
+      run_table_action(p, key::f8);
+      return;
+    case StatusAction::print_mode:
+      return step_print_mode(p);
+    case StatusAction::header:
+      return toggle_header(p);
+    case StatusAction::tag_all:
+      return toggle_all_tags(p);
+    case StatusAction::box_mode:
+      return toggle_box_mode(p);
+    case StatusAction::blink:
+      toggle_blink(p);
+      return paint_cursor_bar(p);
+    case StatusAction::sound:
+      return toggle_sound(p);
+    case StatusAction::advance:
+      return toggle_auto_advance(p);
+    case StatusAction::numbers:
+      return toggle_line_numbers(p);
+    case StatusAction::filter:
+      return toggle_filter(p);
+  }
 }
 
 void status_line_click(BrowserCore& p, int col) {
   mouse_hide(p);
-  if (col <= 2) {  // as F8
-    mouse_wait_release(p);
-    run_table_action(p, key::f8);
-  } else if (col >= 4 && col <= 12) {
-    step_print_mode(p);
-  } else if (col >= 14 && col <= 26) {
-    toggle_header(p);
-  } else if (col >= 28 && col <= 40) {
-    toggle_all_tags(p);
-  } else if (col >= 42 && col <= 68) {
-    toggle_box_mode(p);
-  } else if (col == 70) {
-    toggle_blink(p);
-    paint_cursor_bar(p);
-  } else if (col == 72) {
-    toggle_sound(p);
-  } else if (col == 74) {
-    toggle_auto_advance(p);
-  } else if (col == 76) {
-    toggle_line_numbers(p);
-  } else if (col == 78) {
-    toggle_filter(p);
+  if (const Field<StatusAction>* f = field_at(status_fields(), kStatusRow, col)) {
+    run_status_action(p, f->action);
   }
   mouse_show(p);
   mouse_wait_release(p);

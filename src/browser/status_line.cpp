@@ -1,4 +1,5 @@
 // The status line on row 24: print mode, header, box graphics and the toggle indicators.
+#include "browser/bar_fields.h"
 #include "browser/browser.h"
 #include "browser/browser_core.h"
 #include "browser/browser_parts.h"
@@ -44,19 +45,19 @@ void browser_ui::draw_box_mode(BrowserCore& p) {
 }
 
 void browser_ui::draw_blink_indicator(BrowserCore& p) {
-  indicator(p, 70, 0x0F, p.settings.cursor_attr & 0x80);
+  indicator(p, status_column(StatusAction::blink), 0x0F, p.settings.cursor_attr & 0x80);
 }
 void browser_ui::draw_sound_indicator(BrowserCore& p) {
-  indicator(p, 72, 0x0E, p.settings.sound_off == 0);
+  indicator(p, status_column(StatusAction::sound), 0x0E, p.settings.sound_off == 0);
 }
 void browser_ui::draw_advance_indicator(BrowserCore& p) {
-  indicator(p, 74, 0x11, p.settings.auto_advance == 1);
+  indicator(p, status_column(StatusAction::advance), 0x11, p.settings.auto_advance == 1);
 }
 void browser_ui::draw_numbers_indicator(BrowserCore& p) {
-  indicator(p, 76, '#', p.settings.line_numbers_on != 0);
+  indicator(p, status_column(StatusAction::numbers), '#', p.settings.line_numbers_on != 0);
 }
 void browser_ui::draw_filter_indicator(BrowserCore& p) {
-  indicator(p, 78, 0x15, p.settings.filter_on != 0);
+  indicator(p, status_column(StatusAction::filter), 0x15, p.settings.filter_on != 0);
 }
 
 void draw_status_line(BrowserCore& p) {

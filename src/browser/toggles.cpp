@@ -13,8 +13,6 @@ using namespace browser_ui;  // NOLINT: the browser's own helpers
 
 namespace {
 
-uint8_t flipped(uint8_t v) { return v ? 0 : 1; }
-
 // Each toggle keeps the browser's cursor and colour: the indicators draw elsewhere.
 
 

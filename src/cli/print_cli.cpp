@@ -186,8 +186,8 @@ int run_print(BatchProgram& r, const CliOptions& o) {
     write_error = job_error(r, "the job was refused");
   }
   if (!ok) return failure("printing failed: " + write_error);
-  if (!r.dos().last_notice().empty())
-    std::fprintf(stderr, "quorvanix: %s\n", r.dos().last_notice().c_str());
+  if (std::string note = r.dos().device_notice(); !note.empty())
+    std::fprintf(stderr, "quorvanix: %s\n", note.c_str());
   return 0;
 }
 

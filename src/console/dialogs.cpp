@@ -6,6 +6,7 @@
 #include "console/keeper.h"
 #include "console/screen.h"
 #include "console/window.h"
+#include "host/dos.h"
 
 namespace qv {
 
@@ -46,6 +47,20 @@ bool esc_waiting(Core& p) { return key_waiting(p) && key::chr(read_key(p)) == ke
 
 void wait_key_or_click(Core& p) {
   if (get_key(p) == 0) mouse_wait_release(p);
+}
+
+const char* write_error_text(int err) {
+  struct ErrorText {
+    int err;
+    const char* text;
+  };
+  static constexpr ErrorText kTexts[] = {
+      {dos_error::access_denied, "WRITE PROTECT ON / Too many Files"},
+  };
+  for (const ErrorText& t : kTexts) {
+    if (t.err == err) return t.text;
+  }
+  return "WRITE ERROR!  Disk in drive? ";
 }
 
 std::string fit_tail(const std::string& text, size_t width) {

@@ -22,6 +22,9 @@ uint8_t wait_yes_no(Core& p);
 bool esc_waiting(Core& p);
 // Waits for any key or a mouse button (and its release).
 void wait_key_or_click(Core& p);
+// What a failed write or creation says, for a DOS error code: copying and printing show
+// the same words for the same fault.
+const char* write_error_text(int dos_error);
 // The text as it fits in width cells: whole, or "..." and its tail.
 std::string fit_tail(const std::string& text, size_t width);
 

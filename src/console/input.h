@@ -50,6 +50,8 @@ struct UserInput {
 // key of a line entry first, or, when a mouse is present, for a poll that wanted
 // accepts; the mouse is polled before each look at the keyboard.
 UserInput wait_input(Core& p, const std::function<bool()>& wanted);
+// The same for a key, or a press of either button (its poll left in p.mouse).
+UserInput wait_key_or_button(Core& p);
 
 uint16_t read_key(Core& p);
 bool key_waiting(Core& p);

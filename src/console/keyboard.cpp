@@ -56,4 +56,8 @@ void numlock_off(Core& p) {
   p.machine.set_keyboard_flags(static_cast<uint16_t>(p.machine.keyboard_flags() & ~kNumLock));
 }
 
+UserInput wait_key_or_button(Core& p) {
+  return wait_input(p, [&p] { return p.mouse.mouse_left == 1 || p.mouse.mouse_right == 1; });
+}
+
 }  // namespace qv

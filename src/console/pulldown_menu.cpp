@@ -59,8 +59,7 @@ void PullDownMenu::take_mouse() {
 void PullDownMenu::run() {
   while (!done_) {
     // The middle button makes mouse_right 2 or 3: no pull-down takes it.
-    UserInput in =
-        wait_input(p_, [this] { return p_.mouse.mouse_left == 1 || p_.mouse.mouse_right == 1; });
+    UserInput in = wait_key_or_button(p_);
     if (in.kind == UserInput::key) {
       take_key(in.word);
     } else {

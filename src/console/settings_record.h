@@ -7,6 +7,9 @@
 
 namespace qv {
 
+// A switch's next value: 0 becomes 1, anything else 0.
+constexpr uint8_t flipped(uint8_t value) { return value == 0 ? 1 : 0; }
+
 // A little-endian 16-bit word with byte alignment, so the record has no padding.
 struct LeWord {
   uint8_t lo = 0, hi = 0;

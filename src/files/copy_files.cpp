@@ -106,9 +106,7 @@ struct CopyRun {
   Next write_error(int err) {
     clear_area(p, 1, 1, 3, 78, hi());
     p.con.cur_attr = hi();
-    write_at(p, 2, 3,
-             err == dos_error::access_denied ? "WRITE PROTECT ON / Too many Files"
-                                             : "WRITE ERROR!  Disk in drive? ");
+    write_at(p, 2, 3, write_error_text(err));
     wait_key_or_click(p);
     return Next::stop;
   }

@@ -146,8 +146,7 @@ void drive_dialog(PrintCore& p) {
   d.draw_list();
   mouse_wait_release(p);
   while (!d.done) {
-    UserInput in =
-        wait_input(p, [&p] { return p.mouse.mouse_left == 1 || p.mouse.mouse_right == 1; });
+    UserInput in = wait_key_or_button(p);
     if (in.kind == UserInput::key) {
       d.on_key(in.word);
     } else if (p.mouse.mouse_right == 1) {

@@ -70,6 +70,8 @@ void print_path(Program& p, bool from_print_now) {
   redraw_browser_frame(p);
   if (p.job.print_status == print_status::device_failed)
     printer_not_ready_notice(p, p.code_page_error.c_str());
+  else if (std::string note = p.dos().device_notice(); !note.empty())
+    job_notice_message(p, note);
   p.job.print_status = print_status::ready;
   p.job.write_failed = 0;
   redraw_browser_frame(p);

@@ -96,6 +96,9 @@ class Device {
   virtual void set_layout(const JobLayout& layout) { (void)layout; }
   // Why its last open, write or close failed, in one line; empty when it cannot say.
   virtual std::string why_failed() const { return {}; }
+  // What the user should know of its last job that went (it is held on a stopped queue),
+  // in one line; empty when there is nothing to say.
+  virtual std::string job_notice() const { return {}; }
   // A device that renders text itself (a CUPS queue that takes text) is asked to take
   // the text as UTF-8 from now on rather than as code page 437: true when it does.
   virtual bool take_utf8() { return false; }
@@ -164,6 +167,9 @@ class Dos {
   // line for the user ("CUPS queue 'office' is not accepting jobs (maintenance)"); empty
   // when no device failed since the last one opened, or the device cannot say.
   virtual std::string device_error() const { return {}; }
+  // What the last device closed had to say of its job (Device::job_notice); empty when
+  // nothing, or when a device was opened since.
+  virtual std::string device_notice() const { return {}; }
 
   virtual void version(uint8_t& major, uint8_t& minor) = 0;
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "console/dialogs.h"
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
@@ -50,9 +51,7 @@ bool ask_overwrite(PrintCore& p) {
 
 void creation_failed(PrintCore& p, int err) {
   p.con.cur_attr = 0x4E;
-  put_string_at(p, 2, 8,
-                err == dos_error::access_denied ? "WRITE PROTECT ON / Too many Files"
-                                                : "WRITE ERROR!  Disk in drive? ");
+  put_string_at(p, 2, 8, write_error_text(err));
   beep(p, chime::low);
   delay(p, 90);
 }

@@ -56,7 +56,7 @@ enum class Answer { print, cancel, other_key };
 
 // Enter or a left click prints, Esc or a right click cancels; any other key is kept.
 Answer wait_confirmation(PrintCore& p, uint16_t& other) {
-  UserInput in = wait_input(p, [&p] { return p.mouse.mouse_left == 1 || p.mouse.mouse_right == 1; });
+  UserInput in = wait_key_or_button(p);
   if (in.kind == UserInput::mouse) {
     bool left = p.mouse.mouse_left;
     mouse_wait_release(p);

@@ -59,4 +59,28 @@ void printer_not_ready_notice(PrintCore& p, const char* why) {
   redraw_browser_frame(p);
 }
 
+void job_notice_message(PrintCore& p, const std::string& text) {
+  Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
+  set_window(p, 1, 1, 3, 78);
+  p.con.cur_attr = p.settings.highlite_attr;
+  clear_window(p);
+  size_t cut = text.find("; ");
+  std::string first = text.substr(0, cut);
+  std::string rest = cut == std::string::npos ? std::string() : text.substr(cut + 2);
+  rest += rest.empty() ? "Press a key" : ". Press a key";
+  std::string rows[] = {first, rest};
+  for (int r = 0; r < 2; ++r) {
+    // Lines of their own on the screen: each starts with a capital.
+    if (!rows[r].empty() && rows[r][0] >= 'a' && rows[r][0] <= 'z') rows[r][0] -= 'a' - 'A';
+    std::vector<uint8_t> cells = host_text_cells(rows[r], kReasonRoom);
+    for (size_t i = 0; i < cells.size(); ++i)
+      put_cell(p, 2 + r, 3 + static_cast<int>(i), cells[i], p.con.cur_attr);
+  }
+  beep(p, chime::low);
+  get_key(p);
+  set_window(p, 0, 0, 24, 79);
+  kept.restore();
+  redraw_browser_frame(p);
+}
+
 }  // namespace qv

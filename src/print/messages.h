@@ -1,6 +1,8 @@
 // The main loop's own short messages.
 #pragma once
 
+#include <string>
+
 namespace qv {
 
 struct PrintCore;
@@ -10,6 +12,10 @@ void not_a_text_file_message(PrintCore& p);
 // The red notice over rows 1 to 3 after the output device failed; waits for a key.
 // WHY, when not empty, shows on the line below.
 void printer_not_ready_notice(PrintCore& p, const char* why = "");
+// The notice over rows 1 to 3 of what the output device said of a job that went (it is
+// held on a stopped queue): the text up to its "; " on row 2, the rest on row 3; waits
+// for a key.
+void job_notice_message(PrintCore& p, const std::string& text);
 // Menu bar, status line and title line drawn again over the list.
 void redraw_browser_frame(PrintCore& p);
 

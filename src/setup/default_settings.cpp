@@ -34,8 +34,7 @@ void open_screen(PrintCore& p, const SetupState& state) {
 
 // Waits for a key or a button; a click acts on the cell it was pressed on, once.
 SettingsAction next_action(PrintCore& p) {
-  UserInput in =
-      wait_input(p, [&p] { return p.mouse.mouse_right == 1 || p.mouse.mouse_left == 1; });
+  UserInput in = wait_key_or_button(p);
   if (in.kind == UserInput::key) return settings_key_action(in.word);
   if (p.mouse.mouse_right == 1) return SettingsAction::close;
   SettingsAction a = settings_click_action(p.mouse.mouse_y / 8, p.mouse.mouse_x / 8);

@@ -68,8 +68,7 @@ void put_copy_date(PrintCore& p) {
 
 // Waits for a key or a button; true for N or the right button.
 bool caution_refused(PrintCore& p) {
-  UserInput in =
-      wait_input(p, [&p] { return p.mouse.mouse_right == 1 || p.mouse.mouse_left == 1; });
+  UserInput in = wait_key_or_button(p);
   if (in.kind == UserInput::key) return to_upper(key::chr(in.word)) == 'N';
   bool right = p.mouse.mouse_right == 1;
   mouse_wait_release(p);

@@ -64,8 +64,7 @@ void run(PrintCore& p) {
     mouse_text_cursor(p);
     put_cell(p, kPreviewRow, kPreviewCol, p.settings.pointer_char, p.settings.pointer_attr);
     mouse_wait_release(p);
-    UserInput in =
-        wait_input(p, [&p] { return p.mouse.mouse_left == 1 || p.mouse.mouse_right == 1; });
+    UserInput in = wait_key_or_button(p);
     if (in.kind == UserInput::key) {
       if (key::chr(in.word) == key::chr(key::esc)) return;
       continue;

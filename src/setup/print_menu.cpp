@@ -25,8 +25,7 @@ void take_cursor_file(PrintMenu& m) {
 // Waits for one key or click and acts on it.
 void next_input(PrintMenu& m) {
   PrintCore& p = m.p;
-  UserInput in =
-      wait_input(p, [&p] { return p.mouse.mouse_right == 1 || p.mouse.mouse_left == 1; });
+  UserInput in = wait_key_or_button(p);
   if (in.kind == UserInput::key) {
     print_menu_key(m, in.word);
     return;

@@ -84,8 +84,7 @@ Action action_for_click(int row, int col) {
 
 // Waits for a key or a button; the click's position is read after its release.
 Action next_action(PrintCore& p) {
-  UserInput in =
-      wait_input(p, [&p] { return p.mouse.mouse_right == 1 || p.mouse.mouse_left == 1; });
+  UserInput in = wait_key_or_button(p);
   if (in.kind == UserInput::key) return action_for_key(in.word);
   bool right = p.mouse.mouse_right == 1;
   mouse_wait_release(p);

@@ -107,8 +107,6 @@ void device_label(const SettingsRecord& s, uint8_t* out) {
 
 uint8_t next_print_mode(uint8_t mode) { return mode >= 3 ? 0 : static_cast<uint8_t>(mode + 1); }
 
-uint8_t flipped(uint8_t value) { return value == 0 ? 1 : 0; }
-
 uint8_t flipped_from_one(uint8_t value) { return value == 1 ? 0 : 1; }
 
 uint8_t copy_date_pressed(uint8_t value) { return value == 0 ? kCopyDateCautionPending : 0; }

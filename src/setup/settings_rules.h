@@ -47,7 +47,6 @@ constexpr int kDeviceLabelWidth = 7;
 
 // The steps of the switches.
 uint8_t next_print_mode(uint8_t mode);    // 0, 1, 2, 3, 0; any odd value to 0
-uint8_t flipped(uint8_t value);           // 0 becomes 1, anything else 0
 uint8_t flipped_from_one(uint8_t value);  // 1 becomes 0, anything else 1
 // N: off (0) becomes "just switched on" (2), anything else off.
 uint8_t copy_date_pressed(uint8_t value);

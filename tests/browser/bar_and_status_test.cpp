@@ -1,4 +1,7 @@
 // The menu bar with its margin figures and the status line with its indicators.
+#include <string>
+
+#include "browser/bar_fields.h"
 #include "support/browser_fixture.h"
 
 namespace qv {
@@ -25,6 +28,40 @@ TEST_F(BrowserTest, MenuBarLinesAndHotLetters) {
   EXPECT_EQ(m.text(3, 69, 10), " Quit P\xC5  ");
   EXPECT_EQ(m.text(2, 3, 9), ":Margins:");
   EXPECT_EQ(m.attr_at(2, 3), p.settings.today_attr);
+}
+
+// Each menu-bar field answers on the columns that show its highlighted letter, and the
+// status line's fields hold what they toggle.
+TEST_F(BrowserTest, BarFieldsHoldWhatTheyShow) {
+  paint();
+  int next = 0;  // the bar's fields follow one another up to the frame's right edge
+  for (const Field<uint8_t>& f : menu_bar_fields()) {
+    EXPECT_EQ(f.first, next) << f.action;
+    next = f.last + 1;
+    if (f.action == kMarginsField) {
+      EXPECT_EQ(m.text(3, f.first + 1, 2), "L:");
+      continue;
+    }
+    int highlighted = 0;
+    for (int col = f.first; col <= f.last; ++col) {
+      if (m.attr_at(3, col) != p.settings.highlite_attr) continue;
+      ++highlighted;
+      EXPECT_EQ(m.char_at(3, col), f.action) << col;
+    }
+    EXPECT_EQ(highlighted, 1) << f.action;
+  }
+  EXPECT_EQ(next, 79);
+  const std::pair<StatusAction, const char*> shows[] = {
+      {StatusAction::inspect, "INS"},        {StatusAction::print_mode, " Pmode: 0"},
+      {StatusAction::header, " Header: OFF "}, {StatusAction::tag_all, " All Tag Tog "},
+      {StatusAction::box_mode, "IBM Box Graphics"}};
+  for (auto [action, text] : shows) {
+    for (const Field<StatusAction>& f : status_fields()) {
+      if (f.action != action) continue;
+      std::string cells = m.text(24, f.first, f.last - f.first + 1);
+      EXPECT_NE(cells.find(text), std::string::npos) << text << " in \"" << cells << "\"";
+    }
+  }
 }
 
 TEST_F(BrowserTest, MarginFiguresShowTheCompressPairWhileCompressIsOn) {

@@ -86,6 +86,11 @@ ln -s /usr/lib/cups/backend/ipp "$T/bin/backend/ipp"
 lpadmin -p qvipp -E -v "ipp://localhost:$port/ipp/print" -m everywhere >/dev/null 2>&1 ||
   fail "lpadmin: the IPP Everywhere queue"
 cupsenable qvipp && cupsaccept qvipp || fail "could not enable qvipp"
+# cupsd makes the queue's PPD from the printer's answers in the background: until then
+# the queue is a raw one ("Local Raw Printer").
+made() { lpoptions -p qvipp 2>/dev/null | grep -q "printer-make-and-model='Local Raw Printer'" && return 1; return 0; }
+for _ in $(seq 100); do made && break; sleep 0.1; done
+made || fail "cupsd never made the IPP Everywhere queue's PPD"
 
 work="$T/work"
 mkdir -p "$work" && cd "$work" || fail "no work directory"

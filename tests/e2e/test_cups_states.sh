@@ -69,6 +69,31 @@ if command -v tmux >/dev/null; then
 fi
 cupsaccept qvstate || fail "cupsaccept failed"
 
+# The full-screen program says so too when its job is held on a stopped queue.
+if command -v tmux >/dev/null; then
+  rm -f "$out/state"
+  cupsdisable -r "toner low" qvstate || fail "cupsdisable failed"
+  qv_tmux_start qv \
+    "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/qvcfg' CUPS_SERVER='$sock' \
+     QUORVANIX_LPT1=cups:qvstate '$bin'; sleep 5" || fail "$QV_TMUX_ERROR"
+  wait_screen "Press a key"
+  t send-keys -t qv Space
+  wait_screen "A.TXT"
+  t send-keys -t qv Down Down Space; sleep 0.2
+  t send-keys -t qv p
+  wait_screen "[R]edirect to file"
+  t send-keys -t qv p
+  wait_screen "Job qvstate-"
+  screen=$(t capture-pane -p -t qv)
+  grep -qF "is stopped (toner low)" <<<"$screen" && grep -qF "cupsenable qvstate). Press a key" <<<"$screen" ||
+    fail "the held notice lacks why or what to do: $screen"
+  [ -n "${QV_SHOW:-}" ] && echo "$screen"
+  qv_tmux_stop
+  cupsenable qvstate || fail "cupsenable failed"
+  wait_for_bytes "$out/state" 1 || fail "the full-screen program's held job did not print after cupsenable"
+  echo "ok: the full-screen program says its job is held and why"
+fi
+
 # No server at all is said as such, not as a missing queue.
 if said=$(CUPS_SERVER="$T/no-such.sock" "$bin" print --to LPT1 job.txt 2>&1); then
   fail "printing with no server claimed success"

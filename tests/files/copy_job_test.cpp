@@ -203,8 +203,8 @@ TEST_F(CopyJobTest, NewCopyDateGivesTheTimeOfCopying) {
 TEST_F(CopyJobTest, TheSameFileUnderAnyNameIsFound) {
   file("work/Long Name.txt", "long");
   file("work/b.txt", "b");
-  link((root_ + "/work/b.txt").c_str(), (root_ + "/dest/b.txt").c_str());
-  symlink((root_ + "/work").c_str(), (root_ + "/here").c_str());
+  ASSERT_EQ(link((root_ + "/work/b.txt").c_str(), (root_ + "/dest/b.txt").c_str()), 0);
+  ASSERT_EQ(symlink((root_ + "/work").c_str(), (root_ + "/here").c_str()), 0);
   HostDosConfig c;
   c.drives = {{2, root_}, {4, root_ + "/work"}};  // E: is C:\WORK again
   c.start_directory = root_ + "/work";

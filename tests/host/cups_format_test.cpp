@@ -77,8 +77,7 @@ TEST(CupsFormat, ChoosesFromTheDestination) {
 // The PPD is asked for only when the make and model or the type leave the choice open,
 // and the choice made without it is the one made with it.
 TEST(CupsFormat, NeedsThePpdOnlyWhenNothingElseDecides) {
-  const CupsQueueFacts without[] = {{"Local Raw Printer", 4, Ppd::unavailable, ""},
-                                    {"Office - IPP Everywhere", 4164, Ppd::unavailable, ""},
+  const CupsQueueFacts without[] = {{"Office - IPP Everywhere", 4164, Ppd::unavailable, ""},
                                     {"Brand X200", 0x1000000 | 4, Ppd::unavailable, ""}};
   for (const CupsQueueFacts& f : without) {
     EXPECT_FALSE(needs_ppd(f)) << f.make_and_model;
@@ -87,6 +86,8 @@ TEST(CupsFormat, NeedsThePpdOnlyWhenNothingElseDecides) {
     EXPECT_EQ(choose_cups_format(f).format, choose_cups_format(with).format) << f.make_and_model;
   }
   EXPECT_TRUE(needs_ppd({"Epson 9-Pin Series", 4164, Ppd::unavailable, ""}));
+  // A queue just made for a driverless printer says this until its PPD is read.
+  EXPECT_TRUE(needs_ppd({"Local Raw Printer", 4, Ppd::unavailable, ""}));
   EXPECT_TRUE(needs_ppd({"", 0, Ppd::unavailable, ""}));
 }
 

@@ -114,7 +114,7 @@ int BatchDos::close(uint16_t handle) {
       rc = closed;
       last_error_ = it->second.device->error_text();
     }
-    if (!it->second.device->notice().empty()) last_notice_ = it->second.device->notice();
+    if (!it->second.device->job_notice().empty()) last_notice_ = it->second.device->job_notice();
   }
   own_.erase(it);
   return rc;

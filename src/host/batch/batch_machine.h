@@ -33,7 +33,7 @@ class BatchDos : public Dos {
   // The reason of the last failure seen on a routed file or an adopted device.
   const std::string& last_error() const { return last_error_; }
   // What the last adopted device closed had to tell of a job that went (it is held).
-  const std::string& last_notice() const { return last_notice_; }
+  std::string device_notice() const override { return last_notice_; }
   // True once any write to an adopted device failed: the engine's status is set anew at
   // every flush, and a job that lost bytes midway must still not pass as printed.
   bool output_failed() const { return output_failed_; }

@@ -140,9 +140,10 @@ CupsChoice from_ppd(const std::string& ppd) {
 
 }  // namespace
 
+// Not the raw queue's model: a queue just made with `lpadmin -m everywhere` still says
+// "Local Raw Printer" while its PPD is there.
 bool needs_ppd(const CupsQueueFacts& f) {
-  return !(f.printer_type & kDiscoveredPrinter) && !says_driverless(f.make_and_model) &&
-         f.make_and_model != kRawQueueModel;
+  return !(f.printer_type & kDiscoveredPrinter) && !says_driverless(f.make_and_model);
 }
 
 std::string raw_refusal(const CupsQueueFacts& f) {

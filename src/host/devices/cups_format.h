@@ -39,7 +39,7 @@ CupsChoice choose_cups_format(const CupsQueueFacts& facts);
 std::string raw_refusal(const CupsQueueFacts& facts);
 
 // Whether the choice needs the queue's PPD: not when the make and model or the type
-// decide already (a raw queue, a driverless printer), which saves asking the server.
+// decide already (a driverless printer), which saves asking the server.
 bool needs_ppd(const CupsQueueFacts& facts);
 
 }  // namespace qv

@@ -16,9 +16,8 @@ class HostDevice : public Device {
   // What the device is, when it has more to say than its spec (a CUPS queue's format).
   virtual std::string describe() const { return {}; }
   std::string why_failed() const override { return error_; }
-  // Something the user should know of a job that went well (it is held on a stopped
-  // queue); empty when there is nothing to say. Set by the job's first write.
-  const std::string& notice() const { return notice_; }
+  // Set when the job closes.
+  std::string job_notice() const override { return notice_; }
   // Sends on what the device itself gathered; an error when that fails.
   virtual int flush() { return 0; }
 

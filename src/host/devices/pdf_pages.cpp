@@ -194,8 +194,10 @@ void PdfPages::draw(const Page& page) {
   }
   for (const Drawing::Run& r : d.runs) {
     if (r.glyphs.empty()) continue;
+    // Narrower pitches keep the height of pica, as a printer's compressed characters do.
     double size = units_to_points(r.width) / d.advance;
-    d.use_font(r.heavy, size, r.box ? box_size : std::min(size, box_size));
+    double height = std::min(units_to_points(kPicaWidth) / d.advance, box_size);
+    d.use_font(r.heavy, size, r.box ? box_size : height);
     c.cairo_show_glyphs(d.cr, r.glyphs.data(), static_cast<int>(r.glyphs.size()));
   }
   c.cairo_restore(d.cr);

@@ -44,6 +44,7 @@ int HostDos::open_named_device(const std::string& canonical, Handle& slot) {
   std::string why;
   slot.device = open_mapped_device(canonical, devices_, err, why);
   device_error_ = slot.device ? std::string() : why;
+  device_notice_.clear();
   if (slot.device) return dos_error::ok;
   return err ? err : dos_error::file_not_found;
 }
@@ -116,6 +117,7 @@ int HostDos::close_handle(Handle& h) {
   if (h.device) {
     int closed = note_device_failure(h, h.device->close());
     if (!err) err = closed;
+    if (!err) device_notice_ = h.device->job_notice();
   } else {
     // DOS writes a set date at close; writes after the set must not undo it.
     if (h.time_set) posix::set_file_mtime(h.fd, h.set_time);

@@ -53,6 +53,7 @@ class HostDos : public Dos {
   int set_file_time(uint16_t handle, uint16_t time, uint16_t date) override;
   bool is_device(uint16_t handle) override;
   std::string device_error() const override { return device_error_; }
+  std::string device_notice() const override { return device_notice_; }
   void set_job_title(uint16_t handle, const std::string& title) override;
   void set_job_layout(uint16_t handle, const JobLayout& layout) override;
   bool take_utf8(uint16_t handle) override;
@@ -161,7 +162,8 @@ class HostDos : public Dos {
   std::array<Drive, kDriveCount> drives_;
   int current_ = 2;
   DeviceMap devices_;
-  std::string device_error_;  // see device_error
+  std::string device_error_;   // see device_error
+  std::string device_notice_;  // see device_notice
   DirCache cache_;
   std::array<Handle, kHandleCount> handles_;
   RecentAlias recent_;

@@ -1,0 +1,50 @@
+// The menu bar's and the status line's field tables.
+#include "browser/bar_fields.h"
+
+#include "console/pulldown.h"
+
+namespace qv {
+
+namespace {
+
+using namespace menu_field;
+
+// Each separator belongs to the field on its right, except the one after the margins.
+constexpr Field<uint8_t> kMenuBar[] = {
+    {3, 0, view_left, nullptr, kMarginsField},
+    {3, view_left + 1, print_left - 1, nullptr, 'V'},
+    {3, print_left, file_left - 1, nullptr, 'P'},
+    {3, file_left, drive_left - 1, nullptr, 'F'},
+    {3, drive_left, dir_left - 1, nullptr, 'X'},
+    {3, dir_left, set_left - 1, nullptr, 'D'},
+    {3, set_left, help_left - 1, nullptr, 'S'},
+    {3, help_left, quit_left - 1, nullptr, 'H'},
+    {3, quit_left, quit_right - 1, nullptr, 'Q'},  // the frame's right edge is no field
+};
+
+constexpr Field<StatusAction> kStatus[] = {
+    {24, 0, 2, nullptr, StatusAction::inspect},
+    {24, 4, 12, nullptr, StatusAction::print_mode},
+    {24, 14, 26, nullptr, StatusAction::header},
+    {24, 28, 40, nullptr, StatusAction::tag_all},
+    {24, 42, 68, nullptr, StatusAction::box_mode},
+    {24, 70, 70, nullptr, StatusAction::blink},
+    {24, 72, 72, nullptr, StatusAction::sound},
+    {24, 74, 74, nullptr, StatusAction::advance},
+    {24, 76, 76, nullptr, StatusAction::numbers},
+    {24, 78, 78, nullptr, StatusAction::filter},
+};
+
+}  // namespace
+
+std::span<const Field<uint8_t>> menu_bar_fields() { return kMenuBar; }
+std::span<const Field<StatusAction>> status_fields() { return kStatus; }
+
+int status_column(StatusAction a) {
+  for (const Field<StatusAction>& f : kStatus) {
+    if (f.action == a) return f.first;
+  }
+  return 0;
+}
+
+}  // namespace qv
