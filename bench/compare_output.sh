@@ -18,7 +18,7 @@ mkdir -p "$T/in" "$T/rec" "$T/cfg"
 # The default record, from the build's own libraries (whichever holds it).
 make_config() {
   g++ -std=c++20 -O1 "$@" -I "$here/../src" "$here/make_config.cpp" -Wl,--start-group \
-    "$build"/libqv_*.a -Wl,--end-group -ldl -o "$T/make_config"
+    "$build"/libqv_*.a -Wl,--end-group -ldl $(pkg-config --libs libutf8proc) -o "$T/make_config"
 }
 make_config 2>/dev/null || make_config -fsanitize=address,undefined
 "$T/make_config" "$T/rec/default.cfg"

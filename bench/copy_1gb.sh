@@ -15,7 +15,7 @@ done
 T="$(mktemp -d "${QV_BENCH_DIR:-/tmp}/qv-copy.XXXXXX")"
 trap 'rm -rf "$T"' EXIT
 g++ -std=c++20 -O2 -I "$here/../src" "$here/copy_file.cpp" "$build/libqv_files.a" \
-  "$build/libqv_core.a" -ldl -o "$T/copy_file"
+  "$build/libqv_core.a" -ldl $(pkg-config --libs libutf8proc) -o "$T/copy_file"
 mkdir "$T/src" "$T/dst"
 head -c 1073741824 /dev/urandom > "$T/src/big.bin"
 head -c 1024 /dev/urandom > "$T/src/small.bin"

@@ -13,7 +13,7 @@ done
 T="$(mktemp -d "${QV_BENCH_DIR:-/tmp}/qv-small.XXXXXX")"
 trap 'rm -rf "$T"' EXIT
 g++ -std=c++20 -O2 -I "$here/../src" "$here/copy_file.cpp" "$build/libqv_files.a" \
-  "$build/libqv_core.a" -ldl -o "$T/copy_file"
+  "$build/libqv_core.a" -ldl $(pkg-config --libs libutf8proc) -o "$T/copy_file"
 mkdir "$T/src"
 python3 - "$T/src" "${FILES:-112}" <<'PY'
 import random, sys

@@ -2,9 +2,6 @@
 // Checks that nothing overflows, that the chunk size never changes the output, and that
 // a page range prints exactly the pages of the full print (print modes 1 to 3, where
 // every page ends with a form feed).
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +12,7 @@
 #include <vector>
 
 #include "frame/program.h"
+#include "fuzz_support.h"
 #include "host/headless/headless_machine.h"
 #include "print/formatter.h"
 #include "print/output.h"
@@ -24,14 +22,7 @@ namespace {
 
 using namespace qv;
 
-const std::string& work_dir() {
-  static std::string dir = [] {
-    std::string d = "/tmp/qv-fuzz-format-" + std::to_string(getpid());
-    mkdir(d.c_str(), 0700);
-    return d;
-  }();
-  return dir;
-}
+const std::string& work_dir() { return fuzz::scratch_dir("format"); }
 
 struct Settings {
   uint8_t b[12];

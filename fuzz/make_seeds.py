@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the starting corpus of the formatter fuzz target: realistic settings heads
-(sensible margins, the usual page lengths) in front of the kinds of text people print."""
+"""Writes the starting corpora of the fuzz targets into fuzz/seeds/<target>: for the
+formatter targets realistic settings heads (sensible margins, the usual page lengths) in
+front of the kinds of text people print; for the others, inputs a user's path meets
+(keys through the screens, terminal sequences, names, paths, environment values)."""
 import os
 import sys
 
@@ -42,13 +44,97 @@ def head(mode, header, numbers, filt, box, smart, strip, trim, delete, compress,
     return bytes([b0, b1, left, 0, b4, b5, length - 1, skip, 1 | 4 << 1, b9, 1, 0xCD, chunk - 1])
 
 
-def main(out):
+# The reference target's head: mode bits, compress/smart/wild, margins, page, inspection,
+# box table entry, form-feed code; byte 13 from C0h up makes the text UTF-8.
+REFERENCE_HEADS = [
+    bytes([0x00, 0x02, 0, 1, 60, 0, 0, 65, 8, 0, 0, 95, 1, 0, 0, 0]),
+    bytes([0x10, 0x00, 8, 2, 40, 0, 0, 11, 2, 0, 0, 16, 1, 0, 0, 0]),
+    bytes([0x23, 0x02, 4, 3, 10, 0, 0, 59, 0, 0, 0, 2, 9, 0, 0, 0]),
+    bytes([0x48, 0x02, 0, 1, 0, 0, 0, 65, 8, 0, 0, 50, 1, 0xC0, 0, 0]),
+    bytes([0x80, 0x00, 10, 1, 30, 0, 0, 65, 8, 0, 0, 200, 0x08, 0, 0, 3]),
+    bytes([0x01, 0x06, 0x10, 0x00, 0x50, 0x00, 0x00, 0x40, 8, 66, 8, 7, 1, 0xFF, 0, 0]),
+]
+
+# Key bytes of the settings target (indexes into its key table) and config patches.
+SETTINGS = {
+    "print_menu_to_file": bytes([8, 40, 1, 4, 4, 1, 0, 0, 0]) + bytes([0]),
+    "view_and_page": bytes([6, 46, 9, 9, 8, 0, 0]) + bytes([2]),
+    "setup_screens": bytes([10, 31, 0, 27, 0, 29, 0, 30, 0, 0]) + bytes([0]),
+    "copy_tagged": bytes([8, 2, 2, 18, 44, 1, 0, 0]) + bytes([0, 6, 0, 2, 0x2B, 1, 0]),
+    "raw_record": bytes([2, 1, 0]) + bytes([1]) + bytes(range(256)) + bytes(106),
+}
+
+KEYS = {  # mode byte 2: known tokens; else raw bytes
+    "tokens": bytes([3, 7]) + bytes([1, 0, 2, 4, 10, 5, 1, 5, 40, 20, 7, 9, 6, 4, 8, 2]),
+    "raw_sequences": bytes([1, 3]) + b"\x1b[A\x1b[1;5B\x1bOP\x1b[<0;5;5M\x1b[<0;5;5m\x1b[M !!a\xc3\xa9\x1b",
+    "meta_bytes": bytes([0, 9]) + b"\xe1\xe9x\x1b\x1bq",
+}
+
+NAMES = {
+    "case_siblings": b"\x05A.txt/a.txt/README.TXT/readme.txt/Readme.Txt",
+    "long_and_odd": b"\x33long name.txt/report-january.txt/report-february.txt/x.y.z/.hidden/CON/caf\xc3\xa9",
+    "aliases": b"\xf0AB12CD~1/ab12cd~1/NAME./ name/~1",
+}
+
+PATHS = {  # op, piece count, pieces (indexes into the target's table)
+    "make_and_enter": bytes([1, 2, 11, 0, 2, 1, 11, 2, 3, 0, 0, 2, 0, 2, 0, 1, 9]),
+    "rename_around": bytes([3, 1, 9, 2, 6, 9, 3, 2, 0, 10, 1, 12, 4, 1, 9, 6, 1, 15]),
+    "dots_and_drives": bytes([2, 4, 0, 0, 0, 0, 2, 2, 5, 2, 0, 3, 4, 2, 0, 0, 1, 13, 1, 14]),
+}
+
+ENVIRONMENT = {
+    "ordinary": b"\x05" + b"1700000000\x00xterm\x0016\x00/tmp/qv cfg\x00printer.prn\x00/tmp",
+    "odd": b"\x22" + b"+12\x00screen.xterm\x008\x00rel\r\ndir\x00cups:x\x00",
+    "wide": b"\x09" + b"253402300799\x00tmux-256color\x00\x00\x00out\x00/",
+}
+
+COMMAND_LINE = {  # command, option picks, a record, a text
+    "print_with_record": bytes([0x04, 3, 5, 12, 17]) + bytes(362) + b"hello\tworld\n\x0cpage two\n",
+    "pages": bytes([0x02, 2, 1, 9]) + bytes(362) + b"a\n" * 100,
+    "inspect": bytes([0x03, 0]) + bytes(362) + b"  one\n    two\n  three\n",
+}
+
+CUPS = {
+    "known_lines": bytes([0x80, 0, 5, 8, 13, 16, 1]),
+    "raw_ppd": bytes([0x00, 0x02]) + b"HP LaserJet\n*PPD-Adobe: \"4.3\"\n*cupsFilter: \"application/vnd.cups-raster 0 rastertohp\"\n",
+}
+
+
+def write(target, seeds):
+    out = os.path.join("fuzz/seeds", target)
     os.makedirs(out, exist_ok=True)
+    for name, data in seeds.items():
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(data)
+
+
+def main():
+    chunk = {}
     for i, h in enumerate(HEADS):
         for name, text in TEXTS.items():
-            with open(os.path.join(out, f"{i}-{name}"), "wb") as f:
-                f.write(head(*h) + text)
+            chunk[f"{i}-{name}"] = head(*h) + text
+    write("fuzz_format_chunk", chunk)
+    write("fuzz_format_reference", {f"{i}-{name}": h + text for i, h in enumerate(REFERENCE_HEADS)
+                                    for name, text in TEXTS.items()})
+    write("fuzz_inspection", TEXTS)
+    write("fuzz_view_draw", {name: bytes([0x06, 4, 2, 0, 1, 5]) + text for name, text in TEXTS.items()})
+    write("fuzz_settings_record", SETTINGS)
+    write("fuzz_key_decoder", KEYS)
+    write("fuzz_dos_names", NAMES)
+    write("fuzz_typed_paths", PATHS)
+    write("fuzz_environment", ENVIRONMENT)
+    write("fuzz_command_line", COMMAND_LINE)
+    write("fuzz_cups_format", CUPS)
+    write("fuzz_copy_plan", {  # a typed destination, the mode and target bytes, the file
+        "copy_over": b"D:\\SUB\x00" + bytes([0x01, 0x05]) + TEXTS["prose"],
+        "move_by_rename": b"..\\X\x00" + bytes([0x48, 0x06]) + TEXTS["source"],
+        "full_disk": b"A:\x00" + bytes([0x04, 0x04]) + TEXTS["long_line"],
+        "itself_by_link": b"\\\x00" + bytes([0x00, 0x13]) + TEXTS["pages"]})
+    write("fuzz_view_window", {  # moves, repeat, mode, then runs of bytes
+        "pages": bytes([20, 6, 0x00]) + bytes([2, 2, 2, 3, 5, 4, 6, 1, 1, 0, 0, 3, 2, 5, 6, 4, 0, 1, 2, 3]) + b"abc\x10def\xf5",
+        "near_half": bytes([12, 3, 0x0B]) + bytes([5, 1, 1, 6, 4, 2, 2, 3, 3, 1, 0, 5]) + b"x\x01yy\xf2",
+        "failing": bytes([10, 9, 0xC3]) + bytes([2, 2, 2, 5, 1, 4, 6, 3, 0, 1]) + b"line\x00\xf1"})
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "fuzz/seeds/fuzz_format_chunk")
+    main()

@@ -633,7 +633,9 @@ void take_char(PrintCore& p, char32_t c) {
     if (c == kBomChar) return;
   }
   if (c < 0x80) return take_byte_only(p, static_cast<uint8_t>(c));
-  int b = unicode_to_cp437_high(c);
+  // 7Fh's glyph, the house, is code page 437 text too.
+  static const char32_t kHouse = cp437_to_unicode(0x7F);
+  int b = c == kHouse ? 0x7F : unicode_to_cp437_high(c);
   if (b >= 0 && b < 0xFF) return take_byte_only(p, static_cast<uint8_t>(b));
   if (c == kBomChar) c = kReplacement;  // a byte-order mark in the middle
   j.skip_left = 0;

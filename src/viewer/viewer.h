@@ -6,7 +6,8 @@ namespace qv {
 struct PrintCore;
 struct ViewerState;
 
-// Leaves menu_position 10 (view the file), 1 (nothing chosen), 9 or 2 (sideways).
+// Leaves menu_position menu_pos::view_file (view the file), view (nothing chosen), or quit
+// or print (sideways).
 void view_menu(PrintCore& p);
 // Views the file under the browser cursor until the user leaves; the screen is restored.
 void view_file(PrintCore& p, ViewerState& state);

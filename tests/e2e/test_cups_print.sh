@@ -83,6 +83,48 @@ if command -v iconv >/dev/null; then
   echo "ok: a UTF-8 file reaches cups-text with all its characters"
 fi
 
+# Rendered by CUPS's own text filter: the pages of a cups-text: job start at the same
+# height as those of lp of the same file. The engine's own bytes, with the line end it
+# puts behind each form feed, start pages 2 and on a line lower: that shows the check
+# can see the difference.
+pdf_ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
+if [ -x /usr/lib/cups/filter/texttopdf ] && [ -f "$pdf_ppd" ] && command -v pdftotext >/dev/null; then
+  lpadmin -p qvtext -E -v "capture:$T/out/text.pdf" -P "$pdf_ppd" >/dev/null 2>&1 || fail "lpadmin: text queue"
+  cupsenable qvtext && cupsaccept qvtext || fail "could not enable qvtext"
+  for i in $(seq 100); do printf 'line %d of the rendered job\n' "$i"; done > pages.txt
+  "$bin" print --no-header --mode 1 --page-length 40 --to - pages.txt > engine.txt
+  # rendered NAME COMMAND...: runs the job, keeps its PDF as NAME.pdf.
+  rendered() {
+    local name="$1"
+    shift
+    rm -f "$T/out/text.pdf"
+    "$@" >/dev/null || fail "$name: the job failed"
+    for _ in $(seq 100); do pdfinfo "$T/out/text.pdf" >/dev/null 2>&1 && break; sleep 0.1; done
+    mv "$T/out/text.pdf" "$name.pdf" 2>/dev/null || fail "$name: nothing rendered"
+  }
+  # tops NAME: the height of each page's first word.
+  tops() {
+    local n pg
+    n=$(pdfinfo "$1.pdf" | awk '/^Pages:/ {print $2}')
+    for pg in $(seq "$n"); do
+      pdftotext -f "$pg" -l "$pg" -bbox "$1.pdf" - | grep -m1 '<word' | grep -o 'yMin="[0-9.]*"'
+    done | tr '\n' ' '
+  }
+  rendered by_lp lp -s -d qvtext engine.txt
+  rendered by_lp_file lp -s -d qvtext pages.txt
+  rendered by_qv "$bin" print --no-header --mode 1 --page-length 40 --to cups-text:qvtext pages.txt
+  [ "$(pdfinfo by_qv.pdf | awk '/^Pages:/ {print $2}')" -ge 3 ] || fail "the rendered job has under 3 pages"
+  want_tops=$(tops by_lp_file | cut -d' ' -f1)
+  for top in $(tops by_qv); do
+    [ "$top" = "$want_tops" ] || fail "a cups-text: page starts at $top, lp's at $want_tops: $(tops by_qv)"
+  done
+  [ "$(tops by_lp | cut -d' ' -f2)" != "$want_tops" ] ||
+    fail "the engine's own bytes render their second page as high as lp's: the check sees nothing"
+  echo "ok: cups-text: pages start where lp's do (first words at $want_tops)"
+else
+  echo "note: texttopdf, the Generic PDF PPD or pdftotext is missing: rendered pages not compared"
+fi
+
 # The full-screen program prints a tagged file to the same queue through the DOS layer;
 # its job is closed (and so sent) when the print path closes the handles.
 if command -v tmux >/dev/null; then

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "print/engine_fixture.h"
+#include "support/reference_formatter.h"
 
 namespace qv::test {
 namespace {
@@ -217,6 +218,25 @@ TEST(EngineFormatter, CasesGiveTheirBytes) {
     std::string out = e.print(c.input);
     EXPECT_EQ(visible(out), visible(c.expected)) << c.name;
   }
+}
+
+// The plain reference formatter the fuzz target checks the fast one against gives the
+// same bytes for every case it covers (one file without a header or a page range; it
+// stops at the carriage return after the file).
+TEST(EngineFormatter, TheReferenceGivesTheCasesBytes) {
+  int compared = 0;
+  for (const Case& c : cases()) {
+    Engine e;
+    c.setup(e.p);
+    const PrintJob& j = e.p.job;
+    if (!e.p.settings.header_off || j.page_range_print || e.p.settings.single_sheet) continue;
+    std::string want = c.expected;
+    if (!want.empty() && want.back() == '\x0C') want.pop_back();
+    ReferenceFormatter ref(e.p.settings, {j.margin_known, j.common_margin});
+    EXPECT_EQ(visible(ref.format(c.input)), visible(want)) << c.name;
+    ++compared;
+  }
+  EXPECT_GE(compared, 20);  // the table is compared, not skipped
 }
 
 // Chunk edges anywhere, even in the middle of a word, print the same bytes.

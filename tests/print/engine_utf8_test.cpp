@@ -56,6 +56,8 @@ const Case kCases[] = {
      "\u4e2d      A\r\n" + kEnd, "??      A\r\n" + kEnd},
     {"zero-width characters take no column", 4, "ab\u200bcd\u200bef\n",
      "ab\u200bcd\u200b\r\nef\r\n" + kEnd, "abcd\r\nef\r\n" + kEnd},
+    {"the house is code page 437's 7Fh, as the transcoding has it", 0, "a\u2302b\n",
+     "a\u2302b\r\n" + kEnd, "a\x7F" "b\r\n" + kEnd},
     {"the no-break space is a blank that does not break", 0, "a\u00a0b\n", "a\u00a0b\r\n" + kEnd,
      "a\xFF" "b\r\n" + kEnd},
     {"a byte-order mark is skipped at the start only", 0, "\xEF\xBB\xBFx\xEF\xBB\xBFy\n",

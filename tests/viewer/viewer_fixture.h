@@ -13,6 +13,7 @@
 #include "console/window.h"
 #include "host/headless/headless_machine.h"
 #include "print/print_core.h"
+#include "support/screen.h"
 #include "support/temp_dir.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_state.h"
@@ -66,24 +67,12 @@ struct ViewerTest : ::testing::Test {
   }
   bool view() {
     unstrand();
-    try {
-      view_file(p, state);
-      return false;
-    } catch (const ScriptEnd&) {
-      stranded = true;
-      return true;
-    }
+    stranded = !test::run_until_script_end([&] { view_file(p, state); });
+    return stranded;
   }
-  std::vector<uint8_t> snapshot() {
-    return std::vector<uint8_t>(m.video(), m.video() + kVideoBytes);
-  }
+  std::vector<uint8_t> snapshot() { return test::snapshot(m); }
   std::string row(int r) const { return m.row_text(r); }
-  // A row's text without the blanks after it.
-  std::string trimmed(int r) const {
-    std::string s = row(r);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-  }
+  std::string trimmed(int r) const { return test::trimmed_row(m, r); }
   // The left button held on row 24 at a column for a number of mouse polls, then released.
   void hold(int col, int polls) {
     m.mouse_move(col, 24);
