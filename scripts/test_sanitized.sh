@@ -8,4 +8,4 @@ cmake --build build-asan -j"$(nproc)"
 cd build-asan
 # The end-to-end scripts and the package check run on the normal build (a package built
 # with the sanitizers links their runtimes and drops the hardening the check asks for).
-ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$(nproc)" -E '^(e2e_|install_package$)'
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/../scripts/lsan.supp" ctest --output-on-failure -j"$(nproc)" -E '^(e2e_|install_package$)'

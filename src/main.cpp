@@ -12,6 +12,7 @@
 #include "frame/program_run.h"
 #include "host/code_page.h"
 #include "host/dos/host_dos.h"
+#include "host/messages_out.h"
 #include "host/source_date.h"
 #include "host/terminal/terminal_machine.h"
 #include "host/utf8_text.h"
@@ -25,20 +26,20 @@ int main(int argc, char** argv) {
     if (a == "--help" || a == "-h") return qv::write_standard_output(qv::help_text(""));
     if (a == "--version" || a == "-V") return qv::write_standard_output(qv::kVersionText);
     const char* what = a.size() > 1 && a[0] == '-' ? "option" : "command";
-    std::fprintf(stderr, "quorvanix: unknown %s '%s' (try --help)\n", what, a.c_str());
+    qv::say_on_stderr(std::string("unknown ") + what + " '" + a + "' (try --help)");
     return 2;
   }
   // A fixed time the header cannot show is refused, as reproducible builds expect.
   long long fixed_now = 0;
   std::string why;
   if (qv::source_date_epoch(fixed_now, why) == qv::FixedTime::refused) {
-    std::fprintf(stderr, "quorvanix: %s\n", why.c_str());
+    qv::say_on_stderr(why);
     return 2;
   }
   if (batch) return qv::print_cli_main(args);
   qv::TextEncoding encoding = qv::TextEncoding::automatic;
   if (!qv::text_encoding_from_environment(encoding, why)) {
-    std::fprintf(stderr, "quorvanix: %s\n", why.c_str());
+    qv::say_on_stderr(why);
     return 2;
   }
   // The terminal's character set decides how glyphs are written; number formats stay C.
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
   std::string error;
   auto machine = qv::make_terminal_machine(qv::HostDosConfig::from_environment(), error);
   if (!machine) {
-    std::fprintf(stderr, "quorvanix: %s\n", error.c_str());
+    qv::say_on_stderr(error);
     return 1;
   }
   auto program = std::make_unique<qv::Program>(*machine);

@@ -28,7 +28,9 @@ std::unique_ptr<BatchProgram> make_counter(const SettingsRecord& settings,
 }  // namespace
 
 bool count_modes_side_by_side(const SettingsRecord& settings, const std::string& file,
-                              TextEncoding encoding, uint32_t counts[4]) {
+                              TextEncoding encoding, uint32_t counts[4],
+                              std::string& read_error) {
+  read_error.clear();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec) || std::thread::hardware_concurrency() < 2)
     return false;
@@ -41,6 +43,8 @@ bool count_modes_side_by_side(const SettingsRecord& settings, const std::string&
         [&counters, counts, m] { counts[m] = count_pages(counters[m]->program, m); });
   counts[0] = count_pages(counters[0]->program, 0);
   for (std::thread& t : threads) t.join();
+  for (auto& c : counters)
+    if (c->program.job.read_failed && read_error.empty()) read_error = c->dos().last_error();
   return true;
 }
 

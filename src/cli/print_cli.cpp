@@ -21,6 +21,7 @@
 #include "print/preview.h"
 #include "print/print_engine.h"
 #include "print/print_job_driver.h"
+#include "host/messages_out.h"
 
 namespace qv {
 
@@ -30,7 +31,7 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 int failure(const std::string& msg, int code = kExitFailed) {
-  std::fprintf(stderr, "quorvanix: %s\n", msg.c_str());
+  say_on_stderr(msg);
   return code;
 }
 
@@ -74,16 +75,17 @@ bool load_run_settings(BatchProgram& r, const CliOptions& o, std::string& why) {
   }
   // A record of another size is read as far as it goes, as at start-up; say so.
   if (loaded && o.settings_file && read.size != static_cast<int64_t>(kSettingsSize))
-    std::fprintf(stderr, "quorvanix: settings file %s is %lld bytes, not %zu (%s)\n",
-                 o.settings_file->c_str(), static_cast<long long>(read.size), kSettingsSize,
-                 read.size < static_cast<int64_t>(kSettingsSize)
-                     ? "the settings it lacks keep their defaults"
-                     : "the bytes past the record are ignored");
+    say_on_stderr("settings file " + *o.settings_file + " is " + std::to_string(read.size) +
+                  " bytes, not " + std::to_string(kSettingsSize) + " (" +
+                  (read.size < static_cast<int64_t>(kSettingsSize)
+                       ? "the settings it lacks keep their defaults"
+                       : "the bytes past the record are ignored") +
+                  ")");
   return apply_cli_options(o, p.settings, why);
 }
 
 void say_destination(const CliOptions& o, const std::string& where) {
-  if (o.verbose) std::fprintf(stderr, "quorvanix: printing to %s\n", where.c_str());
+  if (o.verbose) say_on_stderr("printing to " + where);
 }
 
 // A device name's back end as the environment maps it, and what the device says of itself.
@@ -185,9 +187,9 @@ int run_print(BatchProgram& r, const CliOptions& o) {
     ok = false;
     write_error = job_error(r, "the job was refused");
   }
+  if (j.read_failed) return failure("cannot read " + job_error(r, "the input"));
   if (!ok) return failure("printing failed: " + write_error);
-  if (std::string note = r.dos().device_notice(); !note.empty())
-    std::fprintf(stderr, "quorvanix: %s\n", note.c_str());
+  if (std::string note = r.dos().device_notice(); !note.empty()) say_on_stderr(note);
   return 0;
 }
 
@@ -196,14 +198,19 @@ int run_pages(BatchProgram& r, const CliOptions& o) {
   std::string why;
   if (!file_readable(r, o, o.files[0], why)) return failure("cannot read " + why);
   uint32_t counts[4];
-  if (!count_modes_side_by_side(p.settings, o.files[0], p.job.encoding, counts)) {
+  std::string read_error;
+  if (!count_modes_side_by_side(p.settings, o.files[0], p.job.encoding, counts, read_error)) {
     p.job.count_only = true;
+    p.job.read_failed = false;
     for (uint8_t m = 0; m < 4; ++m) {
       name_file(r, o, o.files[0]);
       counts[m] = count_pages(p, m);
     }
     p.job.count_only = false;
+    if (p.job.read_failed) read_error = job_error(r, o.files[0]);
   }
+  // A count of what could not be read is no count: it fails as print and inspect do.
+  if (!read_error.empty()) return failure("cannot read " + read_error);
   for (unsigned m = 0; m < 4; ++m) std::printf("mode %u: %u page(s)\n", m, counts[m]);
   return 0;
 }

@@ -27,6 +27,20 @@ constexpr int kPromptField = 46;  // columns 26 to 71, inside the prompt's frame
 constexpr int kRunningRoom = 64;  // columns 15 to 78, behind "Copying to: "
 constexpr uint8_t kNewCopyTime = 1;
 
+// What the source-error window says: the DOS error's own notice.
+const char* source_error_text(int err) {
+  switch (err) {
+    case dos_error::file_not_found:
+      return "Can't find file!";
+    case dos_error::access_denied:
+      return "Access denied!";
+    case dos_error::read_fault:
+      return "Read error!";
+    default:
+      return "Path not found";
+  }
+}
+
 // What the per-file loop does after one file.
 enum class Next : uint8_t { file, stop };
 
@@ -93,9 +107,7 @@ struct CopyRun {
   Next source_error(int err) {
     clear_area(p, 1, 1, 3, 78, hi());
     p.con.cur_attr = hi();
-    write_at(p, 2, 3,
-             std::string(err == dos_error::file_not_found ? "Can't find file!" : "Path not found") +
-                 " [N]ext file   [Q]uit");
+    write_at(p, 2, 3, std::string(source_error_text(err)) + " [N]ext file   [Q]uit");
     for (;;) {
       uint8_t ch = to_upper(key::chr(wait_input(p, [] { return false; }).word));
       if (ch == 'N') return Next::file;

@@ -117,6 +117,7 @@ bool CodePage::select(std::string_view name, std::string& error) {
 }
 
 void CodePage::fill_cp437_table() {
+  for (Bytes& e : small_) e = Bytes{};
   for (int b = 0; b < 256; ++b) {
     Bytes& e = cp437_[b];
     uint8_t byte = static_cast<uint8_t>(b);
@@ -133,7 +134,7 @@ void CodePage::fill_cp437_table() {
   }
 }
 
-int CodePage::encode(char32_t c, int columns, uint8_t* out) {
+int CodePage::encode_new(char32_t c, int columns, uint8_t* out) {
   if (kind_ == Kind::utf8) {
     if (!char_printable(c)) c = kReplacement;
     return encode_utf8(c, out);
@@ -147,6 +148,10 @@ int CodePage::encode(char32_t c, int columns, uint8_t* out) {
 }
 
 int CodePage::lookup(char32_t c, int columns, uint8_t* out) {
+  if (c < kSmall && columns == 1 && small_[c].n == 1) {
+    out[0] = small_[c].b[0];
+    return 1;
+  }
   auto it = known_.find(c);
   if (it == known_.end()) it = known_.emplace(c, transliterate(c, columns)).first;
   const Bytes& e = it->second;
@@ -155,6 +160,7 @@ int CodePage::lookup(char32_t c, int columns, uint8_t* out) {
     return columns;
   }
   for (int i = 0; i < e.n; ++i) out[i] = e.b[i];
+  if (c < kSmall && columns == 1) small_[c] = e;
   return e.n;
 }
 

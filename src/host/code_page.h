@@ -41,7 +41,13 @@ class CodePage {
   // The bytes for a character that takes `columns` columns (0 to 2): in UTF-8 the
   // character; in a code page its byte, else a transliteration of as many columns, else
   // one '?' a column. Characters that are not shown (controls) count as lacking.
-  int encode(char32_t c, int columns, uint8_t* out);
+  int encode(char32_t c, int columns, uint8_t* out) {
+    if (kind_ != Kind::utf8 && columns == 1 && c < kSmall && small_[c].n == 1) {
+      out[0] = small_[c].b[0];  // asked before
+      return 1;
+    }
+    return encode_new(c, columns, out);
+  }
 
  private:
   enum class Kind : uint8_t { cp437, utf8, iconv };
@@ -50,6 +56,7 @@ class CodePage {
     uint8_t b[3] = {};
   };
   struct Converter;
+  int encode_new(char32_t c, int columns, uint8_t* out);
   int lookup(char32_t c, int columns, uint8_t* out);
   Bytes transliterate(char32_t c, int columns) const;
   void fill_cp437_table();
@@ -57,6 +64,9 @@ class CodePage {
   Kind kind_ = Kind::cp437;
   std::string name_ = "437";
   Bytes cp437_[256];
+  // What U+0000 to U+07FF of one column give, once asked (n 0: not yet).
+  static constexpr char32_t kSmall = 0x800;
+  Bytes small_[kSmall];
   std::unordered_map<char32_t, Bytes> known_;  // this code page's characters and results
   std::unique_ptr<Converter> conv_;
 };

@@ -114,10 +114,12 @@ struct HighTable {
   }
 };
 
+const HighTable kHighTable;  // built as the program starts: no guard at each look-up
+
 }  // namespace
 
 int unicode_to_cp437_high(char32_t u) {
-  static const HighTable table;
+  const HighTable& table = kHighTable;
   if (u >= kHighLimit) return -1;
   uint8_t b = table.byte[u];
   return b ? b : -1;

@@ -4,6 +4,7 @@
 #include <utf8proc.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace qv {
 
@@ -98,7 +99,9 @@ int Utf8Decoder::finish(char32_t* out) {
   return n;
 }
 
-int char_columns(char32_t c) {
+namespace {
+
+int lookup_columns(char32_t c) {
   if (c < 0x80) return 1;
   if (c == kBomChar) return 1;  // a stray byte-order mark shows as a replacement
   const utf8proc_property_t* pr = utf8proc_get_property(static_cast<utf8proc_int32_t>(c));
@@ -118,20 +121,9 @@ int char_columns(char32_t c) {
   return w >= 2 ? 2 : 1;
 }
 
-uint32_t text_columns(const uint8_t* data, uint32_t count) {
-  Utf8Decoder d;
-  char32_t out[4];
-  uint32_t cols = 0;
-  for (uint32_t i = 0; i <= count; ++i) {
-    int n = i < count ? d.feed(data[i], out) : d.finish(out);
-    for (int k = 0; k < n; ++k)
-      if (out[k] != 0x0D) cols += static_cast<uint32_t>(char_columns(out[k]));
-  }
-  return cols;
-}
 
-bool char_breaks_after(char32_t c) {
-  if (char_columns(c) == 2) return true;  // wide text breaks between any two
+bool lookup_breaks_after(char32_t c) {
+  if (lookup_columns(c) == 2) return true;  // wide text breaks between any two
   switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
     case UTF8PROC_CATEGORY_LU:
     case UTF8PROC_CATEGORY_LL:
@@ -150,7 +142,7 @@ bool char_breaks_after(char32_t c) {
   }
 }
 
-bool char_printable(char32_t c) {
+bool lookup_printable(char32_t c) {
   if (c == kBomChar || c > 0x10FFFF) return false;
   switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
     case UTF8PROC_CATEGORY_CC:
@@ -163,12 +155,53 @@ bool char_printable(char32_t c) {
   }
 }
 
+
+// The answers for U+0000 to U+07FF (Latin, Greek, Cyrillic, Hebrew, Arabic ...), where
+// most text beyond ASCII lies, looked up once.
+constexpr char32_t kSmallLimit = 0x800;
+
+struct SmallTable {
+  uint8_t columns[kSmallLimit];
+  uint8_t flags[kSmallLimit];  // 1: a line may break after it, 2: printable
+  SmallTable() {
+    for (char32_t c = 0; c < kSmallLimit; ++c) {
+      columns[c] = static_cast<uint8_t>(lookup_columns(c));
+      flags[c] = static_cast<uint8_t>((lookup_breaks_after(c) ? 1 : 0) | (lookup_printable(c) ? 2 : 0));
+    }
+  }
+};
+
+// Built as the program starts, so a look-up needs no guard (the threads that count
+// pages side by side start later).
+const SmallTable kSmall;
+inline const SmallTable& small() { return kSmall; }
+
+}  // namespace
+
+int char_columns(char32_t c) { return c < kSmallLimit ? small().columns[c] : lookup_columns(c); }
+
+bool char_breaks_after(char32_t c) {
+  return c < kSmallLimit ? (small().flags[c] & 1) != 0 : lookup_breaks_after(c);
+}
+
+bool char_printable(char32_t c) { return c < kSmallLimit ? (small().flags[c] & 2) != 0 : lookup_printable(c); }
+
+uint32_t text_columns(const uint8_t* data, uint32_t count) {
+  Utf8Decoder d;
+  char32_t out[4];
+  uint32_t cols = 0;
+  for (uint32_t i = 0; i <= count; ++i) {
+    int n = i < count ? d.feed(data[i], out) : d.finish(out);
+    for (int k = 0; k < n; ++k)
+      if (out[k] != 0x0D) cols += static_cast<uint32_t>(char_columns(out[k]));
+  }
+  return cols;
+}
 char32_t compose_pair(char32_t base, char32_t mark) {
   utf8proc_int32_t buf[2] = {static_cast<utf8proc_int32_t>(base), static_cast<utf8proc_int32_t>(mark)};
   utf8proc_ssize_t n = utf8proc_normalize_utf32(buf, 2, UTF8PROC_COMPOSE);
   return n == 1 ? static_cast<char32_t>(buf[0]) : 0;
 }
-
 int encode_utf8(char32_t c, uint8_t* out) {
   if (c < 0x80) {
     out[0] = static_cast<uint8_t>(c);
@@ -195,6 +228,15 @@ int encode_utf8(char32_t c, uint8_t* out) {
 void EncodingSniffer::feed(const uint8_t* data, uint32_t count) {
   char32_t out[4];
   for (uint32_t i = 0; i < count && !done(); ++i) {
+    // ASCII says nothing either way: eight bytes at a time past it.
+    while (seen_ >= 3 && !dec_.pending() && i + 8 <= count && seen_ + 8 <= kLimit) {
+      uint64_t w;
+      std::memcpy(&w, data + i, sizeof w);
+      if (w & 0x8080808080808080ull) break;
+      i += 8;
+      seen_ += 8;
+    }
+    if (i >= count) break;
     uint8_t b = data[i];
     if (seen_ < 3 && bom_run_ == seen_ && b == kUtf8Bom[seen_] && ++bom_run_ == 3) bom_ = true;
     ++seen_;

@@ -758,6 +758,38 @@ inline char32_t whole_sequence(const uint8_t* data, uint32_t i, uint32_t count, 
   return 0;
 }
 
+// After a character beyond code page 437: the two-byte letters of one column that follow
+// it in a word (Greek, Cyrillic, ...) go straight into the kept line while they fit
+// before the margin. Returns where it stopped; the rest takes the usual steps.
+uint32_t take_letter_run(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t count) {
+  PrintJob& j = p.job;
+  if (!j.line_chars || j.skip_left || j.abort_code != abort_code::go_on || j.range_done) return i;
+  uint32_t limit = kLineKeep - j.line_len;
+  if (j.eff_right != 0) {
+    if (j.column > j.eff_right) return i;
+    uint32_t fit = j.eff_right - j.column + 1u;
+    if (fit < limit) limit = fit;
+  }
+  uint16_t n = 0;
+  while (n < limit && n < j.key_countdown && i + 1 < count) {
+    uint8_t b = data[i];
+    if (b < 0xC2 || b > 0xDF || (data[i + 1] & 0xC0) != 0x80) break;
+    char32_t c = static_cast<char32_t>((b & 0x1F) << 6 | (data[i + 1] & 0x3F));
+    if (unicode_to_cp437_high(c) >= 0 || char_columns(c) != 1 || char_breaks_after(c) || !char_printable(c))
+      break;
+    uint16_t at = static_cast<uint16_t>(j.line_len + n);
+    j.line_text[at] = '?';
+    j.line_brk[at] = brk::none;
+    j.line_cp[at] = c;
+    ++n;
+    i += 2;
+  }
+  j.line_len = static_cast<uint16_t>(j.line_len + n);
+  j.column = static_cast<uint16_t>(j.column + n);
+  j.key_countdown = static_cast<uint16_t>(j.key_countdown - n);
+  return i;
+}
+
 // The loop of format_chunk for a file read as UTF-8. Runs of characters that code page
 // 437 has are turned into its bytes and take the byte path whole; a character beyond it
 // takes its own step; a sequence cut by the chunk's end, a bad byte and the file's first
@@ -804,6 +836,7 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
       take_char(p, c);
       i += static_cast<uint32_t>(len);
       if (!next_byte(p)) return;
+      i = take_letter_run(p, data, i, count);
     } else if (!take_utf8_byte(p, data[i++])) {
       return;
     }

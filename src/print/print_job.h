@@ -62,6 +62,8 @@ struct PrintJob {
   int16_t copies_left = 0;
   uint8_t abort_code = abort_code::go_on;  // Esc at a sheet prompt: at_sheet
   uint8_t write_failed = 0;
+  // The input could not be read to its end: no count or print of it may pass as done.
+  bool read_failed = false;
   uint8_t print_status = print_status::ready;
   uint32_t page_number = 1;
   uint32_t start_page = 1, last_page = kToTheEnd;

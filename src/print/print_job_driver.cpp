@@ -94,7 +94,10 @@ ChunkEnd read_loop(PrintCore& p) {
     uint32_t want = bounded && left < kChunkSize ? static_cast<uint32_t>(left) : kChunkSize;
     uint32_t got = 0;
     if (want == 0) return ChunkEnd::end_of_file;
-    if (p.dos().read(j.input_handle, chunk_buffer(p), want, got) != 0) return ChunkEnd::job_over;
+    if (p.dos().read(j.input_handle, chunk_buffer(p), want, got) != 0) {
+      j.read_failed = true;
+      return ChunkEnd::job_over;
+    }
     if (got == 0) return ChunkEnd::end_of_file;
     if (bounded) left -= got;
     decide_encoding_on_chunk(p, chunk_buffer(p), got);
@@ -296,6 +299,7 @@ void clear_page_range(PrintCore& p) {
 void reset_job_flags(PrintCore& p) {
   PrintJob& j = p.job;
   j.abort_code = abort_code::go_on;
+  j.read_failed = false;
   j.write_failed = 0;
   j.print_status = print_status::ready;
   j.range_done = false;

@@ -46,28 +46,28 @@ void emit_cells(PrintCore& p, uint32_t from, uint32_t n) {
   const uint8_t* text = j.line_text + from;
   const char32_t* chars = j.line_chars ? j.line_cp + from : nullptr;
   if (!chars && cp.is_cp437()) return out_bytes(p, text, n);
-  uint8_t buf[CodePage::kMaxBytes * 4];
+  // Gathered here and appended a few hundred bytes at a time.
+  constexpr uint32_t kRoom = 256;
+  uint8_t buf[kRoom + CodePage::kMaxBytes * 4];
+  uint32_t k = 0;
   for (uint32_t i = 0; i < n; ++i) {
+    if (k >= kRoom) {
+      out_bytes(p, buf, k);
+      k = 0;
+    }
     char32_t c = chars ? chars[i] : 0;
-    int k = 0;
     if (c == 0) {
-      if (cp.is_cp437()) {  // a run of code page 437 text goes as it is
-        uint32_t e = i + 1;
-        while (e < n && (!chars || chars[e] == 0)) ++e;
-        out_bytes(p, text + i, e - i);
-        i = e - 1;
-        continue;
-      }
-      k = cp.from_cp437(text[i], buf);
+      k += static_cast<uint32_t>(cp.from_cp437(text[i], buf + k));
     } else if (c == cell::wide_tail) {
       continue;  // the wide character's first column gave both
     } else if (c & cell::cluster) {
-      k = cluster_bytes(p, j.clusters[c & 0xFF], text[i], buf);
+      k += static_cast<uint32_t>(cluster_bytes(p, j.clusters[c & 0xFF], text[i], buf + k));
     } else {
-      k = cp.encode(c, cell_columns(c), buf);
+      // Below U+0800 nothing is wide, and a mark on its own took a column.
+      k += static_cast<uint32_t>(cp.encode(c, c < 0x800 ? 1 : cell_columns(c), buf + k));
     }
-    out_bytes(p, buf, static_cast<uint32_t>(k));
   }
+  out_bytes(p, buf, k);
 }
 
 void out_text_byte(PrintCore& p, uint8_t b) {

@@ -32,12 +32,17 @@ bool open_for_viewing(PrintCore& p, const uint8_t* name, uint16_t& handle, uint6
          open_disk_file(p.dos(), n, attr, handle, size);
 }
 
+// "EMPTY FILE!" stays two seconds, or until a key ends it at once (that key is taken, as
+// a notice's key is; keys typed after it reach the browser). A kernel file that says it
+// is empty, such as the kernel's message queue, must not hold the user for the pause.
 void empty_file(Viewing& v) {
   PrintCore& p = v.p;
   p.con.cur_attr = p.settings.normal_attr;
   put_string_at(p, 12, 35, "EMPTY FILE!");
   beep(p, chime::low);
-  delay(p, 200);
+  constexpr int kSteps = 20, kStep = 10;  // two seconds in tenths
+  for (int i = 0; i < kSteps && !key_waiting(p); ++i) delay(p, kStep);
+  if (key_waiting(p)) read_key(p);
 }
 
 void first_page(Viewing& v, uint16_t handle) {

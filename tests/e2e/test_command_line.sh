@@ -35,6 +35,17 @@ for bad in 9223372036854775807 253402300800 -1 12abc; do
   SOURCE_DATE_EPOCH=$bad expect 2 "SOURCE_DATE_EPOCH=$bad" -- print --to - a.txt
   [ ! -s "$T/out" ] || fail "SOURCE_DATE_EPOCH=$bad still printed"
 done
+# Control bytes from the environment or a file name reach standard error escaped, never
+# raw: no message can drive the terminal.
+SOURCE_DATE_EPOCH=$'1\e]2;x\a' expect 2 'SOURCE_DATE_EPOCH=1\e]2;x\x07 is not' -- print --to - a.txt
+expect 1 'cannot read nosuch\e[31m' -- inspect $'nosuch\e[31m'
+grep -q $'\e' "$T/err" && fail "an escape byte reached standard error raw"
+# A file that opens but cannot be read fails the same way in every command, naming it.
+if [ -r /proc/self/mem ]; then
+  for cmd in "print --to -" pages inspect; do
+    expect 1 "cannot read /proc/self/mem: " -- $cmd /proc/self/mem
+  done
+fi
 SOURCE_DATE_EPOCH=253402300799 expect 0 "" -- print --to - --header a.txt
 grep -q "Dec. 31 9999" "$T/out" || fail "the last day of 9999 is not in the header"
 

@@ -259,6 +259,20 @@ TEST_F(CopyScreen, ErrorWindowsGiveBackTheFreeSpaceField) {
   }
 }
 
+// A source that opens but cannot be read (a kernel file behind a link) is the source's
+// error, not the destination's: the source-error window names it, and nothing is left.
+TEST_F(CopyScreen, ASourceThatCannotBeReadShowsTheSourceError) {
+  struct stat st {};
+  if (stat("/proc/self/mem", &st) != 0) GTEST_SKIP() << "no /proc here";
+  ASSERT_EQ(symlink("/proc/self/mem", host("WORK/mem.txt").c_str()), 0);
+  disk.make_dir("DEST");
+  start();
+  tag("MEM.TXT");
+  EXPECT_FALSE(copy_to("\\DEST"));  // waits for N or Q
+  EXPECT_EQ(m->text(2, 3, 32), "Read error! [N]ext file   [Q]uit");
+  EXPECT_EQ(entries("DEST"), 0u);
+}
+
 TEST_F(CopyScreen, DestinationsThatCannotTakeTheFile) {
   file("WORK/a.txt", "a");
   file("WORK/plain", "a file");

@@ -69,6 +69,21 @@ TEST_F(ViewerTest, TheNameFieldShowsTheFileBehindAnAlias) {
   }
 }
 
+// "EMPTY FILE!" stays two seconds, unless a key ends it at once; only that key is taken.
+TEST_F(ViewerTest, TheEmptyFileNoticeEndsAtAKey) {
+  on_file("empty.txt", "");
+  uint64_t start = m.clock_ms();
+  EXPECT_FALSE(view());
+  EXPECT_GE(m.clock_ms() - start, 2000u);
+  on_file("empty.txt", "");
+  m.keys({key::esc, 'y'});
+  start = m.clock_ms();
+  EXPECT_FALSE(view());
+  EXPECT_LT(m.clock_ms() - start, 500u) << "the key waited for the pause";
+  ASSERT_TRUE(m.key_waiting()) << "a key typed after it was lost";
+  EXPECT_EQ(key::chr(m.read_key()), 'y');
+}
+
 TEST_F(ViewerTest, DrawingRules) {
   struct {
     const char* name;

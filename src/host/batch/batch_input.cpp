@@ -1,5 +1,6 @@
 // The command line's input files (see batch_input.h).
 #include "host/batch/batch_input.h"
+#include "host/messages_out.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -98,10 +99,8 @@ bool fill_spool(BatchInput& in, std::string& why) {
     kept += static_cast<uint64_t>(n);
     if (!noticed && kept >= kSpoolNotice) {
       noticed = true;
-      std::fprintf(stderr,
-                   "quorvanix: %s is read more than once: keeping it in a temporary file "
-                   "(%llu MiB so far)\n",
-                   shown.c_str(), static_cast<unsigned long long>(kept >> 20));
+      say_on_stderr(shown + " is read more than once: keeping it in a temporary file (" +
+                    std::to_string(kept >> 20) + " MiB so far)");
     }
   }
   ::close(src);

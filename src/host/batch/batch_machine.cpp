@@ -96,6 +96,7 @@ int BatchDos::open(const char* name, uint8_t mode, uint16_t& handle) {
   handle = next_handle();
   Own& own = own_[handle];
   own.fd = fd;
+  own.path = it->second.path == "-" ? "standard input" : it->second.path;
   own.positional = positional;
   own.base = own.offset = base;
   own.buffer = std::make_unique<uint8_t[]>(kBufferSize);
@@ -140,7 +141,7 @@ int BatchDos::read(uint16_t handle, uint8_t* buf, uint32_t count, uint32_t& got)
         break;
       }
       if (errno != EINTR) {
-        last_error_ = std::string("read: ") + std::strerror(errno);
+        last_error_ = own.path + ": " + std::strerror(errno);
         return dos_error::read_fault;
       }
     }

@@ -81,6 +81,7 @@ class BatchDos : public Dos {
   static constexpr size_t kBufferSize = 1 << 16;
   struct Own {
     int fd = -1;                         // a routed host file, read only
+    std::string path;                    // its path as given, for messages
     bool positional = false;             // a kept copy: read at offset, from base
     uint64_t base = 0, offset = 0;
     std::unique_ptr<HostDevice> device;  // or an adopted device

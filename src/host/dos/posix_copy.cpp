@@ -20,13 +20,6 @@ namespace {
 
 bool full_disk(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
 
-// The kernel's copy is refused for some pairs of files (another file system type, a
-// file system without it); the plain loop then does the work.
-bool kernel_refused(int err) {
-  return err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EBADF ||
-         err == ETXTBSY || err == EPERM || err == EIO;
-}
-
 // Through a buffer: exact about which side failed.
 int copy_through_buffer(int in, int out, uint32_t count, uint32_t& copied, bool& full) {
   static uint8_t buf[1 << 17];
@@ -35,7 +28,7 @@ int copy_through_buffer(int in, int out, uint32_t count, uint32_t& copied, bool&
     if (want > sizeof buf) want = sizeof buf;
     ssize_t n = ::read(in, buf, want);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno == EIO ? dos_error::read_fault : dos_error(errno, false);
+    if (n < 0) return dos_error::read_fault;  // whatever the reason, the source's
     if (n == 0) return dos_error::ok;
     uint32_t put = 0;
     if (int err = write_fd(out, buf, static_cast<uint32_t>(n), put)) return err;
@@ -128,7 +121,8 @@ int copy_range(int in, int out, uint32_t count, uint32_t& copied, bool& full) {
       full = true;
       return dos_error::ok;
     }
-    if (!kernel_refused(errno)) return dos_error(errno, false);
+    // Any other failure: the plain loop tells which side it was (a source that cannot
+    // be read, such as a kernel file, or the destination).
     break;
   }
   return copy_through_buffer(in, out, count, copied, full);
