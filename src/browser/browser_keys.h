@@ -22,6 +22,7 @@ struct KeyAction {
   uint16_t key;
   std::function<void()> action;
   KeyThen then;
+  const char* description = nullptr;  // as the help page, a key summary or the key panel names it
 };
 
 struct BrowserKeys {

@@ -45,41 +45,46 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
   using T = KeyThen;
   return {
       {key::hash, [&p] { copies_key(p); }, T::main},
-      {key::ctrl_p, [&p] { page_range_key(p); }, T::main},
+      {key::ctrl_p, [&p] { page_range_key(p); }, T::main, "[Ctrl-P]   Print file from page n to page n"},
       {key::f2,
        [&p] {
          print_options(p);
          draw_menu_bar(p);
        },
-       T::main},
-      {key::f4, [&p] { install_printer_model(p); }, T::main},
-      {key::f8, [&p] { inspect_file(p, false); }, T::main},
-      {key::f9, [&p] { info_screen(p, true); }, T::main},
-      {key::alt_p, [&p] { preview_key(p); }, T::main},
+       T::main, "Select Margins"},
+      {key::f4, [&p] { install_printer_model(p); }, T::main, "Pick Printer"},
+      {key::f8, [&p] { inspect_file(p, false); }, T::main, "Inspect File"},
+      {key::f9, [&p] { info_screen(p, true); }, T::main, "Info"},
+      {key::alt_p, [&p] { preview_key(p); }, T::main, "[Alt-P]    Preview # of pages printed in each P_mode"},
       // The key summaries: Ctrl keys, the mouse (F10), Alt keys.
-      {key::ctrl_a, [&p] { show_key_summary(p, KeySummary::ctrl_keys); }, T::main_keep_screen},
-      {key::f10, [&p] { show_key_summary(p, KeySummary::mouse_keys); }, T::main_keep_screen},
-      {key::alt_a, [&p] { show_key_summary(p, KeySummary::alt_keys); }, T::loop_keep_screen},
+      {key::ctrl_a, [&p] { show_key_summary(p, KeySummary::ctrl_keys); }, T::main_keep_screen,
+       "[Ctrl-A]   This Ctrl-Key Screen"},
+      {key::f10, [&p] { show_key_summary(p, KeySummary::mouse_keys); }, T::main_keep_screen,
+       "Mouse Help"},
+      {key::alt_a, [&p] { show_key_summary(p, KeySummary::alt_keys); }, T::loop_keep_screen,
+       "[Alt-A]    This Alt-Key Screen"},
       // File management on the entry under the cursor and in the current directory.
       {key::alt_d,
        [&p] {
          beep(p, chime::low);
          delete_entry(p);
        },
-       T::main},
-      {key::f5, [&p] { make_directory(p); }, T::main},
-      {key::alt_r, [&p] { rename_entry(p); }, T::main},
-      {key::alt_i, [&p] { toggle_info_line(p); }, T::loop},
+       T::main, "[Alt-D]    Delete File under cursor"},
+      {key::f5, [&p] { make_directory(p); }, T::main, "Make Directory"},
+      {key::alt_r, [&p] { rename_entry(p); }, T::main, "[Alt-R]    Rename file under cursor"},
+      {key::alt_i, [&p] { toggle_info_line(p); }, T::loop,
+       "[Alt-I]    Toggle on/off Information Display."},
       // The mouse: button exchange, the viewer's scroll speed.
-      {key::ctrl_b, [&p] { toggle_mouse_buttons(p); }, T::main},
-      {key::ctrl_s, [&p] { set_scroll_speed(p); }, T::main},
+      {key::ctrl_b, [&p] { toggle_mouse_buttons(p); }, T::main,
+       "[Ctrl-B]   Toggle Mouse Left/Right buttons"},
+      {key::ctrl_s, [&p] { set_scroll_speed(p); }, T::main, "[Ctrl-S]   Set Mouse Scroll Speed (view)"},
       // The colour setup sets refresh_request again as it opens.
       {key::alt_c,
        [&p] {
          p.flags.refresh_request = false;
          colour_setup(p, p.setup);
        },
-       T::main},
+       T::main, "[Alt-C]    Change Colors"},
   };
 }
 
