@@ -4,6 +4,7 @@
 #include "browser/browser.h"
 #include "browser/browser_core.h"
 #include "browser/browser_parts.h"
+#include "console/dialogs.h"
 #include "console/keeper.h"
 #include "console/screen.h"
 
@@ -36,8 +37,7 @@ void browser_ui::draw_path(BrowserCore& p) {
   path += dir;
   // A long path shows as "..." and its tail, inside the frame, so the current
   // directory's own name is always there.
-  const size_t room = kLastPathCol - kPathCol + 1;
-  if (path.size() > room) path = "..." + path.substr(path.size() - (room - 3));
+  path = fit_tail(path, kLastPathCol - kPathCol + 1);
   p.con.cur_attr = p.settings.mark_attr;
   p.con.cur_row = 0;
   p.con.cur_col = kPathCol;
