@@ -4,7 +4,9 @@
 // holds less than a half, or one byte more or less); End is reached by paging (also when
 // the file's end cannot be sought) as well as by seeking. With a read made to fail, the window may see less of the file, but what it
 // shows is still the file's own bytes from a real line start.
+#include <algorithm>
 #include <cstdint>
+#include <set>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -57,17 +59,25 @@ class FailingDos : public qv::test::MemoryDos {
  public:
   FailingDos(std::string bytes, uint32_t fail_at, uint32_t fail_count)
       : MemoryDos(std::move(bytes)), fail_at_(fail_at), fail_count_(fail_count) {}
+  int seek(uint16_t h, uint8_t origin, int64_t offset, uint64_t& position) override {
+    int err = MemoryDos::seek(h, origin, offset, position);
+    at_ = position;
+    return err;
+  }
   int read(uint16_t h, uint8_t* buf, uint32_t count, uint32_t& got) override {
     ++calls_;
     if (calls_ >= fail_at_ && calls_ < fail_at_ + fail_count_) {
       got = 0;
+      failed_at.insert(at_);
       return qv::dos_error::read_fault;
     }
     return MemoryDos::read(h, buf, count, got);
   }
+  std::set<uint64_t> failed_at;  // file offsets where a read failed
 
  private:
   uint32_t fail_at_, fail_count_, calls_ = 0;
+  uint64_t at_ = 0;
 };
 
 }  // namespace
@@ -135,6 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // Less may show, never other bytes, and the top is a line start of the file.
       check(w.top <= file.size() && (w.top == 0 || file[w.top - 1] == '\n'));
       check(file.compare(w.top, page.size(), page) == 0);
+      // A page cut short stops where a read failed: what was read is all shown. (A top
+      // past what a failed read left is shown as an empty page.)
+      bool full = std::count(page.begin(), page.end(), '\n') == 24;
+      uint64_t stop = w.top + page.size();
+      bool nothing_left = page.empty() && !dos.failed_at.empty() && *dos.failed_at.begin() <= w.top;
+      check(full || stop == file.size() || dos.failed_at.count(stop) == 1 || nothing_left);
       continue;
     }
     // The top is a real line start, and the rows drawn from it are the file's lines.
