@@ -9,6 +9,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "print/abort_check.h"
 #include "host/cp437.h"
 #include "print/box_table.h"
@@ -805,6 +809,17 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
     }
     uint32_t n = 0;
     while (i < count && n + 8 <= sizeof j.utf8_plain) {
+#if defined(__SSE2__)
+      if (i + 16 <= count && n + 16 <= sizeof j.utf8_plain) {  // sixteen at a time
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        uint32_t high = static_cast<uint32_t>(_mm_movemask_epi8(v));
+        uint32_t k = high ? static_cast<uint32_t>(__builtin_ctz(high)) : 16;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plain + n), v);
+        n += k;
+        i += k;
+        if (k) continue;
+      }
+#endif
       if (i + 8 <= count) {  // eight at a time, up to the first byte beyond ASCII
         uint64_t w;
         std::memcpy(&w, data + i, sizeof w);

@@ -19,10 +19,9 @@ struct Utf8Page {
   }
 };
 
-CodePage& page(PrintCore& p) {
-  static Utf8Page utf8;
-  return p.job.text_takes_utf8 ? utf8.page : p.code_page;
-}
+Utf8Page utf8_page;  // made as the program starts: no guard at each line
+
+CodePage& page(PrintCore& p) { return p.job.text_takes_utf8 ? utf8_page.page : p.code_page; }
 
 // A character in the kept line has at least its one column: a mark with no base took one.
 int cell_columns(char32_t c) { return char_columns(c) == 2 ? 2 : 1; }
