@@ -35,7 +35,7 @@ constexpr const char* kCtrlSummary[] = {
     "[Ctrl-B]   Toggle Mouse Left/Right buttons",
     "",
     "[Ctrl-F]   Toggle Filter on/off for removing",
-    "           characters < 32  Except Tabs Lf CR.   " "\x15",
+    ("           characters < 32  Except Tabs Lf CR.   " "\x15"),  // one row: its last cell is 15h
     "",
     "[Ctrl-P]   Print file from page n to page n",
     "[Ctrl-R]   Refresh screen",
