@@ -7,10 +7,7 @@ namespace qv {
 
 namespace {
 
-struct Loaded {
-  CairoApi api;
-  std::string error;  // empty when every function was found
-};
+using Loaded = LoadedLibrary<CairoApi>;
 
 Loaded load() {
   Loaded l;
@@ -27,11 +24,7 @@ Loaded load() {
 
 const CairoApi* cairo_api(std::string& why) {
   static const Loaded loaded = load();
-  if (!loaded.error.empty()) {
-    why = loaded.error;
-    return nullptr;
-  }
-  return &loaded.api;
+  return loaded.get(why);
 }
 
 }  // namespace qv

@@ -7,10 +7,7 @@ namespace qv {
 
 namespace {
 
-struct Loaded {
-  CupsApi api;
-  std::string error;  // empty when every function was found
-};
+using Loaded = LoadedLibrary<CupsApi>;
 
 Loaded load() {
   Loaded l;
@@ -55,11 +52,7 @@ Loaded load() {
 
 const CupsApi* cups_api(std::string& why) {
   static const Loaded loaded = load();
-  if (!loaded.error.empty()) {
-    why = loaded.error;
-    return nullptr;
-  }
-  return &loaded.api;
+  return loaded.get(why);
 }
 
 }  // namespace qv

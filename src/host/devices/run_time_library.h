@@ -19,4 +19,17 @@ void bind_function(void* lib, const char* library, const char* name, Fn& fn,
   fn = reinterpret_cast<Fn>(find_function(lib, library, name, error));
 }
 
+// What a loader found: every function of the library, or why one is missing.
+template <typename Api>
+struct LoadedLibrary {
+  Api api;
+  std::string error;  // empty when every function was found
+
+  const Api* get(std::string& why) const {
+    if (error.empty()) return &api;
+    why = error;
+    return nullptr;
+  }
+};
+
 }  // namespace qv
