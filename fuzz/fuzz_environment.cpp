@@ -145,7 +145,8 @@ std::string backend(uint8_t kind, const std::string& raw, const std::string& dir
     case 3:
       return kind & 8 ? "file:" : "device:";
     case 4:
-      return raw.rfind("cups", 0) == 0 ? "x" + raw : raw;  // no print server is asked
+      // No print server is asked, and no PDF is written outside the scratch directory.
+      return raw.rfind("cups", 0) == 0 || raw.rfind("pdf:", 0) == 0 ? "x" + raw : raw;
     default:
       return "file:" + dir + "/sub/" + name;  // a directory that is not there
   }

@@ -32,6 +32,9 @@ for target in build-fuzz/fuzz_*; do
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$name.log")"
     echo "fuzz: $name ran ${secs}s clean, ${runs:-?} executions ($(ls "$corpus" | wc -l) inputs in its corpus)"
     echo "      last status: ${stats:-none}"
+  elif known="$(grep -E "^$name " fuzz/open_findings 2>/dev/null)"; then
+    echo "fuzz: $name found its known open fault (${known#"$name "}), see build-fuzz/$name.log"
+    tail -30 "build-fuzz/$name.log"
   else
     echo "fuzz: $name FOUND A FAULT, see build-fuzz/$name.log"
     tail -30 "build-fuzz/$name.log"
