@@ -144,9 +144,13 @@ std::string backend(uint8_t kind, const std::string& raw, const std::string& dir
       return "device:" + dir + "/" + name;  // a regular file or none, never a real device
     case 3:
       return kind & 8 ? "file:" : "device:";
-    case 4:
-      // No print server is asked, and no PDF is written outside the scratch directory.
-      return raw.rfind("cups", 0) == 0 || raw.rfind("pdf:", 0) == 0 ? "x" + raw : raw;
+    case 4: {
+      // No print server is asked, and nothing is written outside the scratch directory:
+      // a file named here would keep what earlier runs appended, and a device may be real.
+      for (const char* prefix : {"cups", "pdf:", "file:", "device:"})
+        if (raw.rfind(prefix, 0) == 0) return "x" + raw;
+      return raw;
+    }
     default:
       return "file:" + dir + "/sub/" + name;  // a directory that is not there
   }

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for a while.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [one target's name]
+# QV_FUZZ_SEED fixes the fuzzer's random seed (CI sets it, so that a run on the same
+# code explores the same inputs and its verdict can be repeated); unset, each run
+# starts from a new seed and explores further.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs="${1:-60}"
@@ -22,6 +25,7 @@ for target in build-fuzz/fuzz_*; do
   # A target's dictionary and starting corpus, when it has them: the corpus grows in
   # build-fuzz, the seeds in fuzz/seeds are only read.
   extra=()
+  [ -z "${QV_FUZZ_SEED:-}" ] || extra+=(-seed="$QV_FUZZ_SEED")
   [ -f "fuzz/$name.dict" ] && extra+=(-dict="fuzz/$name.dict")
   seeds="fuzz/seeds/$name"
   [ -d "$seeds" ] || seeds=""
