@@ -20,6 +20,7 @@
 #include "print/page_layout.h"
 #include "print/print_core.h"
 #include "print/text_run.h"
+#include "print/two_byte_chars.h"
 #include "print/utf8_cells.h"
 
 namespace qv {
@@ -54,6 +55,29 @@ struct KindTable {
 };
 constexpr KindTable kKinds;
 bool is_blank_byte(uint8_t b) { return b == kSpace || b == kTab; }
+
+// The break class of a byte that joins the kept line as it is (text, break characters
+// and the space), else kOwnStep.
+constexpr uint8_t kOwnStep = 0xFF;
+struct JoinTable {
+  uint8_t c[256];
+  constexpr JoinTable() : c() {
+    for (int b = 0; b < 256; ++b) {
+      ByteKind k = kind_of(b);
+      c[b] = k == k_text ? brk::none : k == k_break ? brk::after : k == k_space ? brk::blank : kOwnStep;
+    }
+  }
+};
+constexpr JoinTable kJoins;
+
+// Every byte as itself: the translation when there is no box table.
+struct SameBytes {
+  uint8_t b[256];
+  constexpr SameBytes() : b() {
+    for (int c = 0; c < 256; ++c) b[c] = static_cast<uint8_t>(c);
+  }
+};
+constexpr SameBytes kSame;
 
 // Formatted bytes go to the output area, except while pages before the range are
 // skipped (those are formatted but never written) and while pages are only counted.
@@ -771,46 +795,96 @@ inline char32_t whole_sequence(const uint8_t* data, uint32_t i, uint32_t count, 
   return 0;
 }
 
-// After a character beyond code page 437: the two-byte letters of one column that follow
-// it in a word (Greek, Cyrillic, ...) go straight into the kept line while they fit
-// before the margin. Returns where it stopped; the rest takes the usual steps.
-uint32_t take_letter_run(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t count) {
+// Text whose characters code page 437 lacks (Greek, Cyrillic, ...): its two-byte letters
+// and the ASCII text, blanks and code page 437 characters between them go straight into
+// the kept line while they fit before the margin, each as its own step would place it.
+// Returns where it stopped; the rest (line ends, tabs, marks, wide characters, a line
+// that is full) takes the usual steps.
+static_assert(brk::none == 0 && brk::after == 1, "a letter's step & 1 is its break class");
+uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t count,
+                    const uint8_t* out_of, const TwoByteChars& two) {
   PrintJob& j = p.job;
-  if (!j.line_chars || j.skip_left || j.abort_code != abort_code::go_on || j.range_done) return i;
+  if (j.skip_left || j.abort_code != abort_code::go_on || j.range_done) return i;
+  // A run is a line at most, so the keyboard is looked at after it when its turn came
+  // inside it.
+  if (j.key_countdown == 0) return i;  // the next character takes its turn
   uint32_t limit = kLineKeep - j.line_len;
   if (j.eff_right != 0) {
     if (j.column > j.eff_right) return i;
     uint32_t fit = j.eff_right - j.column + 1u;
     if (fit < limit) limit = fit;
   }
-  uint16_t n = 0;
-  while (n < limit && n < j.key_countdown && i + 1 < count) {
-    uint8_t b = data[i];
-    if (b < 0xC2 || b > 0xDF || (data[i + 1] & 0xC0) != 0x80) break;
-    char32_t c = static_cast<char32_t>((b & 0x1F) << 6 | (data[i + 1] & 0x3F));
-    if (unicode_to_cp437_high(c) >= 0 || char_columns(c) != 1 || char_breaks_after(c) || !char_printable(c))
-      break;
-    uint16_t at = static_cast<uint16_t>(j.line_len + n);
-    j.line_text[at] = '?';
-    j.line_brk[at] = brk::none;
-    j.line_cp[at] = c;
-    ++n;
-    i += 2;
+  start_line_chars(j);
+  const uint8_t* shown = out_of ? out_of : kSame.b;
+  // The chunk's last byte is left to the usual steps, so a sequence's second byte is
+  // always there to read.
+  const uint8_t* in = data + i;
+  const uint8_t* in_end = data + count - 1;
+  uint32_t at = j.line_len, end = at + limit;
+  bool printable = false;
+  while (at < end && in < in_end) {
+    uint8_t b = *in;
+    if (b < 0x80) {
+      uint8_t cls = kJoins.c[b];
+      if (cls == kOwnStep) break;  // tab, line end, a control byte: their own steps
+      j.line_text[at] = shown[b];
+      j.line_brk[at] = cls;
+      j.line_cp[at] = 0;
+      printable |= b != kSpace;
+      ++in;
+      ++at;
+      continue;
+    }
+    uint32_t e = two.pair_of(in);
+    uint8_t step = TwoByteChars::pair_step(e);  // no sequence: own_step
+    if (step == TwoByteChars::cp437_byte) {
+      b = two.byte[TwoByteChars::pair_char(e)];
+      j.line_text[at] = shown[b];
+      j.line_brk[at] = kJoins.c[b];
+      j.line_cp[at] = 0;
+      printable = true;
+      in += 2;
+      ++at;
+      continue;
+    }
+    if (step == TwoByteChars::own_step) break;
+    // A letter beyond code page 437, and the letters after it in its word.
+    printable = true;
+    do {
+      j.line_text[at] = '?';
+      j.line_brk[at] = TwoByteChars::pair_break(e);
+      j.line_cp[at] = TwoByteChars::pair_char(e);
+      in += 2;
+      ++at;
+      if (at == end || in >= in_end) break;
+      e = two.pair_of(in);
+    } while (TwoByteChars::pair_is_letter(e));
   }
+  uint32_t n = at - j.line_len;
   if (n == 0) return i;
-  j.line_len = static_cast<uint16_t>(j.line_len + n);
+  i = static_cast<uint32_t>(in - data);
+  // What the last character was as a byte of code page 437.
+  if (in[-1] < 0x80)
+    j.last_char = in[-1];
+  else
+    j.last_char = j.line_cp[at - 1] ? '?' : two.byte[two_byte_sequence(in - 2)];
+  j.line_len = static_cast<uint16_t>(at);
   j.column = static_cast<uint16_t>(j.column + n);
-  j.key_countdown = static_cast<uint16_t>(j.key_countdown - n);
-  note_text(j);  // it may follow a mark, which leaves the line rules as they were
+  j.key_countdown = n >= j.key_countdown ? 0 : static_cast<uint16_t>(j.key_countdown - n);
+  if (printable) j.page_empty = false;
+  j.blank_run = 0;
+  j.after_break = false;
   return i;
 }
 
 // The loop of format_chunk for a file read as UTF-8. Runs of characters that code page
-// 437 has are turned into its bytes and take the byte path whole; a character beyond it
-// takes its own step; a sequence cut by the chunk's end, a bad byte and the file's first
-// character go through the decoder.
+// 437 has are turned into its bytes and take the byte path whole; text beyond it goes
+// into the kept line by take_chars, a character that needs more by its own step; a
+// sequence cut by the chunk's end, a bad byte and the file's first character go through
+// the decoder.
 void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_t* out_of) {
   PrintJob& j = p.job;
+  const TwoByteChars& two = two_byte_chars();
   uint8_t* plain = j.utf8_plain;
   uint32_t i = 0;
   while (i < count && !j.range_done && j.abort_code == abort_code::go_on) {
@@ -820,6 +894,7 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
     }
     uint32_t n = 0;
     while (i < count && n + 8 <= sizeof j.utf8_plain) {
+      // ASCII is copied up to the first byte beyond it, which is then looked at here.
 #if defined(__SSE2__)
       if (i + 16 <= count && n + 16 <= sizeof j.utf8_plain) {  // sixteen at a time
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
@@ -828,10 +903,10 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
         _mm_storeu_si128(reinterpret_cast<__m128i*>(plain + n), v);
         n += k;
         i += k;
-        if (k) continue;
-      }
+        if (k == 16) continue;
+      } else
 #endif
-      if (i + 8 <= count) {  // eight at a time, up to the first byte beyond ASCII
+      if (i + 8 <= count) {  // eight at a time
         uint64_t w;
         std::memcpy(&w, data + i, sizeof w);
         uint64_t high = w & 0x8080808080808080ull;
@@ -839,16 +914,20 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
         std::memcpy(plain + n, &w, sizeof w);
         n += k;
         i += k;
-        if (k) continue;
+        if (k == 8) continue;
+      } else if (data[i] < 0x80) {
+        plain[n++] = data[i++];
+        continue;
       }
-      uint8_t b = data[i];
-      if (b < 0x80) {
-        plain[n++] = b;
-        ++i;
+      char32_t c = i + 1 < count ? two_byte_sequence(data + i) : 0;
+      if (c) {
+        if (two.step[c] != TwoByteChars::cp437_byte) break;
+        plain[n++] = two.byte[c];
+        i += 2;
         continue;
       }
       int len = 0;
-      char32_t c = whole_sequence(data, i, count, len);
+      c = whole_sequence(data, i, count, len);
       int h = c ? unicode_to_cp437_high(c) : -1;
       if (h < 0 || h == 0xFF) break;  // FFh is the no-break space: not the fill byte
       plain[n++] = static_cast<uint8_t>(h);
@@ -856,13 +935,18 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
     }
     if (n && !format_bytes(p, plain, n, out_of)) return;
     if (i >= count || n + 8 > sizeof j.utf8_plain) continue;
+    uint32_t taken = take_chars(p, data, i, count, out_of, two);
+    if (taken != i) {
+      i = taken;
+      continue;
+    }
     int len = 0;
     char32_t c = whole_sequence(data, i, count, len);
     if (c) {  // a character beyond code page 437, whole in this chunk
       take_char(p, c);
       i += static_cast<uint32_t>(len);
       if (!next_byte(p)) return;
-      i = take_letter_run(p, data, i, count);
+      i = take_chars(p, data, i, count, out_of, two);
     } else if (!take_utf8_byte(p, data[i++])) {
       return;
     }
