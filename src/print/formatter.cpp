@@ -134,7 +134,7 @@ void emit_line(PrintCore& p) {
   emit_line_head(p);
   static_assert(sizeof j.line_text >= 64, "short lines go as fixed copies");
   if (j.line_len && !muted(j)) {
-    if (j.cells_mapped)
+    if (j.cells_mapped || j.line_needs_cells)
       emit_cells(p, 0, j.line_len);
     else
       out_bytes_from_64(p, j.line_text, j.line_len);
@@ -143,12 +143,14 @@ void emit_line(PrintCore& p) {
   j.line_spilled = false;
   j.cluster_count = 0;
   j.line_chars = false;
+  j.line_needs_cells = false;
 }
 
 void discard_line(PrintJob& j) {
   j.line_len = 0;
   j.cluster_count = 0;
   j.line_chars = false;
+  j.line_needs_cells = false;
   j.held_blanks = 0;
   j.number_space = false;
   j.line_spilled = false;
@@ -171,7 +173,7 @@ void spill(PrintCore& p) {
   if (j.eff_right != 0 && cut > kLineKeep / 2) cut = kLineKeep / 2;
   emit_line_head(p);
   if (!muted(j)) {
-    if (j.cells_mapped)
+    if (j.cells_mapped || j.line_needs_cells)
       emit_cells(p, 0, static_cast<uint32_t>(cut));
     else
       out_bytes(p, j.line_text, static_cast<uint32_t>(cut));
@@ -396,6 +398,7 @@ bool wrap_before(PrintCore& p, uint8_t cls) {
   }
   int old_len = j.line_len;
   bool chars = j.line_chars;  // the line end below clears it; the moved part keeps them
+  bool needs_cells = j.line_needs_cells;
   j.line_len = static_cast<uint16_t>(keep);
   new_output_line(p, false);
   int moved = old_len - move_from;
@@ -405,6 +408,7 @@ bool wrap_before(PrintCore& p, uint8_t cls) {
     if (chars) {
       std::memmove(j.line_cp, j.line_cp + move_from, static_cast<size_t>(moved) * sizeof j.line_cp[0]);
       j.line_chars = true;
+      j.line_needs_cells = needs_cells;
     }
     j.line_len = static_cast<uint16_t>(moved);
     j.column = static_cast<uint16_t>(j.column + moved);
@@ -596,10 +600,28 @@ void start_line_chars(PrintJob& j) {
   j.line_chars = true;
 }
 
+// The byte a character of one column goes out as in code page 437, asked of the code
+// page (which remembers it), or -1 when that is no single byte or a blank (the trims
+// would take it for one).
+__attribute__((noinline)) int final_byte_asked(CodePage& cp, char32_t c) {
+  uint8_t out[CodePage::kMaxBytes];
+  int t = cp.byte_of(c);
+  if (t < 0 && cp.encode(c, 1, out) == 1) t = out[0];
+  return t > kSpace ? t : -1;
+}
+inline int final_byte(CodePage& cp, char32_t c) {
+  int t = cp.byte_of(c);
+  return t > kSpace ? t : final_byte_asked(cp, c);
+}
+
 void place_char(PrintCore& p, char32_t c, int w, uint8_t cls) {
   PrintJob& j = p.job;
   start_line_chars(j);
-  place(p, '?', w == 2 ? brk::none : cls);
+  // To a code page 437 printer the cell of a character of one column holds the byte it
+  // goes out as, where that is one byte; else the line goes through the code page.
+  int t = w == 1 && !j.cells_mapped ? final_byte(p.code_page, c) : -1;
+  if (t < 0) j.line_needs_cells = true;
+  place(p, t < 0 ? '?' : static_cast<uint8_t>(t), w == 2 ? brk::none : cls);
   j.line_cp[j.line_len - 1] = c;
   if (w == 2) {
     place(p, '?', cls);
@@ -653,10 +675,12 @@ void attach_mark(PrintCore& p, char32_t m) {
     } else {
       j.line_cp[i] = u;
       j.line_text[i] = '?';
+      j.line_needs_cells = true;
     }
     return;
   }
   if (j.cluster_count == kMarkClusters) return;  // too many on one line: the mark is left out
+  j.line_needs_cells = true;
   MarkCluster& mc = j.clusters[j.cluster_count];
   mc.base = v;
   mc.marks[0] = m;
@@ -801,8 +825,10 @@ inline char32_t whole_sequence(const uint8_t* data, uint32_t i, uint32_t count, 
 // Returns where it stopped; the rest (line ends, tabs, marks, wide characters, a line
 // that is full) takes the usual steps.
 static_assert(brk::none == 0 && brk::after == 1, "a letter's step & 1 is its break class");
+
+
 uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t count,
-                    const uint8_t* out_of, const TwoByteChars& two) {
+                    const uint8_t* out_of, const TwoBytePairs& pairs) {
   PrintJob& j = p.job;
   if (j.skip_left || j.abort_code != abort_code::go_on || j.range_done) return i;
   // A run is a line at most, so the keyboard is looked at after it when its turn came
@@ -816,6 +842,10 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
   }
   start_line_chars(j);
   const uint8_t* shown = out_of ? out_of : kSame.b;
+  // To a code page 437 printer a letter's cell holds the byte it goes out as (see
+  // place_char); through another code page the cells are mapped anyway.
+  CodePage& cp = p.code_page;
+  bool final_bytes = !j.cells_mapped;
   // The chunk's last byte is left to the usual steps, so a sequence's second byte is
   // always there to read.
   const uint8_t* in = data + i;
@@ -835,10 +865,10 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
       ++at;
       continue;
     }
-    uint32_t e = two.pair_of(in);
-    uint8_t step = TwoByteChars::pair_step(e);  // no sequence: own_step
+    uint32_t e = pairs.of(in);
+    uint8_t step = TwoBytePairs::step_of(e);  // no sequence: own_step
     if (step == TwoByteChars::cp437_byte) {
-      b = two.byte[TwoByteChars::pair_char(e)];
+      b = TwoBytePairs::byte_of(e);
       j.line_text[at] = shown[b];
       j.line_brk[at] = kJoins.c[b];
       j.line_cp[at] = 0;
@@ -850,15 +880,24 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
     if (step == TwoByteChars::own_step) break;
     // A letter beyond code page 437, and the letters after it in its word.
     printable = true;
-    do {
-      j.line_text[at] = '?';
-      j.line_brk[at] = TwoByteChars::pair_break(e);
-      j.line_cp[at] = TwoByteChars::pair_char(e);
+    uint32_t pairs_left = static_cast<uint32_t>(data + count - in) / 2;  // readable from in
+    uint32_t stop = at + (end - at < pairs_left ? end - at : pairs_left);
+    for (;;) {
+      char32_t c = TwoBytePairs::char_of(e);
+      int t = final_bytes ? final_byte(cp, c) : '?';
+      if (t < 0) {
+        t = '?';
+        j.line_needs_cells = true;
+      }
+      j.line_text[at] = static_cast<uint8_t>(t);
+      j.line_brk[at] = TwoBytePairs::break_of(e);
+      j.line_cp[at] = c;
       in += 2;
       ++at;
-      if (at == end || in >= in_end) break;
-      e = two.pair_of(in);
-    } while (TwoByteChars::pair_is_letter(e));
+      if (at == stop) break;
+      e = pairs.of(in);
+      if (!TwoBytePairs::is_letter(e)) break;
+    }
   }
   uint32_t n = at - j.line_len;
   if (n == 0) return i;
@@ -867,7 +906,7 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
   if (in[-1] < 0x80)
     j.last_char = in[-1];
   else
-    j.last_char = j.line_cp[at - 1] ? '?' : two.byte[two_byte_sequence(in - 2)];
+    j.last_char = j.line_cp[at - 1] ? '?' : TwoBytePairs::byte_of(pairs.of(in - 2));
   j.line_len = static_cast<uint16_t>(at);
   j.column = static_cast<uint16_t>(j.column + n);
   j.key_countdown = n >= j.key_countdown ? 0 : static_cast<uint16_t>(j.key_countdown - n);
@@ -884,7 +923,7 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
 // the decoder.
 void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_t* out_of) {
   PrintJob& j = p.job;
-  const TwoByteChars& two = two_byte_chars();
+  const TwoBytePairs& pairs = two_byte_pairs();
   uint8_t* plain = j.utf8_plain;
   uint32_t i = 0;
   while (i < count && !j.range_done && j.abort_code == abort_code::go_on) {
@@ -919,15 +958,15 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
         plain[n++] = data[i++];
         continue;
       }
-      char32_t c = i + 1 < count ? two_byte_sequence(data + i) : 0;
-      if (c) {
-        if (two.step[c] != TwoByteChars::cp437_byte) break;
-        plain[n++] = two.byte[c];
+      if (i + 1 < count && (data[i] & 0xE0) == 0xC0) {  // two bytes
+        uint32_t e = pairs.of(data + i);
+        if (TwoBytePairs::step_of(e) != TwoByteChars::cp437_byte) break;
+        plain[n++] = TwoBytePairs::byte_of(e);
         i += 2;
         continue;
       }
       int len = 0;
-      c = whole_sequence(data, i, count, len);
+      char32_t c = whole_sequence(data, i, count, len);
       int h = c ? unicode_to_cp437_high(c) : -1;
       if (h < 0 || h == 0xFF) break;  // FFh is the no-break space: not the fill byte
       plain[n++] = static_cast<uint8_t>(h);
@@ -935,7 +974,7 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
     }
     if (n && !format_bytes(p, plain, n, out_of)) return;
     if (i >= count || n + 8 > sizeof j.utf8_plain) continue;
-    uint32_t taken = take_chars(p, data, i, count, out_of, two);
+    uint32_t taken = take_chars(p, data, i, count, out_of, pairs);
     if (taken != i) {
       i = taken;
       continue;
@@ -946,7 +985,7 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
       take_char(p, c);
       i += static_cast<uint32_t>(len);
       if (!next_byte(p)) return;
-      i = take_chars(p, data, i, count, out_of, two);
+      i = take_chars(p, data, i, count, out_of, pairs);
     } else if (!take_utf8_byte(p, data[i++])) {
       return;
     }

@@ -20,10 +20,17 @@ struct Built : TwoByteChars {
         step[c] = char_breaks_after(c) ? letter_breaks : letter;
       }
     }
+  }
+};
+
+struct BuiltPairs : TwoBytePairs {
+  BuiltPairs() : TwoBytePairs() {
+    const TwoByteChars& two = two_byte_chars();
     for (uint32_t w = 0; w < 0x10000; ++w) {
       uint8_t in[2] = {static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8)};
       char32_t c = two_byte_sequence(in);
-      pair[w] = static_cast<uint16_t>(c | step[c] << 11);
+      uint8_t step = two.step[c];
+      pair[w] = static_cast<uint16_t>((step == TwoByteChars::cp437_byte ? two.byte[c] : c) | step << 11);
     }
   }
 };
@@ -32,6 +39,11 @@ struct Built : TwoByteChars {
 
 const TwoByteChars& two_byte_chars() {
   static const Built table;
+  return table;
+}
+
+const TwoBytePairs& two_byte_pairs() {
+  static const BuiltPairs table;
   return table;
 }
 

@@ -17,18 +17,24 @@ struct TwoByteChars {
   };
   uint8_t step[kLimit];
   uint8_t byte[kLimit];
-  // Any two bytes read as one little-endian number: the character of the sequence
-  // (bits 0-10, 0 when they are none) and its step (bits 11-12), one look-up a letter.
-  uint16_t pair[0x10000];
-  uint32_t pair_of(const uint8_t* in) const { return pair[in[0] | in[1] << 8]; }
-  static char32_t pair_char(uint32_t e) { return e & 0x7FFu; }
-  static uint8_t pair_step(uint32_t e) { return static_cast<uint8_t>(e >> 11); }
-  static bool pair_is_letter(uint32_t e) { return pair_step(e) >= letter; }
-  static uint8_t pair_break(uint32_t e) { return e >> 11 & 1u; }  // 1 after a letter_breaks
 };
 
-// Built on first use (its answers come from tables made as the program starts).
+// Any two bytes read as one little-endian number: the step of the sequence they are
+// (bits 11-12; own_step when none) and its character (bits 0-10), or for a cp437_byte
+// its byte, one look-up a character.
+struct TwoBytePairs {
+  uint16_t pair[0x10000];
+  uint32_t of(const uint8_t* in) const { return pair[in[0] | in[1] << 8]; }
+  static char32_t char_of(uint32_t e) { return e & 0x7FFu; }
+  static uint8_t byte_of(uint32_t e) { return static_cast<uint8_t>(e); }
+  static uint8_t step_of(uint32_t e) { return static_cast<uint8_t>(e >> 11); }
+  static bool is_letter(uint32_t e) { return step_of(e) >= TwoByteChars::letter; }
+  static uint8_t break_of(uint32_t e) { return e >> 11 & 1u; }  // 1 after letter_breaks
+};
+
+// Built on first use (their answers come from tables made as the program starts).
 const TwoByteChars& two_byte_chars();
+const TwoBytePairs& two_byte_pairs();
 
 // The character of a two-byte sequence at in[0], in[1] (in[1] readable), or 0 when the
 // two bytes are no such sequence. An overlong form (C0h, C1h) gives a value below 80h,

@@ -36,7 +36,7 @@ int cluster_bytes(PrintCore& p, const MarkCluster& m, uint8_t cell_byte, uint8_t
 }  // namespace
 
 bool cells_need_mapping(const PrintCore& p) {
-  return p.job.utf8 || p.job.text_takes_utf8 || !p.code_page.is_cp437();
+  return p.job.text_takes_utf8 || !p.code_page.is_cp437();
 }
 
 namespace {
