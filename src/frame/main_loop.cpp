@@ -31,7 +31,7 @@ void cursor_to_first_cell(Program& p) {
 
 }  // namespace
 
-void restart_main_loop(Program& p) {
+void restart_main_loop(Program& p, bool pointer_kept) {
   MainFlags& f = p.flags;
   std::memset(f.copies_table, 1, sizeof f.copies_table);
   f.rescan_request = false;
@@ -46,7 +46,7 @@ void restart_main_loop(Program& p) {
   if (p.files.entry_count > kPageEntries) draw_page_down_label(p);
   cursor_to_first_cell(p);
   mouse_browser_range(p);
-  if (p.mouse.mouse_present && !f.keep_mouse_position) {
+  if (p.mouse.mouse_present && !pointer_kept) {
     f.pointer_save_x = p.mouse.mouse_x;
     f.pointer_save_y = p.mouse.mouse_y;
   }
@@ -54,7 +54,6 @@ void restart_main_loop(Program& p) {
 
 LoopStep main_loop_turn(Program& p) {
   MainFlags& f = p.flags;
-  f.keep_mouse_position = false;
   // A failed scan asks for this at once; the scan itself makes sure that a scan that
   // would fail the same way again does not ask.
   if (f.rescan_request) return LoopStep::restart;
@@ -78,7 +77,8 @@ void run_main_loop(Program& p) {
   for (;;) {
     LoopStep step = main_loop_turn(p);
     if (step == LoopStep::exit) return;
-    if (step == LoopStep::restart) restart_main_loop(p);
+    if (step == LoopStep::restart || step == LoopStep::restart_pointer_kept)
+      restart_main_loop(p, step == LoopStep::restart_pointer_kept);
   }
 }
 
