@@ -36,9 +36,9 @@ struct DriveDialog {
     uint8_t left = p.con.win_left;
     p.con.win_left = static_cast<uint8_t>(frame.left + 1);  // the frame keeps its colour
     for (int r = 0; r < rows(); ++r) {
-      p.con.cur_attr = p.flags.menu_attr;
+      p.con.cur_attr = p.con.menu_attr;
       p.con.cur_row = kListTop + r;
-      paint_row(p, p.flags.menu_attr);
+      paint_row(p, p.con.menu_attr);
       std::string name = {static_cast<char>('A' + first + r), ':'};
       put_string_at(p, kListTop + r, kLetterCol, name.c_str());
     }
@@ -121,7 +121,7 @@ struct DriveDialog {
 };
 
 void draw_texts(PrintCore& p) {
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   put_string_at(p, 5, 33, "Enter letter of Drive");
   if (!p.mouse.mouse_present) return;
   p.con.cur_attr = p.settings.cursor_attr & 0x7F;

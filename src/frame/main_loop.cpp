@@ -32,10 +32,10 @@ void cursor_to_first_cell(Program& p) {
 }  // namespace
 
 void restart_main_loop(Program& p, bool pointer_kept) {
-  MainFlags& f = p.flags;
-  std::memset(f.copies_table, 1, sizeof f.copies_table);
-  f.rescan_request = false;
-  f.menu_attr = p.settings.mark_attr;
+  BrowserState& b = p.browser;
+  std::memset(b.copies_table, 1, sizeof b.copies_table);
+  p.flags.rescan_request = false;
+  p.con.menu_attr = p.settings.mark_attr;
   draw_top_frame(p);
   scan_directory(p);
   sort_group(p);
@@ -47,8 +47,8 @@ void restart_main_loop(Program& p, bool pointer_kept) {
   cursor_to_first_cell(p);
   mouse_browser_range(p);
   if (p.mouse.mouse_present && !pointer_kept) {
-    f.pointer_save_x = p.mouse.mouse_x;
-    f.pointer_save_y = p.mouse.mouse_y;
+    b.pointer_x = p.mouse.mouse_x;
+    b.pointer_y = p.mouse.mouse_y;
   }
 }
 
@@ -59,8 +59,8 @@ LoopStep main_loop_turn(Program& p) {
   if (f.rescan_request) return LoopStep::restart;
   f.refresh_request = false;
   p.job.page_range_print = false;
-  p.mouse.mouse_x = f.pointer_save_x;
-  p.mouse.mouse_y = f.pointer_save_y;
+  p.mouse.mouse_x = p.browser.pointer_x;
+  p.mouse.mouse_y = p.browser.pointer_y;
   mouse_set_position(p);
   flush_keys(p);
   uint8_t command = run_browser(p);
