@@ -15,15 +15,11 @@ struct MenuTest : SetupTest {
   void colours() {
     p.settings.normal_attr = 0x07;
     p.settings.highlite_attr = 0x31;
-    p.flags.menu_attr = 0x1F;
+    p.con.menu_attr = 0x1F;
   }
   // A fresh machine and program for the next case of a table.
   void fresh() {
-    m.~HeadlessMachine();
-    new (&m) HeadlessMachine();
-    p.~PrintCore();
-    new (&p) PrintCore(m);
-    mouse_reset(p);
+    rebuild();
     colours();
   }
   // The row whose cell at col is in the bar's colour, among rows first..last; -1 if none.
