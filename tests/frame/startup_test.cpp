@@ -98,7 +98,9 @@ TEST(StartUp, RemembersTheStartDirectoryAndPlacesThePointer) {
 // theirs, and opening a printer may load the print system and ask its server.
 TEST(StartUp, NamesTheDestinationWithoutOpeningOne) {
   test::TempDir disk, config;
-  HostDosConfig c = test::disk_config(disk);
+  HostDosConfig c;
+  c.drives = {{2, disk.path()}};
+  c.start_directory = disk.path();
   for (const char* port : {"LPT1", "LPT2", "PRN"}) c.devices.targets[port] = "file:" + disk.at("out.prn");
   HeadlessMachine m(c);
   m.set_env("VOVIDADE", config.path());
