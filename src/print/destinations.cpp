@@ -42,11 +42,7 @@ void close_handles(PrintCore& p) {
 // Y creates the file anew; N or Esc answers no; other keys are ignored.
 bool ask_overwrite(PrintCore& p) {
   put_string_at(p, 3, 9, " File Exist!  Overwrite? (y/n)");
-  for (;;) {
-    uint8_t ch = to_upper(key::chr(read_key(p)));
-    if (ch == 'Y') return true;
-    if (ch == 'N' || ch == key::esc_chr) return false;
-  }
+  return wait_yes_no(p) == 'Y';
 }
 
 void creation_failed(PrintCore& p, int err) {
@@ -107,10 +103,14 @@ void current_device_text(const PrintCore& p, uint8_t* name) {
   current_device_text(p.settings, name);
 }
 
-void select_output_device(PrintCore& p) {
+void step_output_device(PrintCore& p) {
   SettingsRecord& s = p.settings;
   s.output_device = static_cast<uint8_t>((s.output_device + 1) % 3);
   s.current_device = s.output_device;
+}
+
+void select_output_device(PrintCore& p) {
+  step_output_device(p);
   uint8_t name[kDeviceNameMax + 1];
   current_device_text(p, name);
   uint16_t h = 0;
@@ -170,7 +170,7 @@ void enter_device_name(PrintCore& p) {
   saved.restore();
 }
 
-void redirect_to_file(PrintCore& p) {
+bool redirect_to_file(PrintCore& p) {
   PrintJob& j = p.job;
   SettingsRecord& s = p.settings;
   Keeper saved(p, keep::screen);
@@ -181,14 +181,13 @@ void redirect_to_file(PrintCore& p) {
   j.page_number = 1;
   s.single_sheet = 0;
   uint16_t handle = 0;
-  bool go = open_redirect_file(p, handle);
+  bool written = open_redirect_file(p, handle);
   saved.put_back();
-  if (go) {
+  if (written) {
     j.output_handle = handle;
     print_job(p);
     j.page_number = 1;
     if (s.redirect_codes_off != 1) send_end_code(p);
-    p.flags.rescan_request = true;  // a file was created
     p.dos().close(j.output_handle);
     p.dos().close(j.input_handle);
   }
@@ -200,6 +199,7 @@ void redirect_to_file(PrintCore& p) {
   // next preview's count after its first chunk.
   j.print_status = print_status::ready;
   j.write_failed = 0;
+  return written;
 }
 
 }  // namespace qv
