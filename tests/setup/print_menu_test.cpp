@@ -46,24 +46,9 @@ struct PrintMenuTest : SetupTest {
   }
 };
 
-// The menu is its own key summary: a key its map describes shows on it as described, and
-// the text holds the key's character.
 TEST_F(PrintMenuTest, ShowsEveryKeyItsMapDescribes) {
   EXPECT_EQ(menu(), -1);
-  std::string shown;
-  for (int row = 4; row <= 23; ++row) shown += text(row, 23, 42) + "\n";
-  int described = 0;
-  for (const KeyBinding<PrintMenuAction>& b : print_menu_key_map()) {
-    if (!b.description) continue;
-    ++described;
-    std::string d = b.description;
-    EXPECT_NE(shown.find(d), std::string::npos) << d << "\n" << shown;
-    uint8_t ch = key::chr(b.key);
-    if (b.key != key::alt_p && ch > ' ') {
-      EXPECT_NE(d.find(static_cast<char>(ch)), std::string::npos) << d;
-    }
-  }
-  EXPECT_GT(described, 10);
+  EXPECT_GT(expect_described_keys_shown(print_menu_key_map(), 4, 23), 10);
 }
 
 TEST_F(PrintMenuTest, OpensWithItsItemsIndicatorsAndTab) {
