@@ -93,32 +93,33 @@ void run_action(PrintCore& p, SetupState& state, SettingsAction a) {
   }
 }
 
-// False when the screen closes.
-bool act(PrintCore& p, SetupState& state, SettingsAction a) {
-  if (a == SettingsAction::close) return false;
-  run_action(p, state, a);
-  return true;
-}
-
 }  // namespace
 
-void default_settings(PrintCore& p, SetupState& state) {
+SettingsOutcome default_settings(PrintCore& p, SetupState& state) {
   Keeper kept(p, keep::screen | keep::locate | keep::mouse);
   open_screen(p, state);
+  SettingsOutcome outcome = SettingsOutcome::closed;
+  // False when the screen closes.
+  auto take = [&](SettingsAction a) {
+    if (a == SettingsAction::close) return false;
+    if (a == SettingsAction::colours) outcome = SettingsOutcome::colours_set;
+    run_action(p, state, a);
+    return true;
+  };
   run_screen_loop(
       p, ScreenKeys<SettingsAction>{settings_key_map(), SettingsAction::none},
       [&p] {
         draw_settings_values(p);
         return Turn::wait;
       },
-      [&](SettingsAction a, uint16_t) { return act(p, state, a); },
-      [&] { return act(p, state, press_action(p)); });
+      [&](SettingsAction a, uint16_t) { return take(a); }, [&] { return take(press_action(p)); });
   mouse_wait_release(p);
   mouse_poll(p);
   state.settings_pointer_x = p.mouse.mouse_x;
   state.settings_pointer_y = p.mouse.mouse_y;
   close_window(p);
   kept.restore();
+  return outcome;
 }
 
 }  // namespace qv
