@@ -127,6 +127,21 @@ if command -v pdftotext >/dev/null; then
 fi
 echo "ok: PDF queue gets the program's own pages: $said"
 
+# A UTF-8 file reaches the PDF queue through cups: with every character, also those code
+# page 437 lacks: the engine hands the pages UTF-8 on this path too, as for cups-text:.
+if command -v pdftotext >/dev/null; then
+  printf '\xd0\x96\xd0\xb8\xd0\xb2 \xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90 caf\xc3\xa9 \xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n' > utf8.txt
+  job cups:qvpdf "$out/pdf" 1 utf8.txt
+  for _ in $(seq "$QV_WAIT_TRIES"); do tail -c 6 "$out/pdf" | grep -q EOF && break; sleep 0.1; done
+  expect "$out/pdf" application/pdf utf8.txt "PDF pages drawn by the program"
+  text=$(pdftotext "$out/pdf" - 2>/dev/null)
+  for w in "$(printf '\xd0\x96\xd0\xb8\xd0\xb2')" "$(printf '\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90')" \
+    "$(printf 'caf\xc3\xa9')" "$(printf '\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82')"; do
+    grep -qF -- "$w" <<<"$text" || fail "the PDF queue's pages lack '$w': $text"
+  done
+  echo "ok: a UTF-8 file reaches the PDF queue through cups: with all its characters"
+fi
+
 pdf_want=$(( $(stat -c %s expected.utf8) + 24 ))
 job cups-text:qvpdf "$out/pdf" "$pdf_want" report.txt
 expect "$out/pdf" text/plain report.txt "text for CUPS to render" "cups-text:"
