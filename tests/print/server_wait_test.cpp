@@ -6,7 +6,7 @@
 #include "console/screen.h"
 #include "engine_fixture.h"
 #include "print/messages.h"
-#include "support/screen.h"
+#include "support/screen_fixture.h"
 
 namespace qv {
 namespace {
