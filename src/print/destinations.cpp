@@ -170,7 +170,7 @@ void enter_device_name(PrintCore& p) {
   saved.restore();
 }
 
-void redirect_to_file(PrintCore& p) {
+bool redirect_to_file(PrintCore& p) {
   PrintJob& j = p.job;
   SettingsRecord& s = p.settings;
   Keeper saved(p, keep::screen);
@@ -181,14 +181,13 @@ void redirect_to_file(PrintCore& p) {
   j.page_number = 1;
   s.single_sheet = 0;
   uint16_t handle = 0;
-  bool go = open_redirect_file(p, handle);
+  bool written = open_redirect_file(p, handle);
   saved.put_back();
-  if (go) {
+  if (written) {
     j.output_handle = handle;
     print_job(p);
     j.page_number = 1;
     if (s.redirect_codes_off != 1) send_end_code(p);
-    p.flags.rescan_request = true;  // a file was created
     p.dos().close(j.output_handle);
     p.dos().close(j.input_handle);
   }
@@ -200,6 +199,7 @@ void redirect_to_file(PrintCore& p) {
   // next preview's count after its first chunk.
   j.print_status = print_status::ready;
   j.write_failed = 0;
+  return written;
 }
 
 }  // namespace qv
