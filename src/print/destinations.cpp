@@ -107,10 +107,14 @@ void current_device_text(const PrintCore& p, uint8_t* name) {
   current_device_text(p.settings, name);
 }
 
-void select_output_device(PrintCore& p) {
+void step_output_device(PrintCore& p) {
   SettingsRecord& s = p.settings;
   s.output_device = static_cast<uint8_t>((s.output_device + 1) % 3);
   s.current_device = s.output_device;
+}
+
+void select_output_device(PrintCore& p) {
+  step_output_device(p);
   uint8_t name[kDeviceNameMax + 1];
   current_device_text(p, name);
   uint16_t h = 0;

@@ -18,6 +18,8 @@ void send_end_code(PrintCore& p);
 void form_feed_now(PrintCore& p);
 // Destinations.
 void select_output_device(PrintCore& p);
+// The step to the next destination alone, without opening it.
+void step_output_device(PrintCore& p);
 bool open_output_device(PrintCore& p);  // false: print_status device_failed, low chime
 // True when a file was written (the directory is to be read anew).
 bool redirect_to_file(PrintCore& p);

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "console/input.h"
 #include "frame/exit_sequence.h"
 #include "frame/title_screen.h"
+#include "print/print_engine.h"
 #include "frame_test_util.h"
 
 namespace qv {
@@ -50,7 +52,7 @@ TEST(StartUp, NoConfigurationFileChimesAndPicksColoursByDisplay) {
     EXPECT_EQ(colours_of(t.p), c.want);
     ASSERT_GE(t.m.tones.size(), 2u);
     EXPECT_EQ(std::vector<uint16_t>(t.m.tones.begin(), t.m.tones.begin() + 2), kLowChime);
-    EXPECT_EQ(t.p.flags.config_path, t.config.at(c.file));
+    EXPECT_EQ(t.p.session.config_path, t.config.at(c.file));
   }
 }
 
@@ -82,14 +84,34 @@ TEST(StartUp, RemembersTheStartDirectoryAndPlacesThePointer) {
   t.config.write("quor6.cfg", with_show_title(0));
   ASSERT_EQ(t.p.dos().change_directory("\\WORK"), 0);
   start_up(t.p);
-  EXPECT_EQ(t.p.flags.start_drive, 2);
-  EXPECT_EQ(t.p.flags.start_directory, "\\WORK");
+  EXPECT_EQ(t.p.session.start_drive, 2);
+  EXPECT_EQ(t.p.session.start_directory, "\\WORK");
   uint16_t x, y, b;
   t.m.mouse().position(x, y, b);
   EXPECT_EQ(x, 13 * 8);
   EXPECT_EQ(y, 5 * 8);
   EXPECT_TRUE(t.m.mouse().visible());
   EXPECT_EQ(t.m.cursor_start & 0x20, 0x20);  // hardware cursor hidden
+}
+
+// Start-up names the destination without opening any: the print menu and the job open
+// theirs, and opening a printer may load the print system and ask its server.
+TEST(StartUp, NamesTheDestinationWithoutOpeningOne) {
+  test::TempDir disk, config;
+  HostDosConfig c;
+  c.drives = {{2, disk.path()}};
+  c.start_directory = disk.path();
+  for (const char* port : {"LPT1", "LPT2", "PRN"}) c.devices.targets[port] = "file:" + disk.at("out.prn");
+  HeadlessMachine m(c);
+  m.set_env("VOVIDADE", config.path());
+  config.write("quor6.cfg", with_show_title(0));
+  auto p = std::make_unique<Program>(m);
+  start_up(*p);
+  EXPECT_EQ(p->job.output_handle, 0);
+  EXPECT_EQ(p->settings.current_device, p->settings.output_device);
+  // The print menu's way still opens and closes the destination.
+  for (int i = 0; i < 3; ++i) select_output_device(*p);
+  EXPECT_NE(p->job.output_handle, 0);
 }
 
 struct TitleScreen : ::testing::Test {
