@@ -6,24 +6,10 @@
 
 namespace qv {
 
-constexpr int kListCells = 114;  // 19 rows by 6 columns
-
 struct MainFlags {
   uint8_t menu_position = 0;
-  uint8_t menu_attr = 0x1F;  // copy of mark_attr taken at each restart
   bool rescan_request = false;
   bool refresh_request = false;
-  bool dir_changed = false;
-  uint8_t drive_changed = 0;
-  bool delete_request = false;
-  bool copy_move_request = false;
-  bool disk_full = false;
-  uint8_t move_mode = 0;
-  bool keep_mouse_position = false;
-  uint16_t pointer_save_x = 13 * 8, pointer_save_y = 5 * 8;
-  uint16_t entry_attribute = 0;  // DOS attributes of the entry under the cursor, as last read
-  uint8_t info_line_on = 0;      // Alt-I: the information line follows the cursor
-  uint8_t copies_table[kListCells] = {};
   uint8_t start_drive = 2;
   std::string start_directory;  // backslash + DOS current-directory text
   int logical_drives = 26;

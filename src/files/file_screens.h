@@ -7,9 +7,20 @@ namespace qv {
 
 struct PrintCore;
 
-void file_menu(PrintCore& p);
-void drive_dialog(PrintCore& p);
-void copy_files(PrintCore& p);
+// What the File pull-down chose, for the main loop to carry out.
+enum class FileChoice : uint8_t { nothing, copy, move, delete_tagged };
+FileChoice file_menu(PrintCore& p);
+// What the X Drive list did: another drive (or the same one again, after a refusal) was
+// chosen, and the list is to be read anew; or the dialog was left.
+enum class DriveChoice : uint8_t { left, chosen };
+DriveChoice drive_dialog(PrintCore& p);
+// What a copy or move of the tagged files met.
+struct CopyOutcome {
+  bool disk_full = false;        // a file found no room (a later success does not hide it)
+  bool listing_changed = false;  // a file left the current directory (a move)
+};
+enum class CopyKind : uint8_t { copy, move };
+CopyOutcome copy_files(PrintCore& p, CopyKind kind);
 void disk_full_notice(PrintCore& p);
 void delete_tagged(PrintCore& p);
 // Alt-D: the entry under the cursor, after a question on row 1 (the browser has chimed).
@@ -23,7 +34,8 @@ void clear_info_line(PrintCore& p);
 void toggle_info_line(PrintCore& p);
 bool info_line_on(const PrintCore& p);
 // The Dir pull-down and its change-directory dialog (the main loop rescans after it).
-void dir_menu(PrintCore& p);
+enum class DirChoice : uint8_t { left, changed };
+DirChoice dir_menu(PrintCore& p);
 void change_directory(PrintCore& p);
 // What the entry under the cursor is.
 enum class EntryKind : uint8_t { directory, file, none };

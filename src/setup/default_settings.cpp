@@ -18,11 +18,11 @@ namespace {
 
 void open_screen(PrintCore& p, const SetupState& state) {
   set_window(p, 7, 1, 18, 72);
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   open_window(p);
   p.con.cur_attr = p.settings.highlite_attr;
   draw_frame(p);
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   p.con.win_left = 3;
   put_string_at(p, 7, 3, kDefaultSettingsText);
   p.con.win_left = 1;

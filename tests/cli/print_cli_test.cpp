@@ -394,8 +394,8 @@ TEST_F(DriverTest, CommandLineMatchesTheBrowserJob) {
   paint();
   tag(5);
   tag(6);
-  p.flags.copies_table[0] = 2;
-  p.flags.copies_table[6] = 2;  // B.TXT: row 6, first column
+  p.browser.copies_table[0] = 2;
+  p.browser.copies_table[6] = 2;  // B.TXT: row 6, first column
   std::string browser = run_job();
   ASSERT_NE(browser.find("next page"), std::string::npos);
 

@@ -15,12 +15,13 @@ class CopyScreen : public FileScreenTest {
   // while the screen waits (a key typed ahead is read and dropped between files).
   bool copy_to(const std::string& typed, std::initializer_list<uint16_t> answers = {},
                bool move = false) {
-    p->flags.move_mode = move ? 1 : 0;
     m->type(typed);
     m->key(key::enter);
     for (uint16_t k : answers) answer(k);
-    return run([](PrintCore& q) { copy_files(q); });
+    CopyKind kind = move ? CopyKind::move : CopyKind::copy;
+    return run([this, kind](PrintCore& q) { outcome = copy_files(q, kind); });
   }
+  CopyOutcome outcome;  // what the last copy_to met
   size_t entries(const std::string& rel) const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(host(rel)), {}));
   }
@@ -30,17 +31,15 @@ TEST_F(CopyScreen, PromptFieldKeepsLongPathsInsideItsWindow) {
   file("WORK/a.txt", "a");
   start();
   const std::string under = m->text(16, 72, 8);
-  p->flags.move_mode = 0;
   m->type(std::string(70, 'x'));
-  EXPECT_FALSE(run([](PrintCore& q) { copy_files(q); }));  // still waiting for Enter
+  EXPECT_FALSE(run([](PrintCore& q) { copy_files(q, CopyKind::copy); }));  // still waiting for Enter
   EXPECT_EQ(m->text(15, 26, 22), "Enter path to copy to:");
   EXPECT_EQ(m->text(16, 26, 46), std::string(45, 'x') + " ");  // 65 taken, the tail shown
   EXPECT_EQ(m->char_at(16, 72), 0xBA) << "the frame stays";
   EXPECT_EQ(m->text(16, 73, 7), under.substr(1));
   EXPECT_EQ(m->cursor_col, 71);
   start();
-  p->flags.move_mode = 1;
-  EXPECT_FALSE(run([](PrintCore& q) { copy_files(q); }));
+  EXPECT_FALSE(run([](PrintCore& q) { copy_files(q, CopyKind::move); }));
   EXPECT_EQ(m->text(15, 26, 28), "Enter path to move files to:");
 }
 
@@ -52,7 +51,7 @@ TEST_F(CopyScreen, CancelOrAnEmptyLineCopiesNothing) {
   const std::string before = m->dump();
   for (uint16_t k : {key::esc, key::enter}) {
     m->key(k);
-    ASSERT_TRUE(run([](PrintCore& q) { copy_files(q); }));
+    ASSERT_TRUE(run([](PrintCore& q) { copy_files(q, CopyKind::copy); }));
     EXPECT_EQ(m->dump(), before);
   }
   EXPECT_EQ(entries("DEST"), 0u);
@@ -78,8 +77,8 @@ TEST_F(CopyScreen, CopiesTaggedFilesUntagsThemAndPutsTheCursorBack) {
   EXPECT_EQ(p->con.cur_row, row);
   EXPECT_EQ(p->con.cur_col, col);
   EXPECT_EQ(m->attr_at(row, col), p->settings.cursor_attr);
-  EXPECT_FALSE(p->flags.rescan_request) << "a copy only untags";
-  EXPECT_FALSE(p->flags.disk_full);
+  EXPECT_FALSE(outcome.listing_changed) << "a copy only untags";
+  EXPECT_FALSE(outcome.disk_full);
 }
 
 TEST_F(CopyScreen, RunningLineAndOverwriteQuestion) {
@@ -106,11 +105,10 @@ TEST_F(CopyScreen, TwentyFilesAnsweredNoAskTwentyQuestionsAndStayTagged) {
   }
   start();
   for (int i = 0; i < 20; ++i) tag("F" + std::to_string(i) + ".TXT");
-  p->flags.move_mode = 0;
   m->type("\\DEST");
   m->key(key::enter);
   for (int i = 0; i < 20; ++i) answer('n');
-  ASSERT_TRUE(run([](PrintCore& q) { copy_files(q); })) << "more than twenty questions";
+  ASSERT_TRUE(run([](PrintCore& q) { copy_files(q, CopyKind::copy); })) << "more than twenty questions";
   EXPECT_TRUE(m->script_empty()) << "fewer than twenty questions";
   for (int i = 0; i < 20; ++i) {
     std::string n = "F" + std::to_string(i) + ".TXT";
@@ -160,7 +158,7 @@ TEST_F(CopyScreen, MoveRenamesAndReplacesOnlyWhenAsked) {
   EXPECT_FALSE(fs::exists(host("WORK/a.txt")));
   EXPECT_EQ(bytes("WORK/b.txt"), "kept here");
   EXPECT_EQ(bytes("DEST/b.txt"), "kept there");
-  EXPECT_TRUE(p->flags.rescan_request);
+  EXPECT_TRUE(outcome.listing_changed);
   start();
   tag("B.TXT");
   ASSERT_TRUE(copy_to("\\DEST", {'y'}, true));
@@ -310,10 +308,9 @@ TEST_F(CopyScreen, EscBetweenFilesEndsTheRun) {
   start();
   tag("A.TXT");
   tag("B.TXT");
-  p->flags.move_mode = 0;
   m->type("\\DEST");
   m->keys({key::enter, 'x', key::esc});  // typed ahead: x is dropped before A.TXT
-  ASSERT_TRUE(run([](PrintCore& q) { copy_files(q); }));
+  ASSERT_TRUE(run([](PrintCore& q) { copy_files(q, CopyKind::copy); }));
   EXPECT_EQ(bytes("DEST/a.txt"), "a");
   EXPECT_FALSE(fs::exists(host("DEST/b.txt")));
   EXPECT_TRUE(tagged("B.TXT"));
@@ -347,7 +344,7 @@ TEST_F(CopyScreen, FullDiskKeepsEveryByteAndEndsWithTheNotice) {
       EXPECT_EQ(std::distance(fs::directory_iterator(host("SMALL")), {}), exists ? 1 : 0)
           << "no partial or temporary file";
       if (!exists) {
-        EXPECT_TRUE(p->flags.disk_full) << "kept after the later file's success";
+        EXPECT_TRUE(outcome.disk_full) << "kept after the later file's success";
         answer('x');
         ASSERT_TRUE(run([](PrintCore& q) { disk_full_notice(q); }));
         EXPECT_TRUE(seen_text(" DISK FULL! Save not complete."));

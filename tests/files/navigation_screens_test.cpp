@@ -29,8 +29,10 @@ struct Navigation : FileScreenTest {
   bool dir(const std::string& on) {
     cursor_to(on);
     read_cursor_name(*p, nullptr);
-    return run(dir_menu);
+    chosen = DirChoice::left;
+    return run([this](PrintCore& q) { chosen = dir_menu(q); });
   }
+  DirChoice chosen = DirChoice::left;  // what the last Dir pull-down returned
 };
 
 void set_mtime(const std::string& path, int year, int month, int day, int hour, int minute) {
@@ -151,46 +153,44 @@ TEST_F(Navigation, FilePullDownHandsItsChoiceToTheMainLoop) {
   struct {
     const char* name;
     std::function<void(HeadlessMachine&)> script;
-    bool copy_move, remove;
-    uint8_t move_mode, position;
+    FileChoice chosen;
+    uint8_t position;
   } cases[] = {
-      {"C", [](HeadlessMachine& h) { h.key(kC); }, true, false, 0, menu_pos::file},
-      {"M", [](HeadlessMachine& h) { h.key(kM); }, true, false, 1, menu_pos::file},
-      {"D", [](HeadlessMachine& h) { h.key(kD); }, false, true, 0, menu_pos::file},
-      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, false, false, 0, menu_pos::file},
+      {"C", [](HeadlessMachine& h) { h.key(kC); }, FileChoice::copy, menu_pos::file},
+      {"M", [](HeadlessMachine& h) { h.key(kM); }, FileChoice::move, menu_pos::file},
+      {"D", [](HeadlessMachine& h) { h.key(kD); }, FileChoice::delete_tagged, menu_pos::file},
+      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, FileChoice::nothing, menu_pos::file},
       {"Up wraps to Abort",
        [](HeadlessMachine& h) {
          h.keys({key::up, key::enter});
        },
-       false, false, 0, menu_pos::file},
+       FileChoice::nothing, menu_pos::file},
       {"Down to Move",
        [](HeadlessMachine& h) {
          h.keys({key::down, key::enter});
        },
-       true, false, 1, menu_pos::file},
-      {"Left", [](HeadlessMachine& h) { h.key(key::left); }, false, false, 0, menu_pos::print},
-      {"Right", [](HeadlessMachine& h) { h.key(key::right); }, false, false, 0, menu_pos::gap},
-      {"click on Delete", [](HeadlessMachine& h) { h.click(40, 11); }, false, true, 0,
+       FileChoice::move, menu_pos::file},
+      {"Left", [](HeadlessMachine& h) { h.key(key::left); }, FileChoice::nothing, menu_pos::print},
+      {"Right", [](HeadlessMachine& h) { h.key(key::right); }, FileChoice::nothing, menu_pos::gap},
+      {"click on Delete", [](HeadlessMachine& h) { h.click(40, 11); }, FileChoice::delete_tagged,
        menu_pos::file},
       {"click between items, then Esc",
        [](HeadlessMachine& h) {
          h.click(40, 8);
          h.key(key::esc);
        },
-       false, false, 0, menu_pos::file},
-      {"click on the left frame", [](HeadlessMachine& h) { h.click(30, 9); }, false, false, 0,
+       FileChoice::nothing, menu_pos::file},
+      {"click on the left frame", [](HeadlessMachine& h) { h.click(30, 9); }, FileChoice::nothing,
        menu_pos::print},
-      {"right button", [](HeadlessMachine& h) { h.click(40, 9, 1); }, false, false, 0,
+      {"right button", [](HeadlessMachine& h) { h.click(40, 9, 1); }, FileChoice::nothing,
        menu_pos::file},
   };
   auto before = cells(0, 0, 24, 79);
   for (const auto& c : cases) {
-    p->flags.move_mode = 0;
     c.script(*m);
-    EXPECT_TRUE(run(file_menu)) << c.name;
-    EXPECT_EQ(p->flags.copy_move_request, c.copy_move) << c.name;
-    EXPECT_EQ(p->flags.delete_request, c.remove) << c.name;
-    EXPECT_EQ(p->flags.move_mode, c.move_mode) << c.name;
+    FileChoice got = FileChoice::nothing;
+    EXPECT_TRUE(run([&got](PrintCore& q) { got = file_menu(q); })) << c.name;
+    EXPECT_EQ(got, c.chosen) << c.name;
     EXPECT_EQ(p->flags.menu_position, c.position) << c.name;
     EXPECT_EQ(cells(0, 0, 24, 79), before) << c.name;
   }
@@ -214,27 +214,26 @@ TEST_F(Navigation, DirPullDown) {
   struct {
     const char* name;
     std::vector<uint16_t> keys;
-    bool changed;
+    DirChoice chosen;
     uint8_t position;
   } cases[] = {
-      {"Esc", {key::esc}, false, menu_pos::dir},
-      {"Down, Enter: Abort", {key::down, key::enter}, false, menu_pos::dir},
+      {"Esc", {key::esc}, DirChoice::left, menu_pos::dir},
+      {"Down, Enter: Abort", {key::down, key::enter}, DirChoice::left, menu_pos::dir},
       {"Down twice: back on the first item",
        {key::down, key::down, key::enter},
-       true,
+       DirChoice::changed,
        menu_pos::dir},
-      {"Left", {key::left}, false, menu_pos::drive},
-      {"Right", {key::right}, false, menu_pos::set},
-      {"D", {kD}, true, menu_pos::dir},
+      {"Left", {key::left}, DirChoice::left, menu_pos::drive},
+      {"Right", {key::right}, DirChoice::left, menu_pos::set},
+      {"D", {kD}, DirChoice::changed, menu_pos::dir},
   };
   for (const auto& c : cases) {
     start();
-    p->flags.dir_changed = false;
     for (uint16_t k : c.keys) m->key(k);
     EXPECT_TRUE(dir("SUB")) << c.name;
-    EXPECT_EQ(p->flags.dir_changed, c.changed) << c.name;
+    EXPECT_EQ(chosen, c.chosen) << c.name;
     EXPECT_EQ(p->flags.menu_position, c.position) << c.name;
-    EXPECT_EQ(cwd(), c.changed ? "\\WORK\\SUB" : "\\WORK") << c.name;
+    EXPECT_EQ(cwd(), c.chosen == DirChoice::changed ? "\\WORK\\SUB" : "\\WORK") << c.name;
   }
   // A click on an empty part of the window runs the item under the bar.
   start();
@@ -313,7 +312,7 @@ TEST_F(Navigation, TypedPathDialogStaysInItsWindowAndCancels) {
   m->keys({kD, key::esc});
   EXPECT_TRUE(dir("A.TXT"));
   EXPECT_EQ(cwd(), "\\WORK");
-  EXPECT_EQ(p->flags.dir_changed, true);  // the main loop rescans after the item
+  EXPECT_EQ(chosen, DirChoice::changed);  // the main loop rescans after the item
   EXPECT_EQ(cells(0, 0, 24, 79), before);
 }
 
@@ -379,46 +378,48 @@ TEST_F(DriveDialogTest, ChoosingAndLeaving) {
   struct {
     const char* name;
     std::function<void(HeadlessMachine&)> script;
-    uint8_t changed, position;
+    DriveChoice chosen;
+    uint8_t position;
     int drive;  // current afterwards (0 = A)
   } cases[] = {
-      {"letter of a mapped drive", [](HeadlessMachine& h) { h.key(0x2064); }, 1, menu_pos::drive,
+      {"letter of a mapped drive", [](HeadlessMachine& h) { h.key(0x2064); }, DriveChoice::chosen, menu_pos::drive,
        3},
       {"Down three times, Enter",
        [](HeadlessMachine& h) {
          h.keys({key::down, key::down, key::down, key::enter});
        },
-       1, menu_pos::drive, 3},
-      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, 0, menu_pos::drive, 2},
-      {"Left", [](HeadlessMachine& h) { h.key(key::left); }, 0, menu_pos::gap, 2},
-      {"Right", [](HeadlessMachine& h) { h.key(key::right); }, 0, menu_pos::dir, 2},
-      {"right button", [](HeadlessMachine& h) { h.click(40, 6, 1); }, 0, menu_pos::drive, 2},
+       DriveChoice::chosen, menu_pos::drive, 3},
+      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, DriveChoice::left, menu_pos::drive, 2},
+      {"Left", [](HeadlessMachine& h) { h.key(key::left); }, DriveChoice::left, menu_pos::gap, 2},
+      {"Right", [](HeadlessMachine& h) { h.key(key::right); }, DriveChoice::left, menu_pos::dir, 2},
+      {"right button", [](HeadlessMachine& h) { h.click(40, 6, 1); }, DriveChoice::left, menu_pos::drive, 2},
       {"Enter field",
        [](HeadlessMachine& h) {
          h.keys({key::down, key::down});
          h.click(50, 6);
        },
-       1, menu_pos::drive, 2},
+       DriveChoice::chosen, menu_pos::drive, 2},
   };
   for (const auto& c : cases) {
     start({{3, disk.at("DDRIVE")}});
     c.script(*m);
-    EXPECT_TRUE(run(drive_dialog)) << c.name;
-    EXPECT_EQ(p->flags.drive_changed, c.changed) << c.name;
+    DriveChoice got = DriveChoice::left;
+    EXPECT_TRUE(run([&got](PrintCore& q) { got = drive_dialog(q); })) << c.name;
+    EXPECT_EQ(got, c.chosen) << c.name;
     EXPECT_EQ(p->flags.menu_position, c.position) << c.name;
     EXPECT_EQ(p->dos().current_drive(), c.drive) << c.name;
-    EXPECT_TRUE(p->flags.keep_mouse_position) << c.name;
   }
 }
 
 TEST_F(DriveDialogTest, UnmappedLetterIsRefused) {
   watch_pauses();
   m->key(0x1265);  // e
-  EXPECT_TRUE(run(drive_dialog));
+  DriveChoice got = DriveChoice::left;
+  EXPECT_TRUE(run([&got](PrintCore& q) { got = drive_dialog(q); }));
   EXPECT_TRUE(seen_text("  Drive Error "));
   EXPECT_TRUE(low_chime());
   EXPECT_EQ(p->dos().current_drive(), 2);
-  EXPECT_EQ(p->flags.drive_changed, 1);  // the main loop rescans the drive it is back on
+  EXPECT_EQ(got, DriveChoice::chosen);  // the main loop rescans the drive it is back on
 }
 
 TEST_F(DriveDialogTest, TheListScrollsAndWraps) {

@@ -84,7 +84,7 @@ TEST(ColourMouseSaved, RestartShowsTheNewMarkColour) {
   press(t.m, {key::alt_c, 'm', key::down, key::down, key::right, key::enter, key::esc, 's'});
   EXPECT_THROW(run_program(t.p), ScriptEnd);
   EXPECT_EQ(t.p.settings.mark_attr, 0x21);
-  EXPECT_EQ(t.p.flags.menu_attr, 0x21);
+  EXPECT_EQ(t.p.con.menu_attr, 0x21);
   EXPECT_EQ(t.m.text(6, 55, 10), "[S]ettings") << t.m.dump();
   EXPECT_EQ(t.m.attr_at(5, 51), 0x21);  // the pull-down's frame
   EXPECT_EQ(t.m.attr_at(8, 60), 0x21);  // and its background

@@ -54,19 +54,18 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
        turn, 0},
       {kEsc, "right to View", mp(1), turn, 'V'},
       {kEsc, "left to Help", mp(8), turn, 'H'},
-      {'F', "delete", [](MainFlags& f, ScreenResult&) { f.delete_request = true; }, restart, 0},
+      {'F', "delete", [](MainFlags&, ScreenResult& r) { r.file = FileChoice::delete_tagged; },
+       restart, 0},
+      {'F', "copy, its destination cancelled",
+       [](MainFlags&, ScreenResult& r) { r.file = FileChoice::copy; }, turn, 0},
+      {'F', "move, its destination cancelled",
+       [](MainFlags&, ScreenResult& r) { r.file = FileChoice::move; }, turn, 0},
       {'F', "left to Print", mp(2), turn, 'P'},
       {'F', "right to the drive dialog", mp(4), turn, 'X'},
-      {'F', "rescan",
-       [](MainFlags& f, ScreenResult&) {
-         f.rescan_request = true;
-         f.menu_position = 3;
-       },
-       restart, 0},
       {'F', "Esc", mp(3), turn, 0},
       {'D', "changed",
-       [](MainFlags& f, ScreenResult&) {
-         f.dir_changed = true;
+       [](MainFlags& f, ScreenResult& r) {
+         r.dir = DirChoice::changed;
          f.menu_position = 5;
        },
        restart, 0},
@@ -94,8 +93,8 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
       {'V', "right to Print", mp(2), turn, 'P'},
       {'V', "Esc", mp(1), turn, 0},
       {'X', "drive changed",
-       [](MainFlags& f, ScreenResult&) {
-         f.drive_changed = 1;
+       [](MainFlags& f, ScreenResult& r) {
+         r.drive = DriveChoice::chosen;
          f.menu_position = 4;
        },
        restart, 0},
@@ -107,10 +106,9 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
   };
   for (const auto& c : cases) {
     test::ProgramOnHeadless t;
-    t.p.flags.drive_changed = 0;
     ScreenResult decided;
     c.setup(t.p.flags, decided);
-    t.m.key(key::esc);  // the answer to the question of a delete of the tagged files
+    t.m.key(key::esc);  // the answer to a delete's question or a copy's destination prompt
     RowResult r = follow_up(t.p, c.command, decided);
     EXPECT_EQ(r.step, c.step) << c.command << " " << c.what;
     EXPECT_EQ(r.next, c.next) << c.command << " " << c.what;
@@ -151,6 +149,28 @@ TEST_F(OnTheList, EnterChoosesViewForAFileAndDirOtherwise) {
     ScreenResult decided = open_command_screen(t.p, kEnter);
     EXPECT_EQ(decided.entry, c.kind) << c.name;
     EXPECT_EQ(follow_up(t.p, kEnter, decided).next, c.next) << c.name;
+  }
+}
+
+// The drive dialog moves the pointer; a restart after it leaves the browser's place alone.
+TEST_F(OnTheList, OnlyARestartAfterTheDriveDialogKeepsThePointer) {
+  const uint16_t kD = 0x2064;
+  struct {
+    const char* what;
+    uint8_t command;
+    std::vector<uint16_t> keys;
+    LoopStep step;
+  } cases[] = {
+      {"a drive chosen", 'X', {key::enter}, LoopStep::restart_pointer_kept},
+      {"the dialog left", 'X', {key::esc}, LoopStep::turn},
+      {"on to Dir, a directory changed", 'X', {key::right, kD, key::esc},
+       LoopStep::restart_pointer_kept},
+      {"Dir alone", 'D', {kD, key::esc}, LoopStep::restart},
+  };
+  for (const auto& c : cases) {
+    cursor_on("NOTES.TXT");  // D on a file asks for a path, which Esc cancels
+    for (uint16_t k : c.keys) t.m.key(k);
+    EXPECT_EQ(dispatch(t.p, c.command), c.step) << c.what;
   }
 }
 

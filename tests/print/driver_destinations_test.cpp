@@ -149,7 +149,7 @@ TEST_F(RedirectTest, EscOrEmptyNameDoesNothing) {
 TEST_F(RedirectTest, TaggedFilesOnlyAndOneCopy) {
   tag(5);
   tag(6);
-  p.flags.copies_table[0] = 3;
+  p.browser.copies_table[0] = 3;
   cursor(6);
   m.type("R.OUT\r");
   redirect_to_file(p);

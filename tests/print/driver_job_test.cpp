@@ -22,7 +22,7 @@ TEST_F(DriverTest, TaggedFilesInScreenOrderWithTheirCopies) {
   tag(5);
   tag(6);
   tag(7);
-  p.flags.copies_table[0] = 2;  // A.TXT
+  p.browser.copies_table[0] = 2;  // A.TXT
   cursor(8);                    // D.TXT: not printed after tagged files
   std::string out = run_job();
 
@@ -38,7 +38,7 @@ TEST_F(DriverTest, TaggedFilesInScreenOrderWithTheirCopies) {
   EXPECT_EQ(count(out, "    1 charlie"), 1);
   EXPECT_EQ(out.find("delta"), std::string::npos);
   EXPECT_FALSE(tagged(5) || tagged(6) || tagged(7));
-  EXPECT_EQ(p.flags.copies_table[0], 1);
+  EXPECT_EQ(p.browser.copies_table[0], 1);
   EXPECT_EQ(p.con.cur_row, 8);  // the cursor is back where it was
 }
 
@@ -118,7 +118,7 @@ TEST_F(DriverTest, AbortPromptAnswers) {
     paint();
     tag(5);
     tag(6);
-    p.flags.copies_table[0] = 2;
+    p.browser.copies_table[0] = 2;
     m.keys({kEsc, c.answer});
     std::string out = run_job();
     EXPECT_EQ(count(out, "alpha 399"), c.first_copies) << c.what;
@@ -242,12 +242,12 @@ TEST_F(DriverTest, CopiesQuestion) {
   for (const Case& c : cases) {
     m.type(c.typed);
     ask_copies(p);
-    EXPECT_EQ(p.flags.copies_table[0], c.stored) << c.typed;
+    EXPECT_EQ(p.browser.copies_table[0], c.stored) << c.typed;
     EXPECT_EQ(p.job.copies_left, c.stored) << c.typed;
   }
   m.key(kEsc);
   ask_copies(p);
-  EXPECT_EQ(p.flags.copies_table[0], 1);
+  EXPECT_EQ(p.browser.copies_table[0], 1);
   EXPECT_EQ(p.con.cur_row, 5);
 }
 

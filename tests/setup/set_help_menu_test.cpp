@@ -15,7 +15,7 @@ struct MenuTest : SetupTest {
   void colours() {
     p.settings.normal_attr = 0x07;
     p.settings.highlite_attr = 0x31;
-    p.flags.menu_attr = 0x1F;
+    p.con.menu_attr = 0x1F;
   }
   // A fresh machine and program for the next case of a table.
   void fresh() {

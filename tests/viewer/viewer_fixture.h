@@ -33,7 +33,7 @@ struct ViewerTest : ::testing::Test {
     p.settings.normal_attr = 0x07;
     p.settings.highlite_attr = 0x31;
     p.settings.mark_attr = 0x1E;
-    p.flags.menu_attr = 0x1E;
+    p.con.menu_attr = 0x1E;
     p.settings.filter_on = 0;
     p.settings.mouse_scroll_speed = 80;
     // The browser underneath: a recognisable pattern, and the name under the cursor.
