@@ -12,7 +12,6 @@
 #include "console/settings_record.h"
 #include "frame/program_run.h"
 #include "frame_test_util.h"
-#include "program_on_headless.h"
 
 namespace qv {
 namespace {
@@ -93,7 +92,7 @@ TEST(ColourMouseSaved, RestartShowsTheNewMarkColour) {
 // On a monochrome terminal colours go to the monochrome file; the colour file is never
 // written.
 TEST(ColourMouseSaved, MonochromeKeepsItsOwnFile) {
-  test::ProgramOnHeadless t(DisplayKind::mda);
+  test::ProgramOnHeadless t(test::on_display(DisplayKind::mda));
   t.disk.write("notes.txt", "hello\r\n");
   std::string colour_file = record_file(quiet_record());
   t.config.write("quor6.cfg", colour_file);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "console/input.h"
-#include "frame/program_on_headless.h"
 #include "frame_test_util.h"
 
 namespace qv {
@@ -117,7 +116,6 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
 
 struct OnTheList : ::testing::Test {
   OnTheList() {
-    mouse_reset(t.p);
     t.disk.make_dir("sub");
     t.disk.write("notes.txt", "hello\r\n");
   }
@@ -131,7 +129,6 @@ struct OnTheList : ::testing::Test {
     t.p.con.cur_row = 5;
     t.p.con.cur_col = 1;
   }
-  std::vector<uint8_t> screen() { return {t.m.video(), t.m.video() + kVideoBytes}; }
   test::ProgramOnHeadless t;
 };
 
@@ -176,12 +173,12 @@ TEST_F(OnTheList, OnlyARestartAfterTheDriveDialogKeepsThePointer) {
 
 TEST_F(OnTheList, RedirectOverADirectoryOnlySaysNotAText) {
   cursor_on("SUB");
-  std::vector<uint8_t> before = screen();
+  std::vector<uint8_t> before = t.snapshot();
   uint64_t start = t.m.clock_ms();
   EXPECT_EQ(dispatch(t.p, 'R'), LoopStep::turn);
   EXPECT_EQ(t.m.tones, test::kLowChime);
   EXPECT_GE(t.m.clock_ms() - start, 900u);  // the message stays 90 hundredths
-  EXPECT_EQ(screen(), before);              // and takes itself away
+  EXPECT_EQ(t.snapshot(), before);              // and takes itself away
   EXPECT_EQ(t.p.flags.menu_position, 2);
   EXPECT_FALSE(t.p.flags.rescan_request);
   EXPECT_EQ(t.p.con.cur_row, 5);

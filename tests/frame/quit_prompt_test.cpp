@@ -8,7 +8,6 @@
 
 #include "console/input.h"
 #include "console/screen.h"
-#include "frame/program_on_headless.h"
 #include "frame_test_util.h"
 
 namespace qv {
@@ -18,13 +17,11 @@ using test::text_at;
 
 struct QuitPrompt : ::testing::Test {
   QuitPrompt() {
-    mouse_reset(t.p);
     t.p.con.menu_attr = t.p.settings.mark_attr;
     t.p.con.cur_row = 7;
     t.p.con.cur_col = 14;
     t.p.con.cur_attr = 0x5A;
   }
-  std::vector<uint8_t> screen() { return {t.m.video(), t.m.video() + kVideoBytes}; }
   test::ProgramOnHeadless t;
 };
 
@@ -81,7 +78,6 @@ TEST_F(QuitPrompt, AnswersAndSidewaysSteps) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::ProgramOnHeadless u;
-    mouse_reset(u.p);
     u.p.con.menu_attr = u.p.settings.mark_attr;
     c.script(u.m);
     std::vector<uint8_t> before(u.m.video(), u.m.video() + kVideoBytes);

@@ -7,7 +7,6 @@
 
 #include "console/input.h"
 #include "frame/exit_sequence.h"
-#include "frame/program_on_headless.h"
 #include "frame/title_screen.h"
 #include "frame_test_util.h"
 
@@ -45,7 +44,7 @@ TEST(StartUp, NoConfigurationFileChimesAndPicksColoursByDisplay) {
       {DisplayKind::mda, {0x07, 0x31, 0x1F, 0x6E, 0x09}, "quor6m.cfg"},
   };
   for (const auto& c : cases) {
-    ProgramOnHeadless t(c.kind);
+    ProgramOnHeadless t(test::on_display(c.kind));
     test::key_while_waiting(t.m, key::enter);  // past the title screen
     start_up(t.p);
     EXPECT_EQ(colours_of(t.p), c.want);
@@ -65,7 +64,7 @@ TEST(StartUp, AnEmptyConfigurationFileOpensWithoutAChime) {
 }
 
 TEST(StartUp, MonochromeReadsItsOwnFile) {
-  ProgramOnHeadless t(DisplayKind::mda);
+  ProgramOnHeadless t(test::on_display(DisplayKind::mda));
   t.config.write("quor6.cfg", with_show_title(1));
   t.config.write("quor6m.cfg", with_show_title(0));
   start_up(t.p);  // no key scripted: it would stop at a waiting title screen
@@ -94,7 +93,6 @@ TEST(StartUp, RemembersTheStartDirectoryAndPlacesThePointer) {
 }
 
 struct TitleScreen : ::testing::Test {
-  TitleScreen() { mouse_reset(t.p); }
   ProgramOnHeadless t;
 };
 
@@ -137,7 +135,7 @@ TEST_F(TitleScreen, DrawsTheNameTheVersionAndThePrompt) {
 }
 
 TEST_F(TitleScreen, MonochromeHasNoPattern) {
-  ProgramOnHeadless mono(DisplayKind::mda);
+  ProgramOnHeadless mono(test::on_display(DisplayKind::mda));
   mono.p.con.video_segment = 0xB000;
   mono.p.settings.show_title = 2;
   show_title_screen(mono.p);

@@ -66,7 +66,7 @@ TEST_F(DriverTest, CursorFileConfirmation) {
     else
       EXPECT_NE(out.find(c.printed), std::string::npos) << c.what << ": " << out;
     EXPECT_TRUE(m.script_empty()) << c.what;
-    env.disk.write("OUT.PRN", "");
+    disk.write("OUT.PRN", "");
   }
 }
 
@@ -123,7 +123,7 @@ TEST_F(DriverTest, AbortPromptAnswers) {
     std::string out = run_job();
     EXPECT_EQ(count(out, "alpha 399"), c.first_copies) << c.what;
     EXPECT_EQ(out.find("bravo") != std::string::npos, c.second_file) << c.what;
-    env.disk.write("OUT.PRN", "");
+    disk.write("OUT.PRN", "");
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(DriverTest, EscAtASheetPrompt) {
     EXPECT_EQ(out.find("second page") != std::string::npos, c.a_second_page) << c.what;
     EXPECT_EQ(out.find("bravo") != std::string::npos, c.b_printed) << c.what;
     EXPECT_TRUE(m.script_empty()) << c.what;
-    env.disk.write("OUT.PRN", "");
+    disk.write("OUT.PRN", "");
   }
 }
 
@@ -188,8 +188,8 @@ TEST_F(DriverTest, MissingFileEndsTheJobAndKeepsLaterTags) {
   paint();
   tag(5);
   tag(6);
-  env.disk.write("A.TXT", "");
-  std::remove(env.disk.at("A.TXT").c_str());
+  disk.write("A.TXT", "");
+  std::remove(disk.at("A.TXT").c_str());
   std::string out = run_job();
   EXPECT_EQ(out.find("bravo"), std::string::npos);
   EXPECT_TRUE(tagged(6));
@@ -228,7 +228,7 @@ TEST_F(DriverTest, FilePrintedIntoItselfEnds) {
     ADD_FAILURE() << "more sheets than the file has";
   }
   p.dos().close(p.job.output_handle);
-  EXPECT_EQ(env.disk.read("A.TXT"), text + once);
+  EXPECT_EQ(disk.read("A.TXT"), text + once);
 }
 
 TEST_F(DriverTest, CopiesQuestion) {

@@ -19,11 +19,7 @@ struct MenuTest : SetupTest {
   }
   // A fresh machine and program for the next case of a table.
   void fresh() {
-    m.~HeadlessMachine();
-    new (&m) HeadlessMachine();
-    p.~PrintCore();
-    new (&p) PrintCore(m);
-    mouse_reset(p);
+    rebuild();
     colours();
   }
   // The row whose cell at col is in the bar's colour, among rows first..last; -1 if none.
