@@ -25,9 +25,9 @@ void disk_full_notice(PrintCore& p);
 void delete_tagged(PrintCore& p);
 // Alt-D: the entry under the cursor, after a question on row 1 (the browser has chimed).
 void delete_entry(PrintCore& p);
-// Alt-R and F5; both set rescan_request when they changed the directory.
-void rename_entry(PrintCore& p);
-void make_directory(PrintCore& p);
+// Alt-R and F5; true when they changed the directory (the list is to be read anew).
+bool rename_entry(PrintCore& p);
+bool make_directory(PrintCore& p);
 // The information line on row 1 for the entry under the cursor; blanking it; Alt-I.
 void show_info_line(PrintCore& p);
 void clear_info_line(PrintCore& p);

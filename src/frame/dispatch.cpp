@@ -124,8 +124,7 @@ RowResult after_redirect(Program& p, const ScreenResult& r) {
     not_a_text_file_message(p);
     return turn();
   }
-  redirect_to_file(p);
-  return p.flags.rescan_request ? restart() : turn();
+  return redirect_to_file(p) ? restart() : turn();
 }
 
 RowResult after_drive_dialog(Program& p, const ScreenResult& r) {
@@ -141,8 +140,8 @@ struct CommandRow {
   RowResult (*follow)(Program&, const ScreenResult&);
 };
 
-RowResult after_set_menu(Program& p, const ScreenResult&) {
-  return p.flags.refresh_request ? restart() : sideways(p, menu_pos::dir, menu_pos::help);
+RowResult after_set_menu(Program& p, const ScreenResult& r) {
+  return r.set == SetChoice::repaint ? restart() : sideways(p, menu_pos::dir, menu_pos::help);
 }
 
 RowResult after_quit_prompt(Program& p, const ScreenResult& r) {
@@ -159,7 +158,7 @@ RowResult after_entry(Program&, const ScreenResult& r) {
 }
 
 RowResult after_help_menu(Program& p, const ScreenResult&) {
-  return sideways(p, menu_pos::set, menu_pos::quit, p.flags.rescan_request ? restart() : turn());
+  return sideways(p, menu_pos::set, menu_pos::quit);
 }
 
 ScreenResult open_print_menu(Program& p) { return {.print = print_menu(p)}; }
@@ -169,10 +168,7 @@ ScreenResult open_redirect(Program& p) {
   return {.entry = classify_entry(p)};
 }
 
-ScreenResult open_set_menu(Program& p) {
-  set_menu(p, p.setup);
-  return kNoResult;
-}
+ScreenResult open_set_menu(Program& p) { return {.set = set_menu(p, p.setup)}; }
 
 ScreenResult open_quit_prompt(Program& p) { return {.quit = quit_prompt(p)}; }
 

@@ -19,6 +19,7 @@ struct ScreenResult {
   FileChoice file = FileChoice::nothing;     // F
   DirChoice dir = DirChoice::left;           // D
   DriveChoice drive = DriveChoice::left;     // X
+  SetChoice set = SetChoice::left;           // S
   // X: the dialog moved the pointer, so a restart in this turn puts it back where the
   // browser had it rather than taking the dialog's place as the browser's.
   bool pointer_kept = false;

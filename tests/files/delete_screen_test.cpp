@@ -29,7 +29,6 @@ TEST_F(DeleteScreen, TaggedDeleteCountsWhatWentAndSkipsReadOnlyFiles) {
   EXPECT_FALSE(fs::exists(host("WORK/b.txt")));
   EXPECT_EQ(bytes("WORK/ro.txt"), "ro");
   EXPECT_EQ(bytes("WORK/keep.txt"), "untagged");
-  EXPECT_TRUE(p.flags.rescan_request);
   EXPECT_EQ(m.attr_at(5, 1), p.settings.cursor_attr) << "the cursor bar is back";
   EXPECT_EQ(m.row_text(1), row1) << "rows 1-4 come back";
 }

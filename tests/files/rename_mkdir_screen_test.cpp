@@ -31,8 +31,9 @@ TEST_F(RenameScreen, RenamesWithinAndAcrossDirectoriesAndRefusesTheRest) {
     m.tones.clear();
     m.type(k.typed);
     m.key(key::enter);
-    ASSERT_TRUE(run([](PrintCore& q) { rename_entry(q); })) << k.typed;
-    EXPECT_EQ(p.flags.rescan_request, k.done) << k.typed;
+    bool renamed = !k.done;
+    ASSERT_TRUE(run([&renamed](PrintCore& q) { renamed = rename_entry(q); })) << k.typed;
+    EXPECT_EQ(renamed, k.done) << k.typed;
     EXPECT_EQ(low_chime(), !k.done) << k.typed;
     EXPECT_EQ(bytes(k.now_at), "a") << k.typed;
     EXPECT_EQ(bytes("WORK/other.txt"), "other") << k.typed;
@@ -53,10 +54,11 @@ TEST_F(RenameScreen, PromptShowsDirectoriesAndEscKeepsTheName) {
   m.tones.clear();
   m.type("X");
   m.key(key::esc);
-  ASSERT_TRUE(run([](PrintCore& q) { rename_entry(q); }));
+  bool renamed = true;
+  ASSERT_TRUE(run([&renamed](PrintCore& q) { renamed = rename_entry(q); }));
   EXPECT_TRUE(fs::is_directory(host("WORK/DOCS")));
   EXPECT_TRUE(m.tones.empty());
-  EXPECT_FALSE(p.flags.rescan_request);
+  EXPECT_FALSE(renamed);
 }
 
 TEST_F(RenameScreen, AnEmptyCellOnlyChimes) {
@@ -75,9 +77,10 @@ TEST_F(MakeDirScreen, MakesTypedDirectoryUpToTwentyCharacters) {
   m.mouse_move(40, 12);
   m.type("A Long Name Of 20 ch+");  // the 21st character is not taken
   m.key(key::enter);
-  ASSERT_TRUE(run([](PrintCore& q) { make_directory(q); }));
+  bool made = false;
+  ASSERT_TRUE(run([&made](PrintCore& q) { made = make_directory(q); }));
   EXPECT_TRUE(fs::is_directory(host("WORK/A Long Name Of 20 ch")));
-  EXPECT_TRUE(p.flags.rescan_request);
+  EXPECT_TRUE(made);
 }
 
 TEST_F(MakeDirScreen, ShowsWhereAndRefusesAnExistingName) {
@@ -103,8 +106,13 @@ TEST_F(MakeDirScreen, ShowsWhereAndRefusesAnExistingName) {
   EXPECT_EQ(where.substr(61), "EL5");
   EXPECT_EQ(m.char_at(9, 73), 0xBA);
   EXPECT_EQ(m.text(12, 9, 34), " Can not make the directory: there");
-  EXPECT_FALSE(p.flags.rescan_request);
   EXPECT_TRUE(low_chime());
+  m.mouse_move(40, 12);
+  m.type("there");
+  m.keys({key::enter, 'x'});
+  bool made = true;
+  ASSERT_TRUE(run([&made](PrintCore& q) { made = make_directory(q); }));
+  EXPECT_FALSE(made);
 }
 
 }  // namespace

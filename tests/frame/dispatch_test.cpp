@@ -30,9 +30,9 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
     LoopStep step;
     uint8_t next;
   } cases[] = {
-      {'S', "refresh",
-       [](MainFlags& f, ScreenResult&) {
-         f.refresh_request = true;
+      {'S', "repaint",
+       [](MainFlags& f, ScreenResult& r) {
+         r.set = SetChoice::repaint;
          f.menu_position = 6;
        },
        restart, 0},
@@ -81,12 +81,6 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
       {'P', "Esc", mp(2), turn, 0},
       {'H', "left to Set", mp(7), turn, 'S'},
       {'H', "right to Quit", mp(9), turn, kEsc},
-      {'H', "rescan",
-       [](MainFlags& f, ScreenResult&) {
-         f.rescan_request = true;
-         f.menu_position = 8;
-       },
-       restart, 0},
       {'H', "Esc", mp(8), turn, 0},
       {'V', "left to Quit", mp(9), turn, kEsc},
       {'V', "right to Print", mp(2), turn, 'P'},
@@ -169,6 +163,20 @@ TEST_F(OnTheList, OnlyARestartAfterTheDriveDialogKeepsThePointer) {
     for (uint16_t k : c.keys) t.m.key(k);
     EXPECT_EQ(dispatch(t.p, c.command), c.step) << c.what;
   }
+}
+
+// R on a file: a written file has the main loop read the directory anew.
+TEST_F(OnTheList, RedirectRestartsOnlyWhenAFileWasWritten) {
+  struct {
+    const char* typed;
+    LoopStep step;
+  } cases[] = {{"R.OUT\r", LoopStep::restart}, {"\r", LoopStep::turn}};
+  for (const auto& c : cases) {
+    cursor_on("NOTES.TXT");
+    t.m.type(c.typed);
+    EXPECT_EQ(dispatch(t.p, 'R'), c.step) << c.typed;
+  }
+  EXPECT_EQ(t.disk.read("R.OUT"), "hello\r\n");
 }
 
 TEST_F(OnTheList, RedirectOverADirectoryOnlySaysNotAText) {

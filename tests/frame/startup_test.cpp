@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "console/input.h"
 #include "frame/exit_sequence.h"
 #include "frame/title_screen.h"
+#include "print/print_engine.h"
 #include "frame_test_util.h"
 
 namespace qv {
@@ -90,6 +92,26 @@ TEST(StartUp, RemembersTheStartDirectoryAndPlacesThePointer) {
   EXPECT_EQ(y, 5 * 8);
   EXPECT_TRUE(t.m.mouse().visible());
   EXPECT_EQ(t.m.cursor_start & 0x20, 0x20);  // hardware cursor hidden
+}
+
+// Start-up names the destination without opening any: the print menu and the job open
+// theirs, and opening a printer may load the print system and ask its server.
+TEST(StartUp, NamesTheDestinationWithoutOpeningOne) {
+  test::TempDir disk, config;
+  HostDosConfig c;
+  c.drives = {{2, disk.path()}};
+  c.start_directory = disk.path();
+  for (const char* port : {"LPT1", "LPT2", "PRN"}) c.devices.targets[port] = "file:" + disk.at("out.prn");
+  HeadlessMachine m(c);
+  m.set_env("VOVIDADE", config.path());
+  config.write("quor6.cfg", with_show_title(0));
+  auto p = std::make_unique<Program>(m);
+  start_up(*p);
+  EXPECT_EQ(p->job.output_handle, 0);
+  EXPECT_EQ(p->settings.current_device, p->settings.output_device);
+  // The print menu's way still opens and closes the destination.
+  for (int i = 0; i < 3; ++i) select_output_device(*p);
+  EXPECT_NE(p->job.output_handle, 0);
 }
 
 struct TitleScreen : ::testing::Test {

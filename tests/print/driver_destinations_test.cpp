@@ -104,9 +104,8 @@ struct RedirectTest : DriverTest {
 
 TEST_F(RedirectTest, NewFileHoldsOnlyTheText) {
   m.type("R.OUT\r");
-  redirect_to_file(p);
+  EXPECT_TRUE(redirect_to_file(p));
   EXPECT_EQ(disk.read("R.OUT"), "alpha\r\n");  // no codes, no carriage return, no form feed
-  EXPECT_TRUE(p.flags.rescan_request);
   EXPECT_FALSE(p.job.redirect_active);
 }
 
@@ -140,9 +139,8 @@ TEST_F(RedirectTest, QuestionText) {
 TEST_F(RedirectTest, EscOrEmptyNameDoesNothing) {
   for (const char* typed : {"\r", "X.OUT\x1b"}) {
     m.type(typed);
-    redirect_to_file(p);
+    EXPECT_FALSE(redirect_to_file(p)) << typed;
     EXPECT_FALSE(disk.exists("X.OUT")) << typed;
-    EXPECT_FALSE(p.flags.rescan_request) << typed;
   }
 }
 
@@ -216,9 +214,8 @@ TEST_F(RedirectTest, AFailedRedirectLeavesNoFailureBehind) {
 
 TEST_F(RedirectTest, CreationFailure) {
   m.type("NODIR\\R.OUT\r");
-  redirect_to_file(p);
+  EXPECT_FALSE(redirect_to_file(p));
   EXPECT_FALSE(m.tones.empty());
-  EXPECT_FALSE(p.flags.rescan_request);
 }
 
 }  // namespace

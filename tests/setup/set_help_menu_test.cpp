@@ -97,6 +97,28 @@ TEST_F(MenuTest, SetMenuKeysAndClicks) {
   }
 }
 
+// Only a colour setup run from the settings screen asks the main loop to draw anew; the
+// pull-down closes once the settings screen does.
+TEST_F(MenuTest, SetMenuAsksForARepaintAfterTheColours) {
+  struct {
+    const char* what;
+    std::vector<uint16_t> keys;
+    bool closed;
+    SetChoice chosen;
+  } cases[] = {
+      {"settings, colours", {'s', 'c', key::esc, key::esc}, true, SetChoice::repaint},
+      {"settings only, then Esc", {'s', key::esc, key::esc}, true, SetChoice::left},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    for (uint16_t k : c.keys) m.key(k);
+    SetChoice chosen = c.chosen == SetChoice::left ? SetChoice::repaint : SetChoice::left;
+    EXPECT_EQ(run([&] { chosen = set_menu(p, setup); }), c.closed) << m.dump();
+    EXPECT_EQ(chosen, c.chosen);
+  }
+}
+
 TEST_F(MenuTest, HelpMenuCells) {
   EXPECT_FALSE(run([&] { help_menu(p); }));
   EXPECT_EQ(text(4, 54, 26),
