@@ -34,11 +34,11 @@ void draw_info(PrintCore& p) {
   put_string_at(p, 8, 9, kInfoText);
   put_string_at(p, 10, 17, p.mouse.mouse_present ? "yes" : "no");
   char version[6];
-  dos_version_text(p.flags.dos_major, p.flags.dos_minor, version);
+  dos_version_text(p.session.dos_major, p.session.dos_minor, version);
   put_string_at(p, 10, 36, version);
   put_string_at(p, 10, 61, video_card_name(p.con.video_kind));
   put_string_at(p, 11, 61, p.con.video_segment != kMonoSegment ? "Color" : "Mono");
-  std::vector<uint8_t> shown = host_text_cells(directory_of(p.flags.config_path), kPathRoom);
+  std::vector<uint8_t> shown = host_text_cells(directory_of(p.session.config_path), kPathRoom);
   p.con.cur_row = kPathRow;
   p.con.cur_col = kPathCol;
   locate(p);
