@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "console/dialogs.h"
 #include "console/host_text.h"
 #include "console/input.h"
 #include "console/keeper.h"
@@ -54,8 +55,7 @@ void draw_info(PrintCore& p) {
 bool info_screen(PrintCore& p, bool wait) {
   Keeper kept(p, keep::screen | keep::locate);
   draw_info(p);
-  if (wait) get_key(p);
-  if (wait) mouse_wait_release(p);
+  if (wait) wait_key_or_click(p);
   close_window(p);
   hide_cursor(p);
   kept.restore();
