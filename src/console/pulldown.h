@@ -5,11 +5,11 @@
 //
 //   PullDownFrame f{menu_pos::set, 4, 50, 10, 70, 54, 61, 6, 8};
 //   Keeper saved = open_pulldown(p, f);   // window, frame, tab, mouse range
-//   put_string_at(...) the item texts          // cur_attr is menu_attr on return
+//   menu.draw_items();                         // a PullDownMenu (console/pulldown_menu.h)
+//                                              // over its table; cur_attr is menu_attr
 //   move_selection(p, f, -1, 6);               // the bar on the first item
 //   mouse_wait_release(p);
-//   menu.run();                                // a PullDownMenu (console/pulldown_menu.h):
-//                                              // the bar, sideways moves, keys and clicks
+//   menu.run();                                // the bar, sideways moves, keys and clicks
 //   close_pulldown(p, saved);
 #pragma once
 
