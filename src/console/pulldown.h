@@ -24,7 +24,7 @@ struct Core;
 // Menu-bar position codes.
 namespace menu_pos {
 constexpr uint8_t view = 1, print = 2, file = 3, gap = 4, drive = 5, dir = 6, set = 7, help = 8,
-                  quit = 9, view_file = 10;
+                  quit = 9;
 }
 
 // The separator columns of the menu-bar fields, left and right end of each field.
