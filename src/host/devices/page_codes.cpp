@@ -196,7 +196,12 @@ void PageInterpreter::add_own(const std::vector<uint8_t>& bytes, int kind) {
 }
 
 void PageInterpreter::feed(const uint8_t* data, size_t count) {
-  for (size_t i = 0; i < count; ++i) take(data[i]);
+  for (size_t i = 0; i < count; ++i) {
+    uint8_t b = data[i];
+    // Plain ASCII between codes, most of every job, straight to its cell.
+    if (b >= 0x20 && b < 0x7F && skip_ == 0 && code_.empty() && !utf8_.pending()) place(b, 1);
+    else take(b);
+  }
 }
 
 void PageInterpreter::take(uint8_t b) {
@@ -298,18 +303,32 @@ void PageInterpreter::put_char(char32_t ch) {
     if (x_ < style_.width) return;
     uint32_t x = x_ - style_.width;
     if (x + style_.width > clip_width_) return;
-    if (page_.lines.size() <= row_) page_.lines.resize(row_ + 1);
-    page_.lines[row_].cells.push_back({ch, x, style_.width, style_.heavy});
+    line_here().cells.push_back({ch, x, style_.width, style_.heavy});
     return;
   }
+  place(ch, columns);
+}
+
+void PageInterpreter::place(char32_t ch, int columns) {
   uint32_t x = x_;
   x_ += static_cast<uint32_t>(style_.width) * columns;
   top_of_sheet_ = false;
   after_form_feed_ = false;
   if (ch == ' ' || x_ > clip_width_) return;  // blanks only move on; past the edge is clipped
-  if (page_.lines.size() <= row_) page_.lines.resize(row_ + 1);
-  page_.lines[row_].cells.push_back({ch, x, style_.width, style_.heavy});
+  line_here().cells.push_back({ch, x, style_.width, style_.heavy});
   drawn_ = true;
+}
+
+// The line the print head stands on; lines of earlier pages are reused, their cells' room
+// with them.
+PageLine& PageInterpreter::line_here() {
+  while (page_.lines.size() <= row_) {
+    page_.lines.emplace_back();
+    if (spare_.empty()) continue;
+    std::swap(page_.lines.back(), spare_.back());
+    spare_.pop_back();
+  }
+  return page_.lines[row_];
 }
 
 void PageInterpreter::line_feed() {
@@ -341,6 +360,10 @@ void PageInterpreter::end_page() {
   if (drawn_) {
     sink_(page_);
     ++pages_out_;
+  }
+  for (PageLine& line : page_.lines) {
+    line.cells.clear();
+    spare_.push_back(std::move(line));
   }
   page_.lines.clear();
   row_ = 0;

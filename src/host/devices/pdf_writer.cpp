@@ -1,0 +1,151 @@
+// Writing PDF objects; see pdf_writer.h.
+#include "host/devices/pdf_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "host/devices/zlib_library.h"
+#include "host/utf8_text.h"
+
+namespace qv {
+
+namespace {
+
+constexpr size_t kFlushAt = 64 * 1024;
+
+// zlib's fastest setting: page text packs to about a fifth either way, and the faster
+// setting costs far less time than the few percent of size the slower ones save.
+constexpr int kPackLevel = 1;
+
+bool pack(std::string_view data, std::string& out) {
+  std::string why;
+  const ZlibApi* z = zlib_api(why);
+  if (!z) return false;
+  uLongf length = z->compressBound(static_cast<uLong>(data.size()));
+  out.resize(length);
+  if (z->compress2(reinterpret_cast<Bytef*>(out.data()), &length,
+                   reinterpret_cast<const Bytef*>(data.data()), static_cast<uLong>(data.size()),
+                   kPackLevel) != Z_OK)
+    return false;
+  out.resize(length);
+  return true;
+}
+
+void append_unsigned(std::string& out, uint64_t v) {
+  char text[24];
+  auto r = std::to_chars(text, text + sizeof text, v);
+  out.append(text, r.ptr);
+}
+
+}  // namespace
+
+void append_number(std::string& out, double value, int decimals) {
+  double scale = std::pow(10.0, decimals);
+  double rounded = std::round(value * scale) / scale;
+  if (rounded == 0) rounded = 0;  // no "-0"
+  char text[48];
+  auto r = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, decimals);
+  char* end = r.ptr;
+  while (end[-1] == '0') --end;
+  if (end[-1] == '.') --end;
+  out.append(text, end);
+}
+
+void append_hex16(std::string& out, uint32_t value) {
+  static const char digits[] = "0123456789ABCDEF";
+  for (int shift = 12; shift >= 0; shift -= 4) out += digits[value >> shift & 0xF];
+}
+
+std::string pdf_text_string(std::string_view utf8) {
+  std::string out = "<FEFF";
+  Utf8Decoder decoder;
+  char32_t chars[4];
+  auto add = [&](char32_t c) {
+    if (c > 0xFFFF) {
+      c -= 0x10000;
+      append_hex16(out, 0xD800 + (c >> 10));
+      append_hex16(out, 0xDC00 + (c & 0x3FF));
+    } else {
+      append_hex16(out, c);
+    }
+  };
+  for (char b : utf8) {
+    int n = decoder.feed(static_cast<uint8_t>(b), chars);
+    for (int i = 0; i < n; ++i) add(chars[i]);
+  }
+  int n = decoder.finish(chars);
+  for (int i = 0; i < n; ++i) add(chars[i]);
+  return out + ">";
+}
+
+PdfWriter::PdfWriter(Out out) : out_(std::move(out)) {
+  // The binary comment tells transfer programs the file is not text.
+  buffer_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+}
+
+uint32_t PdfWriter::reserve() {
+  offsets_.push_back(0);
+  return static_cast<uint32_t>(offsets_.size() - 1);
+}
+
+void PdfWriter::begin(uint32_t number) {
+  offsets_[number] = sent_ + buffer_.size();
+  append_unsigned(buffer_, number);
+  buffer_ += " 0 obj\n";
+}
+
+void PdfWriter::object(uint32_t number, std::string_view body) {
+  begin(number);
+  buffer_ += body;
+  buffer_ += "\nendobj\n";
+  if (buffer_.size() >= kFlushAt) flush();
+}
+
+void PdfWriter::stream(uint32_t number, std::string_view dict, std::string_view data) {
+  begin(number);
+  bool packed = pack(data, packed_);
+  std::string_view body = packed ? std::string_view(packed_) : data;
+  buffer_ += "<<";
+  buffer_ += dict;
+  buffer_ += packed ? " /Filter /FlateDecode /Length " : " /Length ";
+  append_unsigned(buffer_, body.size());
+  buffer_ += ">>\nstream\n";
+  buffer_ += body;
+  buffer_ += "\nendstream\nendobj\n";
+  if (buffer_.size() >= kFlushAt) flush();
+}
+
+bool PdfWriter::flush() {
+  if (!failed_ && !buffer_.empty())
+    failed_ = !out_(reinterpret_cast<const uint8_t*>(buffer_.data()), buffer_.size());
+  sent_ += buffer_.size();
+  buffer_.clear();
+  return !failed_;
+}
+
+bool PdfWriter::finish(uint32_t root, uint32_t info) {
+  uint64_t xref = sent_ + buffer_.size();
+  buffer_ += "xref\n0 ";
+  append_unsigned(buffer_, offsets_.size());
+  buffer_ += "\n0000000000 65535 f \n";
+  char entry[24];
+  for (size_t i = 1; i < offsets_.size(); ++i) {
+    std::snprintf(entry, sizeof entry, "%010llu 00000 n \n",
+                  static_cast<unsigned long long>(offsets_[i]));
+    buffer_ += entry;
+    if (buffer_.size() >= kFlushAt) flush();
+  }
+  buffer_ += "trailer\n<< /Size ";
+  append_unsigned(buffer_, offsets_.size());
+  buffer_ += " /Root ";
+  append_unsigned(buffer_, root);
+  buffer_ += " 0 R /Info ";
+  append_unsigned(buffer_, info);
+  buffer_ += " 0 R >>\nstartxref\n";
+  append_unsigned(buffer_, xref);
+  buffer_ += "\n%%EOF\n";
+  return flush();
+}
+
+}  // namespace qv
