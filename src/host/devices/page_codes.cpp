@@ -195,13 +195,41 @@ void PageInterpreter::add_own(const std::vector<uint8_t>& bytes, int kind) {
   own_.push_back({bytes, m});
 }
 
+namespace {
+
+bool plain_ascii(uint8_t b) { return b >= 0x20 && b < 0x7F; }
+
+}  // namespace
+
 void PageInterpreter::feed(const uint8_t* data, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    uint8_t b = data[i];
-    // Plain ASCII between codes, most of every job, straight to its cell.
-    if (b >= 0x20 && b < 0x7F && skip_ == 0 && code_.empty() && !utf8_.pending()) place(b, 1);
-    else take(b);
+  for (size_t i = 0; i < count;) {
+    // Plain ASCII between codes, most of every job, straight to its cells.
+    if (plain_ascii(data[i]) && skip_ == 0 && code_.empty() && !utf8_.pending()) {
+      size_t end = i + 1;
+      while (end < count && plain_ascii(data[end])) ++end;
+      place_ascii(data + i, end - i);
+      i = end;
+    } else {
+      take(data[i++]);
+    }
   }
+}
+
+// What place() does for each, in one pass.
+void PageInterpreter::place_ascii(const uint8_t* text, size_t count) {
+  top_of_sheet_ = false;
+  after_form_feed_ = false;
+  const uint16_t width = style_.width;
+  const bool heavy = style_.heavy;
+  std::vector<PageCell>* cells = nullptr;
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t x = x_;
+    x_ += width;
+    if (text[i] == ' ' || x_ > clip_width_) continue;
+    if (!cells) cells = &line_here().cells;
+    cells->push_back({text[i], x, width, heavy});
+  }
+  if (cells) drawn_ = true;
 }
 
 void PageInterpreter::take(uint8_t b) {

@@ -90,6 +90,7 @@ class PageInterpreter {
   void add_own(const std::vector<uint8_t>& bytes, int kind);
   void put_char(char32_t ch);
   void place(char32_t ch, int columns);
+  void place_ascii(const uint8_t* text, size_t count);
   PageLine& line_here();
   void line_feed();
   void form_feed();

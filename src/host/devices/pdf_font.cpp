@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "host/devices/font_lookup.h"
 #include "host/devices/pdf_writer.h"
@@ -23,9 +22,13 @@ constexpr const char* kCodeSpace =
 constexpr const char* kCidSystem = "<< /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>";
 
 bool read_file(const std::string& path, std::string& bytes, std::string& why) {
-  std::ifstream in(path, std::ios::binary);
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) bytes.clear();
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size > 0 && static_cast<size_t>(size) <= kLargestFontFile) {
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) bytes.clear();
+  }
   if (bytes.empty() || bytes.size() > kLargestFontFile) {
     why = path + ": the font cannot be read";
     return false;
@@ -98,6 +101,8 @@ bool PdfFont::load(const char* family, bool bold, std::string& why) {
     why = file.path + ": the font has no width";
     return false;
   }
+  space_width_ = static_cast<int>(
+      std::lround(font_.advance(font_.glyph(' ')) * 1000.0 / font_.units_per_em()));
   TrueTypeFont::Box box = font_.glyph_box(font_.glyph(U'\u2502'));
   if (box.y_max > box.y_min) {
     box_top_ = -box.y_max / static_cast<double>(font_.units_per_em());
@@ -106,13 +111,10 @@ bool PdfFont::load(const char* family, bool bold, std::string& why) {
   return true;
 }
 
-int PdfFont::space_width() const {
-  return static_cast<int>(std::lround(font_.advance(font_.glyph(' ')) * 1000.0 / font_.units_per_em()));
-}
-
-void PdfFont::append_spaces(std::string& out, size_t count) {
-  code_of(' ');
-  out.append(count, ' ');
+char* PdfFont::put_spaces(char* p, size_t count) {
+  if (!chars_[' ']) code_of(' ');
+  for (size_t i = 0; i < count; ++i) *p++ = ' ';
+  return p;
 }
 
 uint16_t PdfFont::code_of(char32_t ch) {
@@ -138,21 +140,20 @@ uint16_t PdfFont::code_of(char32_t ch) {
   return code;
 }
 
-void PdfFont::append_new_code(std::string& out, char32_t ch) {
+char* PdfFont::put_new_code(char* p, char32_t ch) {
   uint16_t code = code_of(ch);
   last_width_ = advances_[code];
-  auto put = [&out](uint8_t b) {
-    if (b == '(' || b == ')' || b == '\\') out += '\\';
-    if (b == '\r') out += "\\r";
-    else if (b == '\n') out += "\\n";
-    else out += static_cast<char>(b);
+  auto put = [&p](uint8_t b) {
+    if (b == '(' || b == ')' || b == '\\' || b == '\r' || b == '\n') *p++ = '\\';
+    *p++ = static_cast<char>(b == '\r' ? 'r' : b == '\n' ? 'n' : b);
   };
   if (code < kFirstWideCode && code != 0) {
     put(static_cast<uint8_t>(code));
-    return;
+    return p;
   }
   put(static_cast<uint8_t>(0x80 | code >> 8));
   put(static_cast<uint8_t>(code & 0xFF));
+  return p;
 }
 
 std::string PdfFont::widths() const {

@@ -64,8 +64,16 @@ bool PdfTextPages::page(const Page& page) {
   Text text;
   for (size_t row = 0; row < page.lines.size(); ++row) line(page.lines[row], row, text);
   s += "ET\nQ\n";
+  bool written = !packer_.busy() || write_packed_page();
+  packer_.start(s);
+  return written;
+}
+
+bool PdfTextPages::write_packed_page() {
+  bool packed = false;
+  std::string_view body = packer_.wait(packed);
   uint32_t contents = pdf_.reserve(), object = pdf_.reserve();
-  pdf_.stream(contents, "", s);
+  pdf_.stream_body(contents, "", body, packed);
   pdf_.object(object, "<< /Type /Page" + media_box_ + " /Contents " + std::to_string(contents) +
                           " 0 R >>");
   page_objects_.push_back(object);
@@ -77,11 +85,11 @@ void PdfTextPages::line(const PageLine& line, size_t row, Text& text) {
   const std::vector<PageCell>& cells = line.cells;
   for (size_t at = 0; at < cells.size();) {
     size_t end = at + 1;
-    auto same = [&](const PageCell& c) {
-      return c.heavy == cells[at].heavy && c.width == cells[at].width &&
-             joins_cells(c.ch) == joins_cells(cells[at].ch);
-    };
-    while (end < cells.size() && same(cells[end])) ++end;
+    const bool heavy = cells[at].heavy, box = joins_cells(cells[at].ch);
+    const uint16_t width = cells[at].width;
+    while (end < cells.size() && cells[end].heavy == heavy && cells[end].width == width &&
+           joins_cells(cells[end].ch) == box)
+      ++end;
     segment(&cells[at], end - at, row, text);
     at = end;
   }
@@ -152,39 +160,58 @@ void PdfTextPages::segment(const PageCell* cells, size_t count, size_t row, Text
   // The pen in cells, and how far the true pen (from the numbers written) stands beyond.
   uint32_t pen = cells[0].x;
   double off = text.x - units_to_points(pen);
+  // The string is written through p, with room made ahead: a code takes at most four bytes.
   size_t string_at = s.size();
+  char* p = nullptr;
+  char* end = nullptr;
+  auto room = [&](size_t need, size_t left) {
+    size_t at = p ? static_cast<size_t>(p - s.data()) : s.size();
+    if (p && static_cast<size_t>(end - p) >= need) return;
+    s.resize(at + need + 4 * left + 16);
+    p = s.data() + at;
+    end = s.data() + s.size();
+  };
+  auto done = [&] { s.resize(static_cast<size_t>(p - s.data())); };
   bool moved = false;  // the string needs moves inside it: an array of strings and moves
-  auto move_by = [&](long thousandths) {
+  auto move_by = [&](long thousandths, size_t left) {
+    done();
     if (!moved) s.insert(string_at, show[0] == '\'' ? "T*\n[" : "[");
     moved = true;
     s += ')';
     s += std::to_string(thousandths);
     s += '(';
+    p = nullptr;
+    room(0, left);
   };
-  s += '(';
+  room(1, count);
+  *p++ = '(';
   for (size_t i = 0; i < count; ++i) {
     const PageCell& c = cells[i];
     if (c.x != pen) {
       int64_t gap = static_cast<int64_t>(c.x) - pen;
       if (spaces_fit && gap > 0 && gap % width == 0 && gap / width <= kMostSpaces) {
-        face.append_spaces(s, static_cast<size_t>(gap / width));
+        room(static_cast<size_t>(gap / width), count - i);
+        p = face.put_spaces(p, static_cast<size_t>(gap / width));
       } else {
         double want = units_to_points(static_cast<uint32_t>(std::llabs(gap))) * (gap < 0 ? -1 : 1);
         long move = std::lround(-(want - off) / a * 1000);
-        move_by(move);
+        move_by(move, count - i);
         off += -move / 1000.0 * a - want;
       }
       pen = c.x;
     }
-    face.append_code(s, c.ch);
+    room(4, count - i);
+    p = face.put_code(p, c.ch);
     pen += width;
     // A glyph wider or narrower than its cell: back to the next cell's edge, exactly.
-    if (face.last_width() != cell) move_by(face.last_width() - cell);
+    if (face.last_width() != cell) move_by(face.last_width() - cell, count - i);
   }
+  done();
   s += moved ? ")]TJ\n" : show[0] == '\'' ? ")'\n" : ")Tj\n";
 }
 
 bool PdfTextPages::finish(const std::string& title, const std::string& creation_date) {
+  if (packer_.busy() && !write_packed_page()) return false;
   std::string fonts;
   for (int f = 0; f < 2; ++f) {
     if (!faces_[f].used()) continue;

@@ -11,6 +11,7 @@
 
 #include "host/devices/page_codes.h"
 #include "host/devices/pdf_font.h"
+#include "host/devices/pdf_packer.h"
 #include "host/devices/pdf_writer.h"
 #include "host/devices/sheet_geometry.h"
 
@@ -22,18 +23,22 @@ class PdfTextPages {
 
   // Finds and reads the faces; false with why when they cannot be used (nothing written).
   bool start(const char* family, std::string& why);
-  bool page(const Page& page);  // false once writing failed
+  // The page's contents are packed while the next page is made, so a page goes out when
+  // the next one is handed over (or at the end). False once writing failed.
+  bool page(const Page& page);
   bool finish(const std::string& title, const std::string& creation_date);
 
  private:
   struct Text;  // the text state of the content being made
   void line(const PageLine& line, size_t row, Text& text);
   void segment(const PageCell* cells, size_t count, size_t row, Text& text);
+  bool write_packed_page();
   const char* move_to(const PageCell& first, size_t row, double a, double d, Text& text);
 
   Paper paper_;
   SheetGeometry geometry_;
   PdfWriter pdf_;
+  PagePacker packer_;
   PdfFont faces_[2];  // regular, heavy
   uint32_t pages_object_ = 0, resources_ = 0, fonts_[2] = {0, 0};
   std::vector<uint32_t> page_objects_;

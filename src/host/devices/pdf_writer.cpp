@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "host/devices/zlib_library.h"
+#include "host/devices/pdf_packer.h"
 #include "host/utf8_text.h"
 
 namespace qv {
@@ -14,23 +14,9 @@ namespace {
 
 constexpr size_t kFlushAt = 64 * 1024;
 
-// zlib's fastest setting: page text packs to about a fifth either way, and the faster
-// setting costs far less time than the few percent of size the slower ones save.
-constexpr int kPackLevel = 1;
+}  // namespace
 
-bool pack(std::string_view data, std::string& out) {
-  std::string why;
-  const ZlibApi* z = zlib_api(why);
-  if (!z) return false;
-  uLongf length = z->compressBound(static_cast<uLong>(data.size()));
-  out.resize(length);
-  if (z->compress2(reinterpret_cast<Bytef*>(out.data()), &length,
-                   reinterpret_cast<const Bytef*>(data.data()), static_cast<uLong>(data.size()),
-                   kPackLevel) != Z_OK)
-    return false;
-  out.resize(length);
-  return true;
-}
+namespace {
 
 void append_unsigned(std::string& out, uint64_t v) {
   char text[24];
@@ -79,7 +65,9 @@ std::string pdf_text_string(std::string_view utf8) {
   return out + ">";
 }
 
-PdfWriter::PdfWriter(Out out) : out_(std::move(out)) {
+PdfWriter::~PdfWriter() = default;
+
+PdfWriter::PdfWriter(Out out) : out_(std::move(out)), deflater_(std::make_unique<Deflater>()) {
   // The binary comment tells transfer programs the file is not text.
   buffer_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
 }
@@ -103,9 +91,14 @@ void PdfWriter::object(uint32_t number, std::string_view body) {
 }
 
 void PdfWriter::stream(uint32_t number, std::string_view dict, std::string_view data) {
+  size_t length = 0;
+  bool packed = deflater_->pack(data, packed_, length);
+  stream_body(number, dict, packed ? std::string_view(packed_.data(), length) : data, packed);
+}
+
+void PdfWriter::stream_body(uint32_t number, std::string_view dict, std::string_view body,
+                            bool packed) {
   begin(number);
-  bool packed = pack(data, packed_);
-  std::string_view body = packed ? std::string_view(packed_) : data;
   buffer_ += "<<";
   buffer_ += dict;
   buffer_ += packed ? " /Filter /FlateDecode /Length " : " /Length ";

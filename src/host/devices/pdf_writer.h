@@ -5,23 +5,29 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qv {
 
+class Deflater;
+
 class PdfWriter {
  public:
   // Takes the file's bytes; false stops the document (a write error).
   using Out = std::function<bool(const uint8_t* data, size_t count)>;
   explicit PdfWriter(Out out);
+  ~PdfWriter();
 
   uint32_t reserve();  // a new object's number, for objects written later
   // An object whose body (a dictionary, an array) is given whole.
   void object(uint32_t number, std::string_view body);
   // A stream object; dict holds its entries beside /Length and /Filter.
   void stream(uint32_t number, std::string_view dict, std::string_view data);
+  // The same for a body packed (or not) beforehand.
+  void stream_body(uint32_t number, std::string_view dict, std::string_view body, bool packed);
   // Sends what is written so far; false once any write has failed.
   bool flush();
   // The cross-reference table and trailer, and a last flush.
@@ -32,6 +38,7 @@ class PdfWriter {
 
   Out out_;
   std::string buffer_;
+  std::unique_ptr<Deflater> deflater_;
   std::string packed_;
   uint64_t sent_ = 0;  // bytes out before buffer_
   std::vector<uint64_t> offsets_{0};  // by object number; object 0 is the free list's head

@@ -9,8 +9,11 @@
 namespace qv {
 
 #define QV_ZLIB_FUNCTIONS(X) \
-  X(compressBound) \
-  X(compress2)
+  X(deflateInit2_) \
+  X(deflate) \
+  X(deflateReset) \
+  X(deflateEnd) \
+  X(deflateBound)
 
 struct ZlibApi {
 #define QV_ZLIB_FN(name) decltype(&::name) name = nullptr;
