@@ -97,8 +97,8 @@ bool PdfFont::load(const char* family, bool bold, std::string& why) {
   advances_[0] = static_cast<int>(std::lround(font_.advance(0) * 1000.0 / font_.units_per_em()));
   uint16_t m = font_.glyph('M');
   cell_width_ = static_cast<int>(std::lround(font_.advance(m) * 1000.0 / font_.units_per_em()));
-  if (cell_width_ <= 0) {
-    why = file.path + ": the font has no width";
+  if (m == 0 || cell_width_ <= 0) {
+    why = file.path + ": the font maps no letters to glyphs";
     return false;
   }
   space_width_ = static_cast<int>(

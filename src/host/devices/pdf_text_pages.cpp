@@ -164,9 +164,8 @@ void PdfTextPages::segment(const PageCell* cells, size_t count, size_t row, Text
   size_t string_at = s.size();
   char* p = nullptr;
   char* end = nullptr;
-  auto room = [&](size_t need, size_t left) {
+  auto grow = [&](size_t need, size_t left) {
     size_t at = p ? static_cast<size_t>(p - s.data()) : s.size();
-    if (p && static_cast<size_t>(end - p) >= need) return;
     s.resize(at + need + 4 * left + 16);
     p = s.data() + at;
     end = s.data() + s.size();
@@ -181,16 +180,17 @@ void PdfTextPages::segment(const PageCell* cells, size_t count, size_t row, Text
     s += std::to_string(thousandths);
     s += '(';
     p = nullptr;
-    room(0, left);
+    grow(0, left);
   };
-  room(1, count);
+  grow(1, count);
   *p++ = '(';
   for (size_t i = 0; i < count; ++i) {
     const PageCell& c = cells[i];
     if (c.x != pen) {
       int64_t gap = static_cast<int64_t>(c.x) - pen;
       if (spaces_fit && gap > 0 && gap % width == 0 && gap / width <= kMostSpaces) {
-        room(static_cast<size_t>(gap / width), count - i);
+        if (static_cast<size_t>(end - p) < static_cast<size_t>(gap / width))
+          grow(static_cast<size_t>(gap / width), count - i);
         p = face.put_spaces(p, static_cast<size_t>(gap / width));
       } else {
         double want = units_to_points(static_cast<uint32_t>(std::llabs(gap))) * (gap < 0 ? -1 : 1);
@@ -200,7 +200,7 @@ void PdfTextPages::segment(const PageCell* cells, size_t count, size_t row, Text
       }
       pen = c.x;
     }
-    room(4, count - i);
+    if (end - p < 4) grow(4, count - i);
     p = face.put_code(p, c.ch);
     pen += width;
     // A glyph wider or narrower than its cell: back to the next cell's edge, exactly.

@@ -112,11 +112,7 @@ bool TrueTypeFont::load(std::string bytes, uint32_t face, std::string& why) {
     why = "the font has no glyph metrics";
     return false;
   }
-  pick_cmap();
-  if (!cmap_) {
-    why = "the font has no Unicode character map";
-    return false;
-  }
+  pick_cmap();  // a font made for embedding may have none: every glyph() is then 0
   read_name();
   return true;
 }

@@ -19,7 +19,8 @@ class TrueTypeFont {
   // when they are not a TrueType outline font this reader can embed.
   bool load(std::string bytes, uint32_t face, std::string& why);
 
-  uint16_t glyph(char32_t ch) const;     // 0 (the missing glyph) when the font lacks it
+  // 0 (the missing glyph) when the font lacks it or has no Unicode character map.
+  uint16_t glyph(char32_t ch) const;
   uint16_t advance(uint16_t glyph) const;  // in font units
   Box glyph_box(uint16_t glyph) const;   // all zero for a glyph without outline
   uint16_t units_per_em() const { return units_per_em_; }
