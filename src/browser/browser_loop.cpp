@@ -32,7 +32,7 @@ void begin_turn(BrowserCore& p) {
   }
   draw_program_title(p);
   if (p.browser.cursor_tagged)
-    show_copies(p, p.flags.copies_table[copies_slot(p.con.cur_row, p.con.cur_col)]);
+    show_copies(p, p.browser.copies_table[copies_slot(p.con.cur_row, p.con.cur_col)]);
   mouse_show(p);
   Keeper kept(p, keep::cursor);
   if (p.keys.each_turn) p.keys.each_turn();
@@ -266,8 +266,8 @@ int poll_mouse(BrowserCore& p, bool& acted) {
   if (!p.mouse.mouse_present) return kLoop;
   mouse_poll(p);
   MouseState& m = p.mouse;
-  p.flags.pointer_save_x = m.mouse_x;
-  p.flags.pointer_save_y = m.mouse_y;
+  p.browser.pointer_x = m.mouse_x;
+  p.browser.pointer_y = m.mouse_y;
   int row = m.mouse_y / 8, col = m.mouse_x / 8;
   bool left = m.mouse_left == 1, right = m.mouse_right == 1;
   acted = true;

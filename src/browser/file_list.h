@@ -20,6 +20,8 @@ struct FileList {
 };
 
 // Display and paging state of the list (paint counter, page start).
+constexpr int kListCells = 114;  // 19 rows by 6 columns
+
 struct BrowserState {
   uint16_t paint_counter = 0;  // entries painted so far, from the start of the list
   uint16_t page_start = 0;     // entry index of the first cell of the page shown
@@ -36,6 +38,10 @@ struct BrowserState {
   // The free-space field's figure as last read, drawn again wherever row 1 is cleared.
   bool free_known = false;
   uint64_t free_shown = 0;
+  bool info_line_on = false;  // Alt-I: the information line on row 1 follows the cursor
+  // Where the pointer stood in the browser, given back at each turn.
+  uint16_t pointer_x = 13 * 8, pointer_y = 5 * 8;
+  uint8_t copies_table[kListCells] = {};  // each cell's copies (1 unless set with #)
 };
 
 }  // namespace qv

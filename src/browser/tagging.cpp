@@ -28,7 +28,7 @@ uint8_t toggled(uint8_t m) {
 bool toggle_tag(BrowserCore& p) {
   int row = p.con.cur_row, col = p.con.cur_col;
   if (row < kFirstListRow || row > kLastListRow || cell_empty(p, row, col)) return false;
-  p.flags.copies_table[copies_slot(row, col)] = 1;
+  p.browser.copies_table[copies_slot(row, col)] = 1;
   uint8_t m = toggled(cell_marker(p, row, col));
   set_marker(p, row, col, m);
   return marker_tagged(m);

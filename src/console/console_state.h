@@ -25,6 +25,7 @@ struct ConsoleState {
   uint16_t crt_status_port = 0x3DA;
   uint16_t video_offset = 0;
   uint8_t video_kind = 0;
+  uint8_t menu_attr = 0x1F;  // the pull-downs' colour: mark_attr as at the last restart
 
   uint8_t window_save[kWindowSaveArea] = {};
   // Number line: capacity, count, characters, 0Dh, 00h.

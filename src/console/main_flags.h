@@ -1,4 +1,5 @@
-// Flags and values the main loop reads and writes; none is stored in the configuration.
+// The main loop's own requests and what start-up found; none is stored in the configuration.
+// A screen's answer never goes through here: it returns it (see frame/dispatch.h).
 #pragma once
 
 #include <cstdint>
@@ -6,29 +7,20 @@
 
 namespace qv {
 
-constexpr int kListCells = 114;  // 19 rows by 6 columns
-
 struct MainFlags {
+  // The menu bar's field whose pull-down is open or was left last; a pull-down left
+  // sideways names its neighbour here, and the chain of pull-downs follows it.
   uint8_t menu_position = 0;
-  uint8_t menu_attr = 0x1F;  // copy of mark_attr taken at each restart
+  // Asked of the main loop by the browser (a failed scan, Ctrl-X, the keys whose screens
+  // changed the directory): read the directory again; or (Ctrl-R, Alt-C) draw it all again.
   bool rescan_request = false;
   bool refresh_request = false;
-  bool dir_changed = false;
-  uint8_t drive_changed = 0;
-  bool delete_request = false;
-  bool copy_move_request = false;
-  bool disk_full = false;
-  uint8_t move_mode = 0;
-  bool keep_mouse_position = false;
-  uint16_t pointer_save_x = 13 * 8, pointer_save_y = 5 * 8;
-  uint16_t entry_attribute = 0;  // DOS attributes of the entry under the cursor, as last read
-  uint8_t info_line_on = 0;      // Alt-I: the information line follows the cursor
-  uint8_t copies_table[kListCells] = {};
+  // What start-up found, for the exit, the scan, the drive list and the info screen.
   uint8_t start_drive = 2;
   std::string start_directory;  // backslash + DOS current-directory text
   int logical_drives = 26;
   uint8_t dos_major = 6, dos_minor = 22;
-  std::string config_path;        // host path of the configuration file
+  std::string config_path;  // host path of the configuration file
 };
 
 }  // namespace qv

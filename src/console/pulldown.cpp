@@ -26,7 +26,7 @@ Keeper open_pulldown(Core& p, const PullDownFrame& f) {
   Keeper saved(p, keep::cursor | keep::locate);
   p.flags.menu_position = f.position;
   set_window(p, f.top, f.left, f.bottom, f.right);
-  c.cur_attr = p.flags.menu_attr;
+  c.cur_attr = p.con.menu_attr;
   open_window(p);
   mouse_set_range(p, static_cast<uint16_t>(f.left * 8), static_cast<uint16_t>(f.right * 8),
                   static_cast<uint16_t>(f.item_top * 8), static_cast<uint16_t>(f.item_bottom * 8));
@@ -35,7 +35,7 @@ Keeper open_pulldown(Core& p, const PullDownFrame& f) {
   mouse_hide(p);
   draw_tab(p, f);
   mouse_show(p);
-  c.cur_attr = p.flags.menu_attr;
+  c.cur_attr = p.con.menu_attr;
   return saved;
 }
 
@@ -47,7 +47,7 @@ void move_selection(Core& p, const PullDownFrame& f, int old_row, int new_row) {
   c.win_right = f.right;  // paint_row stops one short of win_right
   if (old_row >= 0) {
     c.cur_row = old_row;
-    paint_row(p, p.flags.menu_attr);
+    paint_row(p, p.con.menu_attr);
   }
   c.cur_row = new_row;
   paint_row(p, p.settings.highlite_attr);

@@ -44,7 +44,6 @@ void change_directory(PrintCore& p) {
   const char* n = reinterpret_cast<const char*>(p.browser.cursor_name);
   uint16_t attr = 0;
   if (p.dos().get_attributes(n, attr) != dos_error::ok) attr = 0;
-  p.flags.entry_attribute = attr;
   std::string path;
   bool typed = attr != dos_attr::directory;
   if (!typed) {

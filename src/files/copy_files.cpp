@@ -48,6 +48,7 @@ struct CopyRun {
   PrintCore& p;
   bool move;
   CopyDestination dest;
+  CopyOutcome outcome{};  // for the whole run: a later file's success hides no lack of room
   int row = -1, col = 0;  // the walk's cell
   std::string name;       // cursor_name of that cell
   uint64_t free = 0;      // the destination's free bytes, as last read
@@ -139,7 +140,7 @@ struct CopyRun {
     }
     int err = job.rename_source(replace);
     if (err == dos_error::ok) {
-      p.flags.rescan_request = true;
+      outcome.listing_changed = true;
       done(job);
       return Next::file;
     }
@@ -194,7 +195,7 @@ struct CopyRun {
     if (escaped) return Next::stop;
     switch (s) {
       case CopyStep::disk_full:
-        p.flags.disk_full = true;
+        outcome.disk_full = true;
         no_room();
         return Next::file;
       case CopyStep::read_error:
@@ -214,7 +215,7 @@ struct CopyRun {
       beep(p, chime::low);
       return Next::file;
     }
-    p.flags.rescan_request = true;
+    outcome.listing_changed = true;
     done(job);
     return Next::file;
   }
@@ -278,10 +279,9 @@ bool ask_destination(PrintCore& p, bool move, std::string& typed) {
 
 }  // namespace
 
-void copy_files(PrintCore& p) {
-  p.flags.disk_full = false;  // once, here: a later file's success hides no lack of room
+CopyOutcome copy_files(PrintCore& p, CopyKind kind) {
   const int saved_row = p.con.cur_row, saved_col = p.con.cur_col;
-  CopyRun run{p, p.flags.move_mode == 1, {}};
+  CopyRun run{p, kind == CopyKind::move, {}};
   std::string typed;
   bool asked = ask_destination(p, run.move, typed);
   std::string cwd;
@@ -293,7 +293,7 @@ void copy_files(PrintCore& p) {
   if (read != DestinationRead::ok) {
     if (read == DestinationRead::bad_path) beep(p, chime::low);
     paint_cursor_bar(p);
-    return;
+    return run.outcome;
   }
   open_area(p, 1, 1, 3, 78, p.settings.highlite_attr, false);
   p.con.cur_row = saved_row;
@@ -312,6 +312,7 @@ void copy_files(PrintCore& p) {
   p.con.cur_attr = p.settings.cursor_attr;
   paint_cursor_bar(p);
   draw_status_line(p);
+  return run.outcome;
 }
 
 void disk_full_notice(PrintCore& p) {

@@ -42,7 +42,6 @@ int delete_each_tagged(PrintCore& p) {
     p.machine.present();
     if (esc_waiting(p)) break;
     untag_entry(p, row, col);
-    p.flags.rescan_request = true;
     if (p.dos().remove(name.c_str()) == dos_error::ok) ++deleted;
   }
   return deleted;

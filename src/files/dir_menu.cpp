@@ -18,12 +18,13 @@ constexpr int kChange = 0;  // the other item is Abort
 
 struct DirMenu : PullDownMenu {
   PrintCore& p;
+  DirChoice chosen = DirChoice::left;
   explicit DirMenu(PrintCore& core) : PullDownMenu(core, kDirFrame, kChangeRow, 2), p(core) {}
 
   void activate(int item) override {
     if (item == kChange) {
       change_directory(p);
-      p.flags.dir_changed = true;
+      chosen = DirChoice::changed;
     }
     finish();
   }
@@ -36,7 +37,7 @@ struct DirMenu : PullDownMenu {
 
 }  // namespace
 
-void dir_menu(PrintCore& p) {
+DirChoice dir_menu(PrintCore& p) {
   Keeper saved = open_pulldown(p, kDirFrame);
   put_string_at(p, kChangeRow, 48, "[D] change Dir");
   put_string_at(p, kAbortRow, 48, "[Esc] Abort");
@@ -45,6 +46,7 @@ void dir_menu(PrintCore& p) {
   mouse_wait_release(p);
   m.run();
   close_pulldown(p, saved);
+  return m.chosen;
 }
 
 }  // namespace qv

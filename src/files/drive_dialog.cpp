@@ -27,6 +27,7 @@ struct DriveDialog {
   int first = 0;  // the drive shown on row 7
   int index = 0;  // the drive under the bar
   bool done = false;
+  DriveChoice chosen = DriveChoice::left;
 
   int rows() const { return std::min(count, kListRows); }
   int bar_row() const { return kListTop + index - first; }
@@ -35,9 +36,9 @@ struct DriveDialog {
     uint8_t left = p.con.win_left;
     p.con.win_left = static_cast<uint8_t>(frame.left + 1);  // the frame keeps its colour
     for (int r = 0; r < rows(); ++r) {
-      p.con.cur_attr = p.flags.menu_attr;
+      p.con.cur_attr = p.con.menu_attr;
       p.con.cur_row = kListTop + r;
-      paint_row(p, p.flags.menu_attr);
+      paint_row(p, p.con.menu_attr);
       std::string name = {static_cast<char>('A' + first + r), ':'};
       put_string_at(p, kListTop + r, kLetterCol, name.c_str());
     }
@@ -59,8 +60,8 @@ struct DriveDialog {
   }
   void down() { move_to(index + 1 == count ? 0 : index + 1); }
   void up() { move_to(index == 0 ? count - 1 : index - 1); }
-  void leave(uint8_t changed, uint8_t position) {
-    p.flags.drive_changed = changed;
+  void leave(DriveChoice choice, uint8_t position) {
+    chosen = choice;
     p.flags.menu_position = position;
     done = true;
   }
@@ -79,13 +80,13 @@ struct DriveDialog {
       delay(p, 90);
       p.dos().select_drive(old, n);
     }
-    leave(1, menu_pos::drive);
+    leave(DriveChoice::chosen, menu_pos::drive);
   }
 
   void on_key(uint16_t k) {
     uint8_t c = to_upper(key::chr(k));
     if (k == key::esc) {
-      leave(0, menu_pos::drive);
+      leave(DriveChoice::left, menu_pos::drive);
     } else if (k == key::enter) {
       select(index);
     } else if (k == key::down) {
@@ -93,9 +94,9 @@ struct DriveDialog {
     } else if (k == key::up) {
       up();
     } else if (k == key::left) {
-      leave(0, menu_pos::gap);
+      leave(DriveChoice::left, menu_pos::gap);
     } else if (k == key::right) {
-      leave(0, menu_pos::dir);
+      leave(DriveChoice::left, menu_pos::dir);
     } else if (c >= 'A' && c <= 'Z') {
       select(c - 'A');
     }
@@ -120,7 +121,7 @@ struct DriveDialog {
 };
 
 void draw_texts(PrintCore& p) {
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   put_string_at(p, 5, 33, "Enter letter of Drive");
   if (!p.mouse.mouse_present) return;
   p.con.cur_attr = p.settings.cursor_attr & 0x7F;
@@ -131,7 +132,7 @@ void draw_texts(PrintCore& p) {
 
 }  // namespace
 
-void drive_dialog(PrintCore& p) {
+DriveChoice drive_dialog(PrintCore& p) {
   int count = std::clamp(p.flags.logical_drives, 1, 26);
   int bottom = std::min(count + kListTop, 24);
   DriveDialog d{p,
@@ -151,7 +152,7 @@ void drive_dialog(PrintCore& p) {
       d.on_key(in.word);
     } else if (p.mouse.mouse_right == 1) {
       mouse_wait_release(p);
-      d.leave(0, menu_pos::drive);
+      d.leave(DriveChoice::left, menu_pos::drive);
     } else {
       d.on_left_button();
       if (!d.done) p.machine.wait_input(0);  // let the release in while the field repeats
@@ -161,7 +162,7 @@ void drive_dialog(PrintCore& p) {
   p.dos().select_drive(p.dos().current_drive(), n);
   p.flags.logical_drives = n;
   close_pulldown(p, saved);
-  p.flags.keep_mouse_position = true;
+  return d.chosen;
 }
 
 }  // namespace qv

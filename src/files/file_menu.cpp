@@ -19,26 +19,24 @@ constexpr int kFirstRow = 7;  // items on every second row
 constexpr uint8_t kLetters[] = {'C', 'M', 'D', key::esc_chr};
 
 struct FileMenu : PullDownMenu {
-  PrintCore& p;
-  explicit FileMenu(PrintCore& core) : PullDownMenu(core, kFileFrame, kFirstRow, 4), p(core) {}
+  FileChoice chosen = FileChoice::nothing;
+  explicit FileMenu(PrintCore& core) : PullDownMenu(core, kFileFrame, kFirstRow, 4) {}
 
-  void copy_or_move(uint8_t move) {
-    p.flags.move_mode = move;
-    p.flags.copy_move_request = true;
-    finish();
-  }
   void take(uint8_t letter) {
     switch (letter) {
       case 'C':
-        return copy_or_move(0);
+        chosen = FileChoice::copy;
+        break;
       case 'M':
-        return copy_or_move(1);
+        chosen = FileChoice::move;
+        break;
       case 'D':
-        p.flags.delete_request = true;
-        return finish();
+        chosen = FileChoice::delete_tagged;
+        break;
       default:
-        return finish();
+        break;
     }
+    finish();
   }
   void activate(int item) override { take(kLetters[item]); }
   void on_key(uint16_t k) override {
@@ -49,9 +47,7 @@ struct FileMenu : PullDownMenu {
 
 }  // namespace
 
-void file_menu(PrintCore& p) {
-  p.flags.copy_move_request = false;
-  p.flags.delete_request = false;
+FileChoice file_menu(PrintCore& p) {
   mouse_wait_release(p);
   uint8_t name[13] = {};
   read_cursor_name(p, name);
@@ -63,6 +59,7 @@ void file_menu(PrintCore& p) {
   move_selection(p, kFileFrame, -1, kFirstRow);
   m.run();
   close_pulldown(p, saved);
+  return m.chosen;
 }
 
 }  // namespace qv

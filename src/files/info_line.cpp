@@ -54,7 +54,7 @@ bool file_facts(PrintCore& p, const char* name, uint16_t attr, uint64_t& size, u
 
 }  // namespace
 
-bool info_line_on(const PrintCore& p) { return p.flags.info_line_on != 0; }
+bool info_line_on(const PrintCore& p) { return p.browser.info_line_on; }
 
 void show_info_line(PrintCore& p) {
   Keeper kept(p, keep::cursor | keep::locate);
@@ -66,9 +66,8 @@ void show_info_line(PrintCore& p) {
   uint64_t size = 0;
   uint16_t time = 0, date = 0;
   if (p.dos().get_attributes(n, attr) != dos_error::ok) {
-    p.flags.entry_attribute = 0;
     not_valid(p);
-  } else if ((p.flags.entry_attribute = attr) == dos_attr::directory) {
+  } else if (attr == dos_attr::directory) {
     clear_columns(p, 1, 65, kDirectoryColour);
     p.con.cur_attr = kDirectoryColour;
     text_at(p, 2, "DIRECTORY \xBA");
@@ -97,8 +96,8 @@ void clear_info_line(PrintCore& p) {
 }
 
 void toggle_info_line(PrintCore& p) {
-  p.flags.info_line_on ^= 1;
-  if (!p.flags.info_line_on) clear_info_line(p);
+  p.browser.info_line_on = !p.browser.info_line_on;
+  if (!p.browser.info_line_on) clear_info_line(p);
 }
 
 }  // namespace qv

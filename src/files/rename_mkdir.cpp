@@ -34,15 +34,14 @@ void read_at(PrintCore& p, int row, int col, uint8_t* line) {
 
 }  // namespace
 
-void rename_entry(PrintCore& p) {
+bool rename_entry(PrintCore& p) {
   uint8_t cell[13] = {};
   read_cursor_name(p, cell);
   std::string name = reinterpret_cast<const char*>(cell);
-  p.flags.rescan_request = false;
   uint16_t attr = 0;
   if (p.dos().get_attributes(name.c_str(), attr) != dos_error::ok) {
     beep(p, chime::low);
-    return;
+    return false;
   }
   Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   const std::string dir_prefix = attr == dos_attr::directory ? "<DIR> " : "";
@@ -54,16 +53,14 @@ void rename_entry(PrintCore& p) {
   read_at(p, 11, 2 + static_cast<int>(dir_prefix.size()), line);
   close_window(p);
   kept.restore();
-  if (line[1] == 0xFF) return;
+  if (line[1] == 0xFF) return false;
   std::string to = line_text(line);
-  if (p.dos().rename(name.c_str(), to.c_str()) == dos_error::ok) {
-    p.flags.rescan_request = true;
-  } else {
-    beep(p, chime::low);
-  }
+  if (p.dos().rename(name.c_str(), to.c_str()) == dos_error::ok) return true;
+  beep(p, chime::low);
+  return false;
 }
 
-void make_directory(PrintCore& p) {
+bool make_directory(PrintCore& p) {
   Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   flush_keys(p);
   open_area(p, 7, 7, 14, 73, p.settings.highlite_attr, true);
@@ -75,11 +72,11 @@ void make_directory(PrintCore& p) {
   write_at(p, 9, 9, fit_tail(holder, kHoldsRoom));
   uint8_t line[kNewDirMax + 4] = {kNewDirMax};
   read_at(p, 11, 9, line);
+  bool made = false;
   if (line[1] != 0xFF) {
     std::string typed = line_text(line);
-    p.flags.rescan_request = true;
-    if (p.dos().make_directory(typed.c_str()) != dos_error::ok) {
-      p.flags.rescan_request = false;
+    made = p.dos().make_directory(typed.c_str()) == dos_error::ok;
+    if (!made) {
       beep(p, chime::low);
       write_at(p, 12, 9, " Can not make the directory: " + typed);
       wait_key_or_click(p);
@@ -88,6 +85,7 @@ void make_directory(PrintCore& p) {
   close_window(p);
   kept.restore();
   hide_cursor(p);
+  return made;
 }
 
 }  // namespace qv

@@ -59,24 +59,15 @@ RowResult sideways(const Program& p, uint8_t a, uint8_t b, RowResult otherwise =
 constexpr ScreenResult kNoResult{};
 
 ScreenResult open_dir_menu(Program& p) {
-  p.flags.dir_changed = false;
   uint8_t name[13] = {};
   read_cursor_name(p, name);
-  dir_menu(p);
-  return kNoResult;
+  return {.dir = dir_menu(p)};
 }
 
-ScreenResult open_file_menu(Program& p) {
-  p.flags.move_mode = 0;
-  p.flags.rescan_request = false;
-  file_menu(p);
-  return kNoResult;
-}
+ScreenResult open_file_menu(Program& p) { return {.file = file_menu(p)}; }
 
 ScreenResult open_drive_dialog(Program& p) {
-  p.flags.drive_changed = 1;
-  drive_dialog(p);
-  return kNoResult;
+  return {.drive = drive_dialog(p), .pointer_kept = true};
 }
 
 ScreenResult look_at_entry(Program& p) {
@@ -85,23 +76,29 @@ ScreenResult look_at_entry(Program& p) {
   return {.entry = classify_entry(p)};
 }
 
-RowResult after_file_menu(Program& p, const ScreenResult&) {
-  MainFlags& f = p.flags;
-  if (f.copy_move_request) {
-    copy_files(p);
-    if (f.disk_full) disk_full_notice(p);
-    draw_title_line(p);
-    return turn();
-  }
-  if (f.delete_request) {
-    delete_tagged(p);
-    f.delete_request = false;
-    return restart();
+RowResult copy_tagged(Program& p, CopyKind kind) {
+  CopyOutcome done = copy_files(p, kind);
+  if (done.disk_full) disk_full_notice(p);
+  draw_title_line(p);
+  return done.listing_changed ? restart() : turn();
+}
+
+RowResult after_file_menu(Program& p, const ScreenResult& r) {
+  switch (r.file) {
+    case FileChoice::copy:
+      return copy_tagged(p, CopyKind::copy);
+    case FileChoice::move:
+      return copy_tagged(p, CopyKind::move);
+    case FileChoice::delete_tagged:
+      delete_tagged(p);
+      return restart();
+    case FileChoice::nothing:
+      break;
   }
   // File's right neighbour is the gap code, which opens the drive dialog.
-  if (f.menu_position == menu_pos::print) return chain('P');
-  if (f.menu_position == menu_pos::gap) return chain('X');
-  return f.rescan_request ? restart() : turn();
+  if (p.flags.menu_position == menu_pos::print) return chain('P');
+  if (p.flags.menu_position == menu_pos::gap) return chain('X');
+  return turn();
 }
 
 RowResult after_print_menu(Program& p, const ScreenResult& r) {
@@ -127,12 +124,11 @@ RowResult after_redirect(Program& p, const ScreenResult& r) {
     not_a_text_file_message(p);
     return turn();
   }
-  redirect_to_file(p);
-  return p.flags.rescan_request ? restart() : turn();
+  return redirect_to_file(p) ? restart() : turn();
 }
 
-RowResult after_drive_dialog(Program& p, const ScreenResult&) {
-  if (p.flags.drive_changed == 1) return restart();
+RowResult after_drive_dialog(Program& p, const ScreenResult& r) {
+  if (r.drive == DriveChoice::chosen) return restart();
   if (p.flags.menu_position == menu_pos::gap) return chain('F');
   return sideways(p, menu_pos::dir, menu_pos::dir);
 }
@@ -144,8 +140,8 @@ struct CommandRow {
   RowResult (*follow)(Program&, const ScreenResult&);
 };
 
-RowResult after_set_menu(Program& p, const ScreenResult&) {
-  return p.flags.refresh_request ? restart() : sideways(p, menu_pos::dir, menu_pos::help);
+RowResult after_set_menu(Program& p, const ScreenResult& r) {
+  return r.set == SetChoice::repaint ? restart() : sideways(p, menu_pos::dir, menu_pos::help);
 }
 
 RowResult after_quit_prompt(Program& p, const ScreenResult& r) {
@@ -153,8 +149,8 @@ RowResult after_quit_prompt(Program& p, const ScreenResult& r) {
   return sideways(p, menu_pos::view, menu_pos::help);
 }
 
-RowResult after_dir_menu(Program& p, const ScreenResult&) {
-  return p.flags.dir_changed ? restart() : sideways(p, menu_pos::drive, menu_pos::set);
+RowResult after_dir_menu(Program& p, const ScreenResult& r) {
+  return r.dir == DirChoice::changed ? restart() : sideways(p, menu_pos::drive, menu_pos::set);
 }
 
 RowResult after_entry(Program&, const ScreenResult& r) {
@@ -162,7 +158,7 @@ RowResult after_entry(Program&, const ScreenResult& r) {
 }
 
 RowResult after_help_menu(Program& p, const ScreenResult&) {
-  return sideways(p, menu_pos::set, menu_pos::quit, p.flags.rescan_request ? restart() : turn());
+  return sideways(p, menu_pos::set, menu_pos::quit);
 }
 
 ScreenResult open_print_menu(Program& p) { return {.print = print_menu(p)}; }
@@ -172,10 +168,7 @@ ScreenResult open_redirect(Program& p) {
   return {.entry = classify_entry(p)};
 }
 
-ScreenResult open_set_menu(Program& p) {
-  set_menu(p, p.setup);
-  return kNoResult;
-}
+ScreenResult open_set_menu(Program& p) { return {.set = set_menu(p, p.setup)}; }
 
 ScreenResult open_quit_prompt(Program& p) { return {.quit = quit_prompt(p)}; }
 
@@ -221,11 +214,18 @@ RowResult follow_up(Program& p, uint8_t command, const ScreenResult& result) {
 }
 
 LoopStep dispatch(Program& p, uint8_t command) {
+  bool pointer_kept = false;
   while (command != 0) {
     ScreenResult decided = open_command_screen(p, command);
+    pointer_kept = pointer_kept || decided.pointer_kept;
     RowResult r = follow_up(p, command, decided);
-    if (r.next == 0) return r.step;
-    command = r.next;
+    if (r.next != 0) {
+      command = r.next;
+    } else if (r.step == LoopStep::restart && pointer_kept) {
+      return LoopStep::restart_pointer_kept;
+    } else {
+      return r.step;
+    }
   }
   return LoopStep::turn;
 }

@@ -16,9 +16,17 @@ struct ScreenResult {
   EntryKind entry = EntryKind::none;        // Enter and R: the entry under the cursor
   PrintChoice print = PrintChoice::nothing;  // P
   QuitAnswer quit = QuitAnswer::sideways;    // Esc
+  FileChoice file = FileChoice::nothing;     // F
+  DirChoice dir = DirChoice::left;           // D
+  DriveChoice drive = DriveChoice::left;     // X
+  SetChoice set = SetChoice::left;           // S
+  // X: the dialog moved the pointer, so a restart in this turn puts it back where the
+  // browser had it rather than taking the dialog's place as the browser's.
+  bool pointer_kept = false;
 };
 
-enum class LoopStep : uint8_t { turn, restart, exit };
+// restart_pointer_kept: a restart that leaves the browser's pointer place as it is.
+enum class LoopStep : uint8_t { turn, restart, restart_pointer_kept, exit };
 
 // What follows one command: a step of the main loop, or (next != 0) the row of another
 // command, carried out as if the browser had returned it.

@@ -31,11 +31,11 @@ void cursor_to_first_cell(Program& p) {
 
 }  // namespace
 
-void restart_main_loop(Program& p) {
-  MainFlags& f = p.flags;
-  std::memset(f.copies_table, 1, sizeof f.copies_table);
-  f.rescan_request = false;
-  f.menu_attr = p.settings.mark_attr;
+void restart_main_loop(Program& p, bool pointer_kept) {
+  BrowserState& b = p.browser;
+  std::memset(b.copies_table, 1, sizeof b.copies_table);
+  p.flags.rescan_request = false;
+  p.con.menu_attr = p.settings.mark_attr;
   draw_top_frame(p);
   scan_directory(p);
   sort_group(p);
@@ -46,22 +46,21 @@ void restart_main_loop(Program& p) {
   if (p.files.entry_count > kPageEntries) draw_page_down_label(p);
   cursor_to_first_cell(p);
   mouse_browser_range(p);
-  if (p.mouse.mouse_present && !f.keep_mouse_position) {
-    f.pointer_save_x = p.mouse.mouse_x;
-    f.pointer_save_y = p.mouse.mouse_y;
+  if (p.mouse.mouse_present && !pointer_kept) {
+    b.pointer_x = p.mouse.mouse_x;
+    b.pointer_y = p.mouse.mouse_y;
   }
 }
 
 LoopStep main_loop_turn(Program& p) {
   MainFlags& f = p.flags;
-  f.keep_mouse_position = false;
   // A failed scan asks for this at once; the scan itself makes sure that a scan that
   // would fail the same way again does not ask.
   if (f.rescan_request) return LoopStep::restart;
   f.refresh_request = false;
   p.job.page_range_print = false;
-  p.mouse.mouse_x = f.pointer_save_x;
-  p.mouse.mouse_y = f.pointer_save_y;
+  p.mouse.mouse_x = p.browser.pointer_x;
+  p.mouse.mouse_y = p.browser.pointer_y;
   mouse_set_position(p);
   flush_keys(p);
   uint8_t command = run_browser(p);
@@ -78,7 +77,8 @@ void run_main_loop(Program& p) {
   for (;;) {
     LoopStep step = main_loop_turn(p);
     if (step == LoopStep::exit) return;
-    if (step == LoopStep::restart) restart_main_loop(p);
+    if (step == LoopStep::restart || step == LoopStep::restart_pointer_kept)
+      restart_main_loop(p, step == LoopStep::restart_pointer_kept);
   }
 }
 

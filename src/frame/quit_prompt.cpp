@@ -17,14 +17,14 @@ constexpr int kLeftEdge = 56, kRightEdge = 79;
 
 void draw_prompt(Program& p) {
   set_window(p, 4, kLeftEdge, 11, kRightEdge);
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   open_window(p);
   mouse_set_range(p, kLeftEdge * 8, kRightEdge * 8, kYesRow * 8, kNoRow * 8);
   p.con.cur_attr = p.settings.normal_attr;
   draw_frame(p);
   // Open the top edge under the menu bar's Quit field.
   put_string_at(p, 4, 68, "\xBC          \xBA");
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   p.con.win_left = 57;
   put_string_at(p, 5, 57, "  Quit Quorvanix?\r\r       [Y]es\r\r       [N]o");
 }
@@ -61,7 +61,7 @@ bool answer_key(Program& p, uint16_t k, bool& on_yes, QuitAnswer& answer) {
   } else if (ch == 'Y' || ch == 'N') {
     answer = ch == 'Y' ? QuitAnswer::yes : QuitAnswer::no;
   } else if (ch == 0 && (k == key::down || k == key::up)) {
-    paint_item(p, on_yes ? kYesRow : kNoRow, p.flags.menu_attr);
+    paint_item(p, on_yes ? kYesRow : kNoRow, p.con.menu_attr);
     on_yes = !on_yes;
     paint_item(p, on_yes ? kYesRow : kNoRow, p.settings.highlite_attr);
     return false;

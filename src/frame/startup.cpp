@@ -73,7 +73,10 @@ void start_up(Program& p) {
   mouse_reset(p);
   p.dos().version(p.flags.dos_major, p.flags.dos_minor);
   save_keyboard_flags(p);
-  for (int i = 0; i < 3; ++i) select_output_device(p);
+  // Opening each destination here kept nothing: the print menu and the job open theirs
+  // again. On a host it would load the print system's library (5 MB) and ask its
+  // server, before the first frame; so start-up only steps through them.
+  for (int i = 0; i < 3; ++i) step_output_device(p);
   build_config_path(p);
   hide_cursor(p);
   clear_screen(p);

@@ -148,12 +148,15 @@ EntryKind kind_of(unsigned char d_type) {
   return EntryKind::other;
 }
 
-template <typename Take>
-int read_directory(const std::string& dir, const Take& take) {
+}  // namespace
+
+int list_entries(const std::string& dir, const std::function<void(const char*, EntryKind)>& take) {
   DIR* d = opendir(dir.c_str());
   if (!d) return dos_error(errno, true);
-  errno = 0;
-  while (struct dirent* e = readdir(d)) {
+  for (;;) {
+    errno = 0;  // take may leave errno set; only readdir's own counts
+    struct dirent* e = readdir(d);
+    if (!e) break;
     const char* n = e->d_name;
     if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
     take(n, kind_of(e->d_type));
@@ -161,18 +164,6 @@ int read_directory(const std::string& dir, const Take& take) {
   int err = errno;
   closedir(d);
   return err ? dos_error(err, true) : dos_error::ok;
-}
-
-}  // namespace
-
-int list_entries(const std::string& dir, std::vector<std::string>& names,
-                 std::vector<EntryKind>& kinds) {
-  names.clear();
-  kinds.clear();
-  return read_directory(dir, [&](const char* n, EntryKind k) {
-    names.emplace_back(n);
-    kinds.push_back(k);
-  });
 }
 
 bool exists(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,8 @@ int dir_stamp(const std::string& dir, DirStamp& stamp);
 // What reading a directory says an entry is, without a stat of its own; unknown for a
 // link (it may lead to a directory) and where the file system does not say.
 enum class EntryKind : uint8_t { unknown, directory, other };
-// The entries of a directory, without "." and "..": names and kinds side by side.
-int list_entries(const std::string& dir, std::vector<std::string>& names,
-                 std::vector<EntryKind>& kinds);
+// The entries of a directory, without "." and "..", each given to take with its kind.
+int list_entries(const std::string& dir, const std::function<void(const char*, EntryKind)>& take);
 bool exists(const std::string& path);   // lstat succeeds
 bool can_list(const std::string& dir);  // readable and searchable
 

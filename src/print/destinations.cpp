@@ -107,10 +107,14 @@ void current_device_text(const PrintCore& p, uint8_t* name) {
   current_device_text(p.settings, name);
 }
 
-void select_output_device(PrintCore& p) {
+void step_output_device(PrintCore& p) {
   SettingsRecord& s = p.settings;
   s.output_device = static_cast<uint8_t>((s.output_device + 1) % 3);
   s.current_device = s.output_device;
+}
+
+void select_output_device(PrintCore& p) {
+  step_output_device(p);
   uint8_t name[kDeviceNameMax + 1];
   current_device_text(p, name);
   uint16_t h = 0;
@@ -170,7 +174,7 @@ void enter_device_name(PrintCore& p) {
   saved.restore();
 }
 
-void redirect_to_file(PrintCore& p) {
+bool redirect_to_file(PrintCore& p) {
   PrintJob& j = p.job;
   SettingsRecord& s = p.settings;
   Keeper saved(p, keep::screen);
@@ -181,14 +185,13 @@ void redirect_to_file(PrintCore& p) {
   j.page_number = 1;
   s.single_sheet = 0;
   uint16_t handle = 0;
-  bool go = open_redirect_file(p, handle);
+  bool written = open_redirect_file(p, handle);
   saved.put_back();
-  if (go) {
+  if (written) {
     j.output_handle = handle;
     print_job(p);
     j.page_number = 1;
     if (s.redirect_codes_off != 1) send_end_code(p);
-    p.flags.rescan_request = true;  // a file was created
     p.dos().close(j.output_handle);
     p.dos().close(j.input_handle);
   }
@@ -200,6 +203,7 @@ void redirect_to_file(PrintCore& p) {
   // next preview's count after its first chunk.
   j.print_status = print_status::ready;
   j.write_failed = 0;
+  return written;
 }
 
 }  // namespace qv

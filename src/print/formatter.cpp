@@ -583,6 +583,15 @@ void place_char(PrintCore& p, char32_t c, int w, uint8_t cls) {
   }
 }
 
+// A character beyond code page 437 that takes a column is text to the line rules: the
+// line is no blank one, and a line feed after it joins or ends it as after any letter.
+void note_text(PrintJob& j) {
+  j.last_char = '?';
+  j.page_empty = false;
+  j.blank_run = 0;
+  j.after_break = false;
+}
+
 // A wide character that would cross the right margin starts the next line.
 void output_wide(PrintCore& p, char32_t c, int w, uint8_t cls) {
   PrintJob& j = p.job;
@@ -597,7 +606,10 @@ void output_wide(PrintCore& p, char32_t c, int w, uint8_t cls) {
 // the one character, else kept beside it. With nothing before it, it takes a column.
 void attach_mark(PrintCore& p, char32_t m) {
   PrintJob& j = p.job;
-  if (j.line_len == 0) return output_wide(p, m, 1, brk::none);
+  if (j.line_len == 0) {
+    note_text(j);
+    return output_wide(p, m, 1, brk::none);
+  }
   start_line_chars(j);
   int i = j.line_len - 1;
   if (j.line_cp[i] == cell::wide_tail && i > 0) --i;
@@ -645,10 +657,7 @@ void take_char(PrintCore& p, char32_t c) {
   j.skip_left = 0;
   int w = char_columns(c);
   if (w == 0) return attach_mark(p, c);
-  j.last_char = '?';
-  j.page_empty = false;
-  j.blank_run = 0;
-  j.after_break = false;
+  note_text(j);
   if (b == 0xFF)  // the no-break space: a blank that is no break point
     return output_char(p, 0xFF, brk::none);
   output_wide(p, c, w, char_breaks_after(c) ? brk::after : brk::none);
@@ -788,9 +797,11 @@ uint32_t take_letter_run(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t
     ++n;
     i += 2;
   }
+  if (n == 0) return i;
   j.line_len = static_cast<uint16_t>(j.line_len + n);
   j.column = static_cast<uint16_t>(j.column + n);
   j.key_countdown = static_cast<uint16_t>(j.key_countdown - n);
+  note_text(j);  // it may follow a mark, which leaves the line rules as they were
   return i;
 }
 

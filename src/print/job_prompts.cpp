@@ -106,7 +106,7 @@ void ask_copies(PrintCore& p) {
     if (value > kMaxCopies) value = kMaxCopies;
     if (value < 1) value = 1;
     p.job.copies_left = static_cast<int16_t>(value);
-    if (slot >= 0 && slot < kListCells) p.flags.copies_table[slot] = static_cast<uint8_t>(value);
+    if (slot >= 0 && slot < kListCells) p.browser.copies_table[slot] = static_cast<uint8_t>(value);
   }
   close_window(p);
   s.restore();

@@ -18,8 +18,11 @@ void send_end_code(PrintCore& p);
 void form_feed_now(PrintCore& p);
 // Destinations.
 void select_output_device(PrintCore& p);
+// The step to the next destination alone, without opening it.
+void step_output_device(PrintCore& p);
 bool open_output_device(PrintCore& p);  // false: print_status device_failed, low chime
-void redirect_to_file(PrintCore& p);
+// True when a file was written (the directory is to be read anew).
+bool redirect_to_file(PrintCore& p);
 void enter_device_name(PrintCore& p);
 // The page-count preview and the inspection report.
 // The page counts of the file name (up to 12 characters and 00h), as the browser's cursor

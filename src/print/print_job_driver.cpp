@@ -184,11 +184,11 @@ bool take_next_tagged(PrintCore& p, int& row, int& col) {
   uint8_t name[13] = {};
   if (!next_tagged_entry(p, row, col, name)) return false;
   int slot = (row - kFirstListRow) * 6 + cell_index(col);
-  uint8_t copies = slot >= 0 && slot < kListCells ? p.flags.copies_table[slot] : 1;
+  uint8_t copies = slot >= 0 && slot < kListCells ? p.browser.copies_table[slot] : 1;
   show_copies(p, copies);
   p.job.copies_left = p.job.redirect_active ? 1 : copies;
   untag_entry(p, row, col);
-  if (slot >= 0 && slot < kListCells) p.flags.copies_table[slot] = 1;
+  if (slot >= 0 && slot < kListCells) p.browser.copies_table[slot] = 1;
   set_job_file_name(p, name);
   return true;
 }

@@ -130,7 +130,6 @@ struct ColourSetup {
 }  // namespace
 
 void colour_setup(PrintCore& p, SetupState& state) {
-  p.flags.refresh_request = true;
   mouse_wait_release(p);
   Keeper kept(p, keep::screen | keep::locate);
   set_window(p, 0, 0, 24, 79);

@@ -18,11 +18,11 @@ namespace {
 
 void open_screen(PrintCore& p, const SetupState& state) {
   set_window(p, 7, 1, 18, 72);
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   open_window(p);
   p.con.cur_attr = p.settings.highlite_attr;
   draw_frame(p);
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   p.con.win_left = 3;
   put_string_at(p, 7, 3, kDefaultSettingsText);
   p.con.win_left = 1;
@@ -95,13 +95,15 @@ void run_action(PrintCore& p, SetupState& state, SettingsAction a) {
 
 }  // namespace
 
-void default_settings(PrintCore& p, SetupState& state) {
+SettingsOutcome default_settings(PrintCore& p, SetupState& state) {
   Keeper kept(p, keep::screen | keep::locate | keep::mouse);
   open_screen(p, state);
+  SettingsOutcome outcome = SettingsOutcome::closed;
   for (;;) {
     draw_settings_values(p);
     SettingsAction a = next_action(p);
     if (a == SettingsAction::close) break;
+    if (a == SettingsAction::colours) outcome = SettingsOutcome::colours_set;
     run_action(p, state, a);
   }
   mouse_wait_release(p);
@@ -110,6 +112,7 @@ void default_settings(PrintCore& p, SetupState& state) {
   state.settings_pointer_y = p.mouse.mouse_y;
   close_window(p);
   kept.restore();
+  return outcome;
 }
 
 }  // namespace qv

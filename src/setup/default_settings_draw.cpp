@@ -93,7 +93,7 @@ void draw_copy_date(PrintCore& p) {
   put_copy_date(p);
   if (p.settings.new_copy_date != kCopyDateCautionPending) return;
   show_caution(p);
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   put_copy_date(p);
 }
 
@@ -102,7 +102,7 @@ void draw_copy_date(PrintCore& p) {
 void draw_settings_values(PrintCore& p) {
   const SettingsRecord& s = p.settings;
   refresh_browser_bar(p);
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   draw_sample_box(p);
   char mode[4];
   put_string_at(p, 9, 65, print_mode_label(s.print_mode, mode));

@@ -18,12 +18,12 @@ constexpr int kPointerCol = 55;
 
 void show_key_summary(PrintCore& p, KeySummary which) {
   Keeper kept(p, keep::screen | keep::locate);
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   set_window(p, kTop, kLeft, kBottom, which == KeySummary::mouse_keys ? kMouseRight : kRight);
   open_window(p);
   p.con.cur_attr = p.settings.highlite_attr;
   draw_frame(p);
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   SummaryText text = key_summary_text(which);
   for (int i = 0; i < text.count; ++i) put_string_at(p, kTop + i, kTextCol, text.lines[i]);
   mouse_wait_release(p);

@@ -52,16 +52,16 @@ void draw_device_label(PrintCore& p) {
   int len = 0;
   while (len < 40 && s.device_name[2 + len] != 0 && s.device_name[2 + len] != 0x0D) ++len;
   if (s.output_device == 2 && len >= kLongDeviceName) {
-    put_text_in(p, kLabelRow, kLabelCol, "Spec", p.flags.menu_attr);
+    put_text_in(p, kLabelRow, kLabelCol, "Spec", p.con.menu_attr);
     return;
   }
   uint16_t device = s.current_device;
   if (device == 0 || device == 1) {
-    put_text_in(p, kLabelRow, kLabelCol, device == 0 ? "Lpt1" : "Lpt2", p.flags.menu_attr);
+    put_text_in(p, kLabelRow, kLabelCol, device == 0 ? "Lpt1" : "Lpt2", p.con.menu_attr);
     return;
   }
   // The text is drawn as it stands: no markup byte of a file name may act as markup.
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   p.con.cur_row = kLabelRow;
   p.con.cur_col = kLabelCol;
   locate(p);
@@ -70,7 +70,7 @@ void draw_device_label(PrintCore& p) {
 
 void draw_filter_indicator(PrintCore& p) {
   put_text_in(p, kFilterRow, kFilterCol, p.settings.filter_on ? "Filter ON " : "Filter OFF",
-              p.flags.menu_attr);
+              p.con.menu_attr);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void draw_filter_indicator(PrintCore& p) {
 void restore_menu_window(PrintCore& p) {
   const PullDownFrame& f = kPrintMenuFrame;
   set_window(p, f.top, f.left, f.bottom, f.right);
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
 }
 
 void draw_code_indicators(PrintCore& p) {
@@ -86,15 +86,15 @@ void draw_code_indicators(PrintCore& p) {
     uint8_t attr = p.settings.*i.field == 1 ? p.settings.highlite_attr : p.settings.normal_attr;
     put_text_in(p, kIndicatorRow, i.col, i.text, attr);
   }
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
 }
 
 void draw_header_indicator(PrintMenu& m) {
   PrintCore& p = m.p;
-  uint8_t attr = m.item == print_item::header ? p.settings.highlite_attr : p.flags.menu_attr;
+  uint8_t attr = m.item == print_item::header ? p.settings.highlite_attr : p.con.menu_attr;
   put_text_in(p, item_row(print_item::header), kHeaderCol,
               p.settings.header_off == 0 ? " ON  " : " OFF ", attr);
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
 }
 
 void draw_box_indicator(PrintMenu& m, uint8_t attr) {
@@ -102,18 +102,18 @@ void draw_box_indicator(PrintMenu& m, uint8_t attr) {
   put_text_in(p, item_row(print_item::box), kBoxCol,
               p.settings.box_mode == 1 ? "User Defined Box Graphics" : "IBM Box Graphics         ",
               attr);
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
 }
 
 void draw_print_menu(PrintMenu& m) {
   PrintCore& p = m.p;
-  p.con.cur_attr = p.flags.menu_attr;
+  p.con.cur_attr = p.con.menu_attr;
   p.con.win_left = kTextLeft;
   put_string_at(p, kIndicatorRow, kTextLeft, kMenuText);
   restore_menu_window(p);
   draw_device_label(p);
   draw_header_indicator(m);
-  draw_box_indicator(m, p.flags.menu_attr);
+  draw_box_indicator(m, p.con.menu_attr);
   draw_code_indicators(p);
   draw_filter_indicator(p);
   restore_menu_window(p);
@@ -123,7 +123,7 @@ void draw_print_menu(PrintMenu& m) {
 void paint_mode_digits(PrintMenu& m) {
   PrintCore& p = m.p;
   constexpr int kRow = item_row(print_item::pmode);
-  uint8_t row_attr = m.item == print_item::pmode ? p.settings.highlite_attr : p.flags.menu_attr;
+  uint8_t row_attr = m.item == print_item::pmode ? p.settings.highlite_attr : p.con.menu_attr;
   for (int mode = 0; mode < 4; ++mode) recolour_run(p, kRow, 28 + 5 * mode, 2, row_attr);
   if (p.settings.print_mode < 4) {
     recolour_run(p, kRow, 28 + 5 * p.settings.print_mode, 2, p.settings.normal_attr);

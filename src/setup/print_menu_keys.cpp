@@ -36,7 +36,7 @@ void toggle_box(PrintMenu& m) {
   PrintCore& p = m.p;
   p.settings.box_mode = p.settings.box_mode == 1 ? 0 : 1;
   refresh_browser_bar(p);
-  draw_box_indicator(m, m.item == print_item::box ? p.settings.highlite_attr : p.flags.menu_attr);
+  draw_box_indicator(m, m.item == print_item::box ? p.settings.highlite_attr : p.con.menu_attr);
 }
 
 void form_feed(PrintMenu& m) {

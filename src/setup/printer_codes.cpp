@@ -95,7 +95,7 @@ void edit_printer_codes(PrintCore& p) {
   set_window(p, 6, 0, 19, 79);
   c.cur_attr = p.settings.normal_attr;
   open_window(p);
-  c.cur_attr = p.flags.menu_attr;
+  c.cur_attr = p.con.menu_attr;
   draw_frame(p);
   c.cur_attr = p.settings.normal_attr;
   c.win_left = 3;

@@ -19,14 +19,17 @@ constexpr int kSettings = 0;  // the other item is Abort
 struct SetMenu : PullDownMenu {
   PrintCore& p;
   SetupState& state;
+  SetChoice chosen = SetChoice::left;
   SetMenu(PrintCore& core, SetupState& s)
       : PullDownMenu(core, kSetFrame, kSettingsRow, 2), p(core), state(s) {}
 
   void run_settings() {
     select(kSettings);
-    default_settings(p, state);
     // New colours need the whole screen drawn again: the main loop restarts.
-    if (p.flags.refresh_request) finish();
+    if (default_settings(p, state) == SettingsOutcome::colours_set) {
+      chosen = SetChoice::repaint;
+      finish();
+    }
   }
 
   void activate(int item) override {
@@ -44,7 +47,7 @@ struct SetMenu : PullDownMenu {
 
 }  // namespace
 
-void set_menu(PrintCore& p, SetupState& state) {
+SetChoice set_menu(PrintCore& p, SetupState& state) {
   SetMenu m{p, state};
   Keeper saved = open_pulldown(p, kSetFrame);
   p.con.win_left = 55;
@@ -54,6 +57,7 @@ void set_menu(PrintCore& p, SetupState& state) {
   mouse_wait_release(p);
   m.run();
   close_pulldown(p, saved);
+  return m.chosen;
 }
 
 }  // namespace qv

@@ -19,8 +19,10 @@ void print_options(PrintCore& p);  // F2, the margin figures, M in the print men
 void print_options(PrintCore& p, bool from_key_list);
 void install_printer_model(PrintCore& p);  // F4
 void printer_code_screen(PrintCore& p);
-// Set and Dir pull-downs, Help pull-down, the help page and the info screen.
-void set_menu(PrintCore& p, SetupState& state);
+// Set pull-down, Help pull-down, the help page and the info screen. The Set pull-down
+// returns repaint after the colour setup ran, so the main loop draws everything again.
+enum class SetChoice : uint8_t { left, repaint };
+SetChoice set_menu(PrintCore& p, SetupState& state);
 void help_menu(PrintCore& p);
 void help_screen(PrintCore& p);
 // wait false: draw, detect and close at once; returns true when a VGA adapter with a
@@ -28,8 +30,8 @@ void help_screen(PrintCore& p);
 bool info_screen(PrintCore& p, bool wait);
 // The Alt-key, Ctrl-key or mouse summary (Alt-A, Ctrl-A, F10 and the Help pull-down).
 void show_key_summary(PrintCore& p, KeySummary which);
-// The colour setup (C on the settings screen, Alt-C): sets refresh_request as it opens,
-// so the main loop restarts and every screen takes the new colours.
+// The colour setup (C on the settings screen, Alt-C); its callers have the main loop
+// restart afterwards, so every screen takes the new colours.
 void colour_setup(PrintCore& p, SetupState& state);
 // The mouse: scroll speed (Ctrl-S), button exchange (Ctrl-B), the pointer screen (U).
 void set_scroll_speed(PrintCore& p);

@@ -60,7 +60,7 @@ void view_draw_bar(Viewing& v) {
   ConsoleState& c = p.con;
   Keeper kept(p, keep::cursor | keep::locate);
   mouse_hide(p);
-  clear_area(p, 24, 0, 24, 79, p.flags.menu_attr);
+  clear_area(p, 24, 0, 24, 79, p.con.menu_attr);
   c.cur_attr = p.settings.highlite_attr;
   draw_fields(p, view_bar_fields());
   for (size_t i = 0; i < v.shown_name.size(); ++i)

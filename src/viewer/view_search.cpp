@@ -23,7 +23,7 @@ bool ask_text(Viewing& v) {
   PrintCore& p = v.p;
   Keeper kept(p, keep::cursor | keep::locate | keep::colour);
   mouse_hide(p);
-  clear_area(p, 24, 0, 24, 79, p.flags.menu_attr);
+  clear_area(p, 24, 0, 24, 79, p.con.menu_attr);
   p.con.cur_attr = p.settings.highlite_attr;
   write_at(p, 24, kPromptCol, "Find text:");
   uint8_t line[kFindMax + 4] = {kFindMax};

@@ -49,12 +49,12 @@ TEST_F(BrowserTest, SpaceOnAnEmptyListIsReturned) {
 TEST_F(BrowserTest, SpaceTagsAndTheNextTurnShowsTheCopies) {
   set_numbered(3);
   paint();
-  p.flags.copies_table[0] = 7;
+  p.browser.copies_table[0] = 7;
   m.keys({key::space});
   EXPECT_EQ(run(), -1);
   EXPECT_EQ(m.char_at(5, 13), marker::tagged);
   EXPECT_TRUE(cursor_at(5, 1));
-  EXPECT_EQ(p.flags.copies_table[0], 1);
+  EXPECT_EQ(p.browser.copies_table[0], 1);
   EXPECT_EQ(m.text(0, 1, 7), "Copies:");
   EXPECT_EQ(m.text(0, 9, 5), "    1");
   m.keys({key::space});
@@ -101,11 +101,11 @@ TEST_F(BrowserTest, SpaceOnADirectoryChangesNothingButItsCopies) {
   set_numbered(2);
   paint();
   set_marker(p, 5, 1, marker::directory);
-  p.flags.copies_table[0] = 9;
+  p.browser.copies_table[0] = 9;
   m.key(key::space);
   EXPECT_EQ(run(), -1);
   EXPECT_EQ(m.char_at(5, 13), marker::directory);
-  EXPECT_EQ(p.flags.copies_table[0], 1);
+  EXPECT_EQ(p.browser.copies_table[0], 1);
 }
 
 TEST_F(BrowserTest, TaggedCellsAreWalkedInScreenOrderAndUntagged) {

@@ -394,18 +394,18 @@ TEST_F(DriverTest, CommandLineMatchesTheBrowserJob) {
   paint();
   tag(5);
   tag(6);
-  p.flags.copies_table[0] = 2;
-  p.flags.copies_table[6] = 2;  // B.TXT: row 6, first column
+  p.browser.copies_table[0] = 2;
+  p.browser.copies_table[6] = 2;  // B.TXT: row 6, first column
   std::string browser = run_job();
   ASSERT_NE(browser.find("next page"), std::string::npos);
 
-  setenv("XDG_CONFIG_HOME", env.config.path().c_str(), 1);
+  setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
   unsetenv("VOVIDADE");
-  std::string out = env.disk.at("cli.prn");
+  std::string out = disk.at("cli.prn");
   ASSERT_EQ(print_cli_main(split_words("print --mode 1 --line-numbers --margins 8,72 --copies 2 --to " +
-                                 out + " " + env.disk.at("A.TXT") + " " + env.disk.at("B.TXT"))),
+                                 out + " " + disk.at("A.TXT") + " " + disk.at("B.TXT"))),
             0);
-  std::string cli = env.disk.read("cli.prn");
+  std::string cli = disk.read("cli.prn");
   EXPECT_TRUE(cli == browser) << "command line " << cli.size() << " bytes, browser "
                               << browser.size();
   EXPECT_EQ(count(cli, "second file"), 2);

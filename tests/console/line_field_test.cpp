@@ -10,7 +10,7 @@
 #include "console/core.h"
 #include "console/input.h"
 #include "host/headless/headless_machine.h"
-#include "support/screen.h"
+#include "support/screen_fixture.h"
 
 namespace qv {
 namespace {

@@ -66,7 +66,7 @@ TEST(PullDownMenu, KeysAndClicks) {
     HeadlessMachine m;
     Core p{m};
     mouse_reset(p);
-    p.flags.menu_attr = 0x1F;
+    p.con.menu_attr = 0x1F;
     p.settings.highlite_attr = 0x31;
     Keeper saved = open_pulldown(p, kFrame);
     move_selection(p, kFrame, -1, 7);

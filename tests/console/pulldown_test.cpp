@@ -10,7 +10,7 @@ namespace {
 
 struct PullDownTest : ConsoleTest {
   PullDownTest() {
-    p.flags.menu_attr = 0x1F;
+    p.con.menu_attr = 0x1F;
     p.settings.normal_attr = 0x07;
     p.settings.highlite_attr = 0x31;
     // The menu bar's lower border: CAh under each separator.

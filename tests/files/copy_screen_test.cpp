@@ -15,12 +15,13 @@ class CopyScreen : public FileScreenTest {
   // while the screen waits (a key typed ahead is read and dropped between files).
   bool copy_to(const std::string& typed, std::initializer_list<uint16_t> answers = {},
                bool move = false) {
-    p->flags.move_mode = move ? 1 : 0;
-    m->type(typed);
-    m->key(key::enter);
-    for (uint16_t k : answers) answer(k);
-    return run([](PrintCore& q) { copy_files(q); });
+    m.type(typed);
+    m.key(key::enter);
+    for (uint16_t k : answers) press({k});
+    CopyKind kind = move ? CopyKind::move : CopyKind::copy;
+    return run([this, kind](PrintCore& q) { outcome = copy_files(q, kind); });
   }
+  CopyOutcome outcome;  // what the last copy_to met
   size_t entries(const std::string& rel) const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(host(rel)), {}));
   }
@@ -29,19 +30,17 @@ class CopyScreen : public FileScreenTest {
 TEST_F(CopyScreen, PromptFieldKeepsLongPathsInsideItsWindow) {
   file("WORK/a.txt", "a");
   start();
-  const std::string under = m->text(16, 72, 8);
-  p->flags.move_mode = 0;
-  m->type(std::string(70, 'x'));
-  EXPECT_FALSE(run([](PrintCore& q) { copy_files(q); }));  // still waiting for Enter
-  EXPECT_EQ(m->text(15, 26, 22), "Enter path to copy to:");
-  EXPECT_EQ(m->text(16, 26, 46), std::string(45, 'x') + " ");  // 65 taken, the tail shown
-  EXPECT_EQ(m->char_at(16, 72), 0xBA) << "the frame stays";
-  EXPECT_EQ(m->text(16, 73, 7), under.substr(1));
-  EXPECT_EQ(m->cursor_col, 71);
+  const std::string under = m.text(16, 72, 8);
+  m.type(std::string(70, 'x'));
+  EXPECT_FALSE(run([](PrintCore& q) { copy_files(q, CopyKind::copy); }));  // still waiting for Enter
+  EXPECT_EQ(m.text(15, 26, 22), "Enter path to copy to:");
+  EXPECT_EQ(m.text(16, 26, 46), std::string(45, 'x') + " ");  // 65 taken, the tail shown
+  EXPECT_EQ(m.char_at(16, 72), 0xBA) << "the frame stays";
+  EXPECT_EQ(m.text(16, 73, 7), under.substr(1));
+  EXPECT_EQ(m.cursor_col, 71);
   start();
-  p->flags.move_mode = 1;
-  EXPECT_FALSE(run([](PrintCore& q) { copy_files(q); }));
-  EXPECT_EQ(m->text(15, 26, 28), "Enter path to move files to:");
+  EXPECT_FALSE(run([](PrintCore& q) { copy_files(q, CopyKind::move); }));
+  EXPECT_EQ(m.text(15, 26, 28), "Enter path to move files to:");
 }
 
 TEST_F(CopyScreen, CancelOrAnEmptyLineCopiesNothing) {
@@ -49,11 +48,11 @@ TEST_F(CopyScreen, CancelOrAnEmptyLineCopiesNothing) {
   disk.make_dir("DEST");
   start();
   tag("A.TXT");
-  const std::string before = m->dump();
+  const std::string before = m.dump();
   for (uint16_t k : {key::esc, key::enter}) {
-    m->key(k);
-    ASSERT_TRUE(run([](PrintCore& q) { copy_files(q); }));
-    EXPECT_EQ(m->dump(), before);
+    m.key(k);
+    ASSERT_TRUE(run([](PrintCore& q) { copy_files(q, CopyKind::copy); }));
+    EXPECT_EQ(m.dump(), before);
   }
   EXPECT_EQ(entries("DEST"), 0u);
   EXPECT_TRUE(tagged("A.TXT"));
@@ -75,11 +74,11 @@ TEST_F(CopyScreen, CopiesTaggedFilesUntagsThemAndPutsTheCursorBack) {
   EXPECT_FALSE(fs::exists(host("DEST/c.txt")));
   EXPECT_FALSE(tagged("A.TXT"));
   EXPECT_FALSE(tagged("B.TXT"));
-  EXPECT_EQ(p->con.cur_row, row);
-  EXPECT_EQ(p->con.cur_col, col);
-  EXPECT_EQ(m->attr_at(row, col), p->settings.cursor_attr);
-  EXPECT_FALSE(p->flags.rescan_request) << "a copy only untags";
-  EXPECT_FALSE(p->flags.disk_full);
+  EXPECT_EQ(p.con.cur_row, row);
+  EXPECT_EQ(p.con.cur_col, col);
+  EXPECT_EQ(m.attr_at(row, col), p.settings.cursor_attr);
+  EXPECT_FALSE(outcome.listing_changed) << "a copy only untags";
+  EXPECT_FALSE(outcome.disk_full);
 }
 
 TEST_F(CopyScreen, RunningLineAndOverwriteQuestion) {
@@ -89,8 +88,8 @@ TEST_F(CopyScreen, RunningLineAndOverwriteQuestion) {
   start();
   tag("A.TXT");
   EXPECT_FALSE(copy_to("\\DEST"));
-  EXPECT_EQ(m->text(2, 3, 24), "Copying to: \\DEST\\A.TXT ");
-  EXPECT_EQ(m->text(6, 9, 30), " File Exist!  Overwrite? (y/n)");
+  EXPECT_EQ(m.text(2, 3, 24), "Copying to: \\DEST\\A.TXT ");
+  EXPECT_EQ(m.text(6, 9, 30), " File Exist!  Overwrite? (y/n)");
   start();
   tag("A.TXT");
   ASSERT_TRUE(copy_to("\\DEST", {'Y'}));
@@ -106,12 +105,11 @@ TEST_F(CopyScreen, TwentyFilesAnsweredNoAskTwentyQuestionsAndStayTagged) {
   }
   start();
   for (int i = 0; i < 20; ++i) tag("F" + std::to_string(i) + ".TXT");
-  p->flags.move_mode = 0;
-  m->type("\\DEST");
-  m->key(key::enter);
-  for (int i = 0; i < 20; ++i) answer('n');
-  ASSERT_TRUE(run([](PrintCore& q) { copy_files(q); })) << "more than twenty questions";
-  EXPECT_TRUE(m->script_empty()) << "fewer than twenty questions";
+  m.type("\\DEST");
+  m.key(key::enter);
+  for (int i = 0; i < 20; ++i) press({'n'});
+  ASSERT_TRUE(run([](PrintCore& q) { copy_files(q, CopyKind::copy); })) << "more than twenty questions";
+  EXPECT_TRUE(m.script_empty()) << "fewer than twenty questions";
   for (int i = 0; i < 20; ++i) {
     std::string n = "F" + std::to_string(i) + ".TXT";
     EXPECT_EQ(bytes("DEST/" + n), "old");
@@ -130,8 +128,8 @@ TEST_F(CopyScreen, NeverOntoItselfWhateverNameTheDestinationHas) {
     for (const char* t : typed) {
       start({{3, host("HERE")}});  // D: is the same directory under another letter
       int drives = 0;              // D: holds the start directory most closely: go back to C:\WORK
-      ASSERT_EQ(p->dos().select_drive(2, drives), 0);
-      ASSERT_EQ(p->dos().change_directory("\\WORK"), 0);
+      ASSERT_EQ(p.dos().select_drive(2, drives), 0);
+      ASSERT_EQ(p.dos().change_directory("\\WORK"), 0);
       paint();
       tag("A.TXT");
       watch_pauses();
@@ -160,7 +158,7 @@ TEST_F(CopyScreen, MoveRenamesAndReplacesOnlyWhenAsked) {
   EXPECT_FALSE(fs::exists(host("WORK/a.txt")));
   EXPECT_EQ(bytes("WORK/b.txt"), "kept here");
   EXPECT_EQ(bytes("DEST/b.txt"), "kept there");
-  EXPECT_TRUE(p->flags.rescan_request);
+  EXPECT_TRUE(outcome.listing_changed);
   start();
   tag("B.TXT");
   ASSERT_TRUE(copy_to("\\DEST", {'y'}, true));
@@ -180,9 +178,9 @@ TEST_F(CopyScreen, NamesThatDifferOnlyInCaseAreEachTheirOwnFile) {
     for (auto& [name, text] : files) file("WORK/" + name, text);
     start();
     for (int row = kFirstListRow; row <= kLastListRow; ++row) {  // ".." takes no tag
-      p->con.cur_row = row;
-      p->con.cur_col = kFirstCellCol;
-      toggle_tag(*p);
+      p.con.cur_row = row;
+      p.con.cur_col = kFirstCellCol;
+      toggle_tag(p);
     }
     watch_pauses();
     seen.clear();
@@ -224,7 +222,7 @@ TEST_F(CopyScreen, SourceErrorsOfferTheNextFile) {
   tag("B.TXT");
   fs::remove(host("WORK/a.txt"));  // vanished after it was listed
   EXPECT_FALSE(copy_to("\\DEST"));
-  EXPECT_EQ(m->text(2, 3, 37), "Can't find file! [N]ext file   [Q]uit");
+  EXPECT_EQ(m.text(2, 3, 37), "Can't find file! [N]ext file   [Q]uit");
   file("WORK/c.txt", "c");
   start();
   tag("B.TXT");
@@ -245,10 +243,10 @@ TEST_F(CopyScreen, ErrorWindowsGiveBackTheFreeSpaceField) {
   file("WORK/a.txt", "a");
   for (const char* typed : {"\\NOSUCH", "\\WORK"}) {
     start();
-    draw_free_space(*p);
+    draw_free_space(p);
     auto row1 = [this] {
       std::vector<uint16_t> cells;
-      for (int col = 0; col < 80; ++col) cells.push_back(m->char_at(1, col) | m->attr_at(1, col) << 8);
+      for (int col = 0; col < 80; ++col) cells.push_back(m.char_at(1, col) | m.attr_at(1, col) << 8);
       return cells;
     };
     const auto before = row1();
@@ -269,7 +267,7 @@ TEST_F(CopyScreen, ASourceThatCannotBeReadShowsTheSourceError) {
   start();
   tag("MEM.TXT");
   EXPECT_FALSE(copy_to("\\DEST"));  // waits for N or Q
-  EXPECT_EQ(m->text(2, 3, 32), "Read error! [N]ext file   [Q]uit");
+  EXPECT_EQ(m.text(2, 3, 32), "Read error! [N]ext file   [Q]uit");
   EXPECT_EQ(entries("DEST"), 0u);
 }
 
@@ -292,7 +290,7 @@ TEST_F(CopyScreen, DestinationsThatCannotTakeTheFile) {
     watch_pauses();
     if (k.shown) {
       EXPECT_FALSE(copy_to(k.typed, {}, k.move)) << k.typed << " waits for a key";
-      EXPECT_EQ(m->text(2, 3, static_cast<int>(std::string(k.shown).size())), k.shown) << k.typed;
+      EXPECT_EQ(m.text(2, 3, static_cast<int>(std::string(k.shown).size())), k.shown) << k.typed;
     } else {
       ASSERT_TRUE(copy_to(k.typed, {}, k.move)) << k.typed;
       EXPECT_TRUE(low_chime()) << k.typed;
@@ -310,10 +308,9 @@ TEST_F(CopyScreen, EscBetweenFilesEndsTheRun) {
   start();
   tag("A.TXT");
   tag("B.TXT");
-  p->flags.move_mode = 0;
-  m->type("\\DEST");
-  m->keys({key::enter, 'x', key::esc});  // typed ahead: x is dropped before A.TXT
-  ASSERT_TRUE(run([](PrintCore& q) { copy_files(q); }));
+  m.type("\\DEST");
+  m.keys({key::enter, 'x', key::esc});  // typed ahead: x is dropped before A.TXT
+  ASSERT_TRUE(run([](PrintCore& q) { copy_files(q, CopyKind::copy); }));
   EXPECT_EQ(bytes("DEST/a.txt"), "a");
   EXPECT_FALSE(fs::exists(host("DEST/b.txt")));
   EXPECT_TRUE(tagged("B.TXT"));
@@ -347,8 +344,8 @@ TEST_F(CopyScreen, FullDiskKeepsEveryByteAndEndsWithTheNotice) {
       EXPECT_EQ(std::distance(fs::directory_iterator(host("SMALL")), {}), exists ? 1 : 0)
           << "no partial or temporary file";
       if (!exists) {
-        EXPECT_TRUE(p->flags.disk_full) << "kept after the later file's success";
-        answer('x');
+        EXPECT_TRUE(outcome.disk_full) << "kept after the later file's success";
+        press({'x'});
         ASSERT_TRUE(run([](PrintCore& q) { disk_full_notice(q); }));
         EXPECT_TRUE(seen_text(" DISK FULL! Save not complete."));
       }

@@ -18,9 +18,9 @@ TEST_F(DeleteScreen, TaggedDeleteCountsWhatWentAndSkipsReadOnlyFiles) {
   chmod(host("WORK/ro.txt").c_str(), 0444);
   start();
   for (const char* n : {"A.TXT", "B.TXT", "RO.TXT"}) tag(n);
-  const std::string row1 = m->row_text(1);
+  const std::string row1 = m.row_text(1);
   watch_pauses();
-  answer('y');
+  press({'y'});
   ASSERT_TRUE(run([](PrintCore& q) { delete_tagged(q); }));
   EXPECT_TRUE(seen_text("DELETE ALL OF THE MARK FILES !! (y/n)"));
   EXPECT_TRUE(seen_text(" DELETING FILE ...RO.TXT Press [Esc] to abort"));
@@ -29,9 +29,8 @@ TEST_F(DeleteScreen, TaggedDeleteCountsWhatWentAndSkipsReadOnlyFiles) {
   EXPECT_FALSE(fs::exists(host("WORK/b.txt")));
   EXPECT_EQ(bytes("WORK/ro.txt"), "ro");
   EXPECT_EQ(bytes("WORK/keep.txt"), "untagged");
-  EXPECT_TRUE(p->flags.rescan_request);
-  EXPECT_EQ(m->attr_at(5, 1), p->settings.cursor_attr) << "the cursor bar is back";
-  EXPECT_EQ(m->row_text(1), row1) << "rows 1-4 come back";
+  EXPECT_EQ(m.attr_at(5, 1), p.settings.cursor_attr) << "the cursor bar is back";
+  EXPECT_EQ(m.row_text(1), row1) << "rows 1-4 come back";
 }
 
 TEST_F(DeleteScreen, NoOrEscDeletesNothingAndEscStopsBetweenFiles) {
@@ -40,7 +39,7 @@ TEST_F(DeleteScreen, NoOrEscDeletesNothingAndEscStopsBetweenFiles) {
   for (uint16_t k : {uint16_t('n'), key::esc}) {
     start();
     tag("A.TXT");
-    answer(k);
+    press({k});
     ASSERT_TRUE(run([](PrintCore& q) { delete_tagged(q); }));
     EXPECT_EQ(bytes("WORK/a.txt"), "a");
   }
@@ -48,7 +47,7 @@ TEST_F(DeleteScreen, NoOrEscDeletesNothingAndEscStopsBetweenFiles) {
   tag("A.TXT");
   tag("B.TXT");
   watch_pauses();
-  m->keys({'y', 'x', key::esc});  // typed ahead: x is dropped at A.TXT, Esc stops at B.TXT
+  m.keys({'y', 'x', key::esc});  // typed ahead: x is dropped at A.TXT, Esc stops at B.TXT
   ASSERT_TRUE(run([](PrintCore& q) { delete_tagged(q); }));
   EXPECT_FALSE(fs::exists(host("WORK/a.txt")));
   EXPECT_EQ(bytes("WORK/b.txt"), "b");
@@ -79,20 +78,20 @@ TEST_F(DeleteScreen, AltDOnEveryKindOfEntry) {
   for (const auto& k : cases) {
     cursor_to(k.name);
     auto [row, col] = cell_of(k.name);
-    const uint8_t marker_before = m->char_at(row, col + 12);
+    const uint8_t marker_before = m.char_at(row, col + 12);
     watch_pauses();
     seen.clear();
-    m->tones.clear();
-    answer('Y');
+    m.tones.clear();
+    press({'Y'});
     ASSERT_TRUE(run([](PrintCore& q) { delete_entry(q); })) << k.name;
     EXPECT_TRUE(seen_text(" DELETE  FILE?  (y/n) ")) << k.name;
     EXPECT_EQ(seen_text("File NOT Deleted. "), !k.deleted) << k.name;
-    EXPECT_EQ(m->char_at(row, col + 12), k.deleted ? marker::deleted : marker_before) << k.name;
+    EXPECT_EQ(m.char_at(row, col + 12), k.deleted ? marker::deleted : marker_before) << k.name;
     EXPECT_EQ(low_chime(), !k.deleted) << k.name;
-    EXPECT_EQ(m->text(1, 1, 60), std::string(60, ' ')) << k.name;
-    EXPECT_EQ(m->text(1, 69, 8), "99999999") << "the free space comes back";
-    EXPECT_EQ(p->con.cur_row, row);
-    EXPECT_EQ(p->con.cur_col, col);
+    EXPECT_EQ(m.text(1, 1, 60), std::string(60, ' ')) << k.name;
+    EXPECT_EQ(m.text(1, 69, 8), "99999999") << "the free space comes back";
+    EXPECT_EQ(p.con.cur_row, row);
+    EXPECT_EQ(p.con.cur_col, col);
   }
   EXPECT_FALSE(fs::exists(host("WORK/EMPTY")));
   EXPECT_EQ(bytes("WORK/FULL/inside.txt"), "inside");
@@ -101,18 +100,18 @@ TEST_F(DeleteScreen, AltDOnEveryKindOfEntry) {
   EXPECT_FALSE(fs::is_symlink(host("WORK/dlink")));
   EXPECT_FALSE(fs::is_symlink(host("WORK/flink")));
   EXPECT_EQ(bytes("TARGET/t.txt"), "target") << "links go, never their targets";
-  EXPECT_FALSE(p->flags.rescan_request) << "the single delete only marks the entry";
+  EXPECT_FALSE(p.flags.rescan_request) << "the single delete only marks the entry";
 }
 
 TEST_F(DeleteScreen, AltDAnsweredNoChangesNothing) {
   file("WORK/plain.txt", "plain");
   start();
   cursor_to("PLAIN.TXT");
-  const std::string before = m->dump();
-  answer('n');
+  const std::string before = m.dump();
+  press({'n'});
   ASSERT_TRUE(run([](PrintCore& q) { delete_entry(q); }));
   EXPECT_EQ(bytes("WORK/plain.txt"), "plain");
-  EXPECT_EQ(m->dump(), before);
+  EXPECT_EQ(m.dump(), before);
 }
 
 }  // namespace

@@ -15,22 +15,24 @@ constexpr uint16_t kC = 0x2E63, kM = 0x326D, kD = 0x2064;
 struct Navigation : FileScreenTest {
   std::string cwd() {
     std::string s;
-    p->dos().current_directory(0, s);
+    p.dos().current_directory(0, s);
     return "\\" + s;
   }
   std::vector<uint8_t> cells(int top, int left, int bottom, int right) const {
     std::vector<uint8_t> v;
     for (int row = top; row <= bottom; ++row)
       for (int col = left; col <= right; ++col)
-        v.push_back(m->char_at(row, col)), v.push_back(m->attr_at(row, col));
+        v.push_back(m.char_at(row, col)), v.push_back(m.attr_at(row, col));
     return v;
   }
   // Dir pull-down as the main loop opens it: the name under the cursor read first.
   bool dir(const std::string& on) {
     cursor_to(on);
-    read_cursor_name(*p, nullptr);
-    return run(dir_menu);
+    read_cursor_name(p, nullptr);
+    chosen = DirChoice::left;
+    return run([this](PrintCore& q) { chosen = dir_menu(q); });
   }
+  DirChoice chosen = DirChoice::left;  // what the last Dir pull-down returned
 };
 
 void set_mtime(const std::string& path, int year, int month, int day, int hour, int minute) {
@@ -51,8 +53,8 @@ TEST_F(Navigation, InformationLine) {
   disk.make_dir("WORK/SUB");
   set_mtime(host("WORK/SMALL.TXT"), 2026, 12, 20, 15, 7);
   start();
-  p->settings.highlite_attr = 0x31;
-  p->con.cur_attr = 0x07;
+  p.settings.highlite_attr = 0x31;
+  p.con.cur_attr = 0x07;
   struct {
     const char* on;
     std::string text;  // row 1 from column 1
@@ -64,20 +66,20 @@ TEST_F(Navigation, InformationLine) {
   };
   for (const auto& c : cases) {
     cursor_to(c.on);
-    int row = p->con.cur_row, col = p->con.cur_col;
-    show_info_line(*p);
-    EXPECT_EQ(m->text(1, 1, static_cast<int>(c.text.size())), c.text) << c.on;
-    EXPECT_EQ(m->attr_at(1, 1), c.attr) << c.on;
-    EXPECT_EQ(m->attr_at(1, 65), c.attr) << c.on;
-    EXPECT_EQ(p->con.cur_row, row);
-    EXPECT_EQ(p->con.cur_col, col);
+    int row = p.con.cur_row, col = p.con.cur_col;
+    show_info_line(p);
+    EXPECT_EQ(m.text(1, 1, static_cast<int>(c.text.size())), c.text) << c.on;
+    EXPECT_EQ(m.attr_at(1, 1), c.attr) << c.on;
+    EXPECT_EQ(m.attr_at(1, 65), c.attr) << c.on;
+    EXPECT_EQ(p.con.cur_row, row);
+    EXPECT_EQ(p.con.cur_col, col);
   }
   // An empty cell: no entry.
-  p->con.cur_row = 20;
-  p->con.cur_col = 40;
-  show_info_line(*p);
-  EXPECT_EQ(m->text(1, 1, 23), " Not a Valid Text File!");
-  EXPECT_EQ(m->attr_at(1, 1), 0x07);
+  p.con.cur_row = 20;
+  p.con.cur_col = 40;
+  show_info_line(p);
+  EXPECT_EQ(m.text(1, 1, 23), " Not a Valid Text File!");
+  EXPECT_EQ(m.attr_at(1, 1), 0x07);
 }
 
 // An alias tells nothing of the file: the information line shows the file's own name in
@@ -101,31 +103,31 @@ TEST_F(Navigation, InformationLineNamesTheFileBehindAnAlias) {
   for (const auto& c : cases) {
     std::string alias;
     FindRecord rec;
-    for (int err = p->dos().find_first("\\WORK\\*.TXT", 0, rec); err == 0; err = p->dos().find_next(rec)) {
+    for (int err = p.dos().find_first("\\WORK\\*.TXT", 0, rec); err == 0; err = p.dos().find_next(rec)) {
       std::string got;
       const char* n = reinterpret_cast<const char*>(rec.name);
-      p->dos().long_name((std::string("\\WORK\\") + n).c_str(), got);
+      p.dos().long_name((std::string("\\WORK\\") + n).c_str(), got);
       if (got == c.host || (got.empty() && dosname_of(c.host) == n)) alias = n;
     }
     ASSERT_FALSE(alias.empty()) << c.host;
     cursor_to(alias);
-    show_info_line(*p);
-    EXPECT_EQ(m->text(1, 1, 18), c.shown) << c.host;
-    EXPECT_EQ(m->text(1, 19, 10), "FILE SIZE:") << c.host;
+    show_info_line(p);
+    EXPECT_EQ(m.text(1, 1, 18), c.shown) << c.host;
+    EXPECT_EQ(m.text(1, 19, 10), "FILE SIZE:") << c.host;
   }
 }
 
 TEST_F(Navigation, AltITogglesAndClears) {
   file("WORK/A.TXT", "abc");
   start();
-  EXPECT_FALSE(info_line_on(*p));
-  toggle_info_line(*p);
-  EXPECT_TRUE(info_line_on(*p));
-  show_info_line(*p);
-  toggle_info_line(*p);
-  EXPECT_FALSE(info_line_on(*p));
-  EXPECT_EQ(m->text(1, 1, 64), std::string(64, ' '));
-  EXPECT_EQ(m->attr_at(1, 40), p->settings.normal_attr);
+  EXPECT_FALSE(info_line_on(p));
+  toggle_info_line(p);
+  EXPECT_TRUE(info_line_on(p));
+  show_info_line(p);
+  toggle_info_line(p);
+  EXPECT_FALSE(info_line_on(p));
+  EXPECT_EQ(m.text(1, 1, 64), std::string(64, ' '));
+  EXPECT_EQ(m.attr_at(1, 40), p.settings.normal_attr);
 }
 
 // The free-space field shares row 1 with the information line: clearing the line (Alt-I
@@ -133,16 +135,16 @@ TEST_F(Navigation, AltITogglesAndClears) {
 TEST_F(Navigation, ClearingTheInformationLineKeepsTheFreeSpaceField) {
   file("WORK/A.TXT", "abc");
   start();
-  draw_free_space(*p);
-  const std::string field = m->text(1, 65, 14);
+  draw_free_space(p);
+  const std::string field = m.text(1, 65, 14);
   ASSERT_NE(field, std::string(14, ' '));
-  const uint8_t digits = m->attr_at(1, 70);
-  toggle_info_line(*p);
-  show_info_line(*p);
-  toggle_info_line(*p);
-  EXPECT_EQ(m->text(1, 65, 14), field);
-  EXPECT_EQ(m->attr_at(1, 70), digits);
-  EXPECT_EQ(m->attr_at(1, 65), p->settings.highlite_attr);
+  const uint8_t digits = m.attr_at(1, 70);
+  toggle_info_line(p);
+  show_info_line(p);
+  toggle_info_line(p);
+  EXPECT_EQ(m.text(1, 65, 14), field);
+  EXPECT_EQ(m.attr_at(1, 70), digits);
+  EXPECT_EQ(m.attr_at(1, 65), p.settings.highlite_attr);
 }
 
 TEST_F(Navigation, FilePullDownHandsItsChoiceToTheMainLoop) {
@@ -151,94 +153,91 @@ TEST_F(Navigation, FilePullDownHandsItsChoiceToTheMainLoop) {
   struct {
     const char* name;
     std::function<void(HeadlessMachine&)> script;
-    bool copy_move, remove;
-    uint8_t move_mode, position;
+    FileChoice chosen;
+    uint8_t position;
   } cases[] = {
-      {"C", [](HeadlessMachine& h) { h.key(kC); }, true, false, 0, menu_pos::file},
-      {"M", [](HeadlessMachine& h) { h.key(kM); }, true, false, 1, menu_pos::file},
-      {"D", [](HeadlessMachine& h) { h.key(kD); }, false, true, 0, menu_pos::file},
-      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, false, false, 0, menu_pos::file},
+      {"C", [](HeadlessMachine& h) { h.key(kC); }, FileChoice::copy, menu_pos::file},
+      {"M", [](HeadlessMachine& h) { h.key(kM); }, FileChoice::move, menu_pos::file},
+      {"D", [](HeadlessMachine& h) { h.key(kD); }, FileChoice::delete_tagged, menu_pos::file},
+      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, FileChoice::nothing, menu_pos::file},
       {"Up wraps to Abort",
        [](HeadlessMachine& h) {
          h.keys({key::up, key::enter});
        },
-       false, false, 0, menu_pos::file},
+       FileChoice::nothing, menu_pos::file},
       {"Down to Move",
        [](HeadlessMachine& h) {
          h.keys({key::down, key::enter});
        },
-       true, false, 1, menu_pos::file},
-      {"Left", [](HeadlessMachine& h) { h.key(key::left); }, false, false, 0, menu_pos::print},
-      {"Right", [](HeadlessMachine& h) { h.key(key::right); }, false, false, 0, menu_pos::gap},
-      {"click on Delete", [](HeadlessMachine& h) { h.click(40, 11); }, false, true, 0,
+       FileChoice::move, menu_pos::file},
+      {"Left", [](HeadlessMachine& h) { h.key(key::left); }, FileChoice::nothing, menu_pos::print},
+      {"Right", [](HeadlessMachine& h) { h.key(key::right); }, FileChoice::nothing, menu_pos::gap},
+      {"click on Delete", [](HeadlessMachine& h) { h.click(40, 11); }, FileChoice::delete_tagged,
        menu_pos::file},
       {"click between items, then Esc",
        [](HeadlessMachine& h) {
          h.click(40, 8);
          h.key(key::esc);
        },
-       false, false, 0, menu_pos::file},
-      {"click on the left frame", [](HeadlessMachine& h) { h.click(30, 9); }, false, false, 0,
+       FileChoice::nothing, menu_pos::file},
+      {"click on the left frame", [](HeadlessMachine& h) { h.click(30, 9); }, FileChoice::nothing,
        menu_pos::print},
-      {"right button", [](HeadlessMachine& h) { h.click(40, 9, 1); }, false, false, 0,
+      {"right button", [](HeadlessMachine& h) { h.click(40, 9, 1); }, FileChoice::nothing,
        menu_pos::file},
   };
   auto before = cells(0, 0, 24, 79);
   for (const auto& c : cases) {
-    p->flags.move_mode = 0;
-    c.script(*m);
-    EXPECT_TRUE(run(file_menu)) << c.name;
-    EXPECT_EQ(p->flags.copy_move_request, c.copy_move) << c.name;
-    EXPECT_EQ(p->flags.delete_request, c.remove) << c.name;
-    EXPECT_EQ(p->flags.move_mode, c.move_mode) << c.name;
-    EXPECT_EQ(p->flags.menu_position, c.position) << c.name;
+    c.script(m);
+    FileChoice got = FileChoice::nothing;
+    EXPECT_TRUE(run([&got](PrintCore& q) { got = file_menu(q); })) << c.name;
+    EXPECT_EQ(got, c.chosen) << c.name;
+    EXPECT_EQ(p.flags.menu_position, c.position) << c.name;
     EXPECT_EQ(cells(0, 0, 24, 79), before) << c.name;
   }
   // The open pull-down: its tab in the menu bar and its items.
   EXPECT_FALSE(run(file_menu));
-  EXPECT_EQ(m->text(4, 30, 10), "\xC9\xBC      \xC8\xCD");
-  EXPECT_EQ(m->text(7, 31, 23), "  [C]opy   tagged files");
-  EXPECT_EQ(m->text(13, 31, 16), "  [Esc]    Abort");
-  EXPECT_EQ(m->attr_at(7, 59), p->settings.highlite_attr);
+  EXPECT_EQ(m.text(4, 30, 10), "\xC9\xBC      \xC8\xCD");
+  EXPECT_EQ(m.text(7, 31, 23), "  [C]opy   tagged files");
+  EXPECT_EQ(m.text(13, 31, 16), "  [Esc]    Abort");
+  EXPECT_EQ(m.attr_at(7, 59), p.settings.highlite_attr);
 }
 
 TEST_F(Navigation, DirPullDown) {
   disk.make_dir("WORK/SUB");
   start();
   EXPECT_FALSE(dir("SUB"));
-  EXPECT_EQ(m->text(4, 45, 11), "\xC9\xCD\xCD\xBC     \xC8\xCD");
-  EXPECT_EQ(m->text(6, 48, 14), "[D] change Dir");
-  EXPECT_EQ(m->text(8, 48, 11), "[Esc] Abort");
-  EXPECT_EQ(m->attr_at(6, 46), p->settings.highlite_attr);
-  EXPECT_EQ(m->attr_at(6, 69), p->settings.highlite_attr);
+  EXPECT_EQ(m.text(4, 45, 11), "\xC9\xCD\xCD\xBC     \xC8\xCD");
+  EXPECT_EQ(m.text(6, 48, 14), "[D] change Dir");
+  EXPECT_EQ(m.text(8, 48, 11), "[Esc] Abort");
+  EXPECT_EQ(m.attr_at(6, 46), p.settings.highlite_attr);
+  EXPECT_EQ(m.attr_at(6, 69), p.settings.highlite_attr);
   struct {
     const char* name;
     std::vector<uint16_t> keys;
-    bool changed;
+    DirChoice chosen;
     uint8_t position;
   } cases[] = {
-      {"Esc", {key::esc}, false, menu_pos::dir},
-      {"Down, Enter: Abort", {key::down, key::enter}, false, menu_pos::dir},
+      {"Esc", {key::esc}, DirChoice::left, menu_pos::dir},
+      {"Down, Enter: Abort", {key::down, key::enter}, DirChoice::left, menu_pos::dir},
       {"Down twice: back on the first item",
        {key::down, key::down, key::enter},
-       true,
+       DirChoice::changed,
        menu_pos::dir},
-      {"Left", {key::left}, false, menu_pos::drive},
-      {"Right", {key::right}, false, menu_pos::set},
-      {"D", {kD}, true, menu_pos::dir},
+      {"Left", {key::left}, DirChoice::left, menu_pos::drive},
+      {"Right", {key::right}, DirChoice::left, menu_pos::set},
+      {"D", {kD}, DirChoice::changed, menu_pos::dir},
   };
   for (const auto& c : cases) {
     start();
-    p->flags.dir_changed = false;
-    for (uint16_t k : c.keys) m->key(k);
+    for (uint16_t k : c.keys) m.key(k);
     EXPECT_TRUE(dir("SUB")) << c.name;
-    EXPECT_EQ(p->flags.dir_changed, c.changed) << c.name;
-    EXPECT_EQ(p->flags.menu_position, c.position) << c.name;
-    EXPECT_EQ(cwd(), c.changed ? "\\WORK\\SUB" : "\\WORK") << c.name;
+    EXPECT_EQ(chosen, c.chosen) << c.name;
+    EXPECT_EQ(p.flags.menu_position, c.position) << c.name;
+    EXPECT_EQ(cwd(), c.chosen == DirChoice::changed ? "\\WORK\\SUB" : "\\WORK") << c.name;
   }
   // A click on an empty part of the window runs the item under the bar.
   start();
-  m->click(60, 7);
+  m.click(60, 7);
   EXPECT_TRUE(dir("SUB"));
   EXPECT_EQ(cwd(), "\\WORK\\SUB");
 }
@@ -263,13 +262,13 @@ TEST_F(Navigation, ChangeDirectoryFromTheEntry) {
       std::string s = std::string("\\WORK\\") + c.start_in;
       for (char& ch : s)
         if (ch == '/') ch = '\\';
-      ASSERT_EQ(p->dos().change_directory(s.c_str()), 0);
+      ASSERT_EQ(p.dos().change_directory(s.c_str()), 0);
       paint();
     }
-    m->key(kD);
+    m.key(kD);
     EXPECT_TRUE(dir(c.on));
     EXPECT_EQ(cwd(), c.lands) << c.on << " from " << c.start_in;
-    EXPECT_TRUE(m->tones.empty()) << c.on;
+    EXPECT_TRUE(m.tones.empty()) << c.on;
   }
 }
 
@@ -290,9 +289,9 @@ TEST_F(Navigation, ChangeDirectoryToATypedPath) {
   };
   for (const auto& c : cases) {
     start();
-    m->key(kD);
-    m->type(c.typed);
-    m->key(key::enter);
+    m.key(kD);
+    m.type(c.typed);
+    m.key(key::enter);
     EXPECT_TRUE(dir("A.TXT")) << c.typed;  // a file: the dialog asks
     EXPECT_EQ(cwd(), c.lands) << c.typed;
     EXPECT_EQ(low_chime(), c.chime) << c.typed;
@@ -302,18 +301,18 @@ TEST_F(Navigation, ChangeDirectoryToATypedPath) {
 TEST_F(Navigation, TypedPathDialogStaysInItsWindowAndCancels) {
   file("WORK/A.TXT", "x");
   start();
-  m->key(kD);
-  m->type(std::string(70, 'x'));
+  m.key(kD);
+  m.type(std::string(70, 'x'));
   EXPECT_FALSE(dir("A.TXT"));
-  EXPECT_EQ(m->text(21, 1, 18), "  Enter new path: ");
-  EXPECT_EQ(m->text(22, 1, 66), std::string(65, 'x') + " ");  // 65 characters at most
-  EXPECT_EQ(m->char_at(22, 79), 0xBA);
+  EXPECT_EQ(m.text(21, 1, 18), "  Enter new path: ");
+  EXPECT_EQ(m.text(22, 1, 66), std::string(65, 'x') + " ");  // 65 characters at most
+  EXPECT_EQ(m.char_at(22, 79), 0xBA);
   start();
   auto before = cells(0, 0, 24, 79);
-  m->keys({kD, key::esc});
+  m.keys({kD, key::esc});
   EXPECT_TRUE(dir("A.TXT"));
   EXPECT_EQ(cwd(), "\\WORK");
-  EXPECT_EQ(p->flags.dir_changed, true);  // the main loop rescans after the item
+  EXPECT_EQ(chosen, DirChoice::changed);  // the main loop rescans after the item
   EXPECT_EQ(cells(0, 0, 24, 79), before);
 }
 
@@ -321,7 +320,7 @@ TEST_F(Navigation, DirectoryThatVanishedAsksForAPath) {
   disk.make_dir("WORK/GONE");
   start();
   fs::remove(host("WORK/GONE"));
-  m->keys({kD, key::esc});
+  m.keys({kD, key::esc});
   EXPECT_TRUE(dir("GONE"));
   EXPECT_EQ(cwd(), "\\WORK");
 }
@@ -341,13 +340,13 @@ struct DriveDialogTest : Navigation {
   // The letter on the highlighted row of the list, or 0.
   char bar_letter() {
     for (int row = 7; row <= 23; ++row)
-      if (m->attr_at(row, 33) == p->settings.highlite_attr)
-        return static_cast<char>(m->char_at(row, 43));
+      if (m.attr_at(row, 33) == p.settings.highlite_attr)
+        return static_cast<char>(m.char_at(row, 43));
     return 0;
   }
   int bar_row() {
     for (int row = 7; row <= 23; ++row)
-      if (m->attr_at(row, 33) == p->settings.highlite_attr) return row;
+      if (m.attr_at(row, 33) == p.settings.highlite_attr) return row;
     return -1;
   }
   // The rows of the side frames whose colour is not the frame's.
@@ -355,7 +354,7 @@ struct DriveDialogTest : Navigation {
     std::string off;
     for (int row = 5; row <= 23; ++row)
       for (int col : {32, 55})
-        if (m->attr_at(row, col) != p->settings.normal_attr)
+        if (m.attr_at(row, col) != p.settings.normal_attr)
           off += std::to_string(row) + ":" + std::to_string(col) + " ";
     return off;
   }
@@ -363,14 +362,14 @@ struct DriveDialogTest : Navigation {
 
 TEST_F(DriveDialogTest, Layout) {
   EXPECT_FALSE(run(drive_dialog));
-  EXPECT_EQ(p->flags.menu_position, menu_pos::drive);
-  EXPECT_EQ(m->text(4, 32, 18), "\xC9\xCD\xCD\xCD\xCD\xCD\xBC         \xC8\xCD");
-  EXPECT_EQ(m->text(5, 33, 21), "Enter letter of Drive");
-  EXPECT_EQ(m->text(6, 33, 21).substr(0, 2), "[~");
-  EXPECT_EQ(m->attr_at(6, 33), p->settings.cursor_attr & 0x7F);
-  EXPECT_EQ(m->text(7, 43, 2), "A:");
-  EXPECT_EQ(m->text(23, 43, 2), "Q:");
-  EXPECT_EQ(m->char_at(24, 32), 0xC8);  // 26 drives: the window runs to row 24
+  EXPECT_EQ(p.flags.menu_position, menu_pos::drive);
+  EXPECT_EQ(m.text(4, 32, 18), "\xC9\xCD\xCD\xCD\xCD\xCD\xBC         \xC8\xCD");
+  EXPECT_EQ(m.text(5, 33, 21), "Enter letter of Drive");
+  EXPECT_EQ(m.text(6, 33, 21).substr(0, 2), "[~");
+  EXPECT_EQ(m.attr_at(6, 33), p.settings.cursor_attr & 0x7F);
+  EXPECT_EQ(m.text(7, 43, 2), "A:");
+  EXPECT_EQ(m.text(23, 43, 2), "Q:");
+  EXPECT_EQ(m.char_at(24, 32), 0xC8);  // 26 drives: the window runs to row 24
   EXPECT_EQ(bar_letter(), 'A');
   EXPECT_EQ(frame_rows_off_colour(), "");
 }
@@ -379,89 +378,91 @@ TEST_F(DriveDialogTest, ChoosingAndLeaving) {
   struct {
     const char* name;
     std::function<void(HeadlessMachine&)> script;
-    uint8_t changed, position;
+    DriveChoice chosen;
+    uint8_t position;
     int drive;  // current afterwards (0 = A)
   } cases[] = {
-      {"letter of a mapped drive", [](HeadlessMachine& h) { h.key(0x2064); }, 1, menu_pos::drive,
+      {"letter of a mapped drive", [](HeadlessMachine& h) { h.key(0x2064); }, DriveChoice::chosen, menu_pos::drive,
        3},
       {"Down three times, Enter",
        [](HeadlessMachine& h) {
          h.keys({key::down, key::down, key::down, key::enter});
        },
-       1, menu_pos::drive, 3},
-      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, 0, menu_pos::drive, 2},
-      {"Left", [](HeadlessMachine& h) { h.key(key::left); }, 0, menu_pos::gap, 2},
-      {"Right", [](HeadlessMachine& h) { h.key(key::right); }, 0, menu_pos::dir, 2},
-      {"right button", [](HeadlessMachine& h) { h.click(40, 6, 1); }, 0, menu_pos::drive, 2},
+       DriveChoice::chosen, menu_pos::drive, 3},
+      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, DriveChoice::left, menu_pos::drive, 2},
+      {"Left", [](HeadlessMachine& h) { h.key(key::left); }, DriveChoice::left, menu_pos::gap, 2},
+      {"Right", [](HeadlessMachine& h) { h.key(key::right); }, DriveChoice::left, menu_pos::dir, 2},
+      {"right button", [](HeadlessMachine& h) { h.click(40, 6, 1); }, DriveChoice::left, menu_pos::drive, 2},
       {"Enter field",
        [](HeadlessMachine& h) {
          h.keys({key::down, key::down});
          h.click(50, 6);
        },
-       1, menu_pos::drive, 2},
+       DriveChoice::chosen, menu_pos::drive, 2},
   };
   for (const auto& c : cases) {
     start({{3, disk.at("DDRIVE")}});
-    c.script(*m);
-    EXPECT_TRUE(run(drive_dialog)) << c.name;
-    EXPECT_EQ(p->flags.drive_changed, c.changed) << c.name;
-    EXPECT_EQ(p->flags.menu_position, c.position) << c.name;
-    EXPECT_EQ(p->dos().current_drive(), c.drive) << c.name;
-    EXPECT_TRUE(p->flags.keep_mouse_position) << c.name;
+    c.script(m);
+    DriveChoice got = DriveChoice::left;
+    EXPECT_TRUE(run([&got](PrintCore& q) { got = drive_dialog(q); })) << c.name;
+    EXPECT_EQ(got, c.chosen) << c.name;
+    EXPECT_EQ(p.flags.menu_position, c.position) << c.name;
+    EXPECT_EQ(p.dos().current_drive(), c.drive) << c.name;
   }
 }
 
 TEST_F(DriveDialogTest, UnmappedLetterIsRefused) {
   watch_pauses();
-  m->key(0x1265);  // e
-  EXPECT_TRUE(run(drive_dialog));
+  m.key(0x1265);  // e
+  DriveChoice got = DriveChoice::left;
+  EXPECT_TRUE(run([&got](PrintCore& q) { got = drive_dialog(q); }));
   EXPECT_TRUE(seen_text("  Drive Error "));
   EXPECT_TRUE(low_chime());
-  EXPECT_EQ(p->dos().current_drive(), 2);
-  EXPECT_EQ(p->flags.drive_changed, 1);  // the main loop rescans the drive it is back on
+  EXPECT_EQ(p.dos().current_drive(), 2);
+  EXPECT_EQ(got, DriveChoice::chosen);  // the main loop rescans the drive it is back on
 }
 
 TEST_F(DriveDialogTest, TheListScrollsAndWraps) {
-  for (int i = 0; i < 17; ++i) m->key(key::down);
+  for (int i = 0; i < 17; ++i) m.key(key::down);
   EXPECT_FALSE(run(drive_dialog));
   EXPECT_EQ(bar_letter(), 'R');
   EXPECT_EQ(bar_row(), 23);
-  EXPECT_EQ(m->text(7, 43, 2), "B:");
+  EXPECT_EQ(m.text(7, 43, 2), "B:");
   EXPECT_EQ(frame_rows_off_colour(), "");  // the scrolled list stays inside the frame
   start({{3, disk.at("DDRIVE")}});
-  m->key(key::up);
+  m.key(key::up);
   EXPECT_FALSE(run(drive_dialog));
   EXPECT_EQ(bar_letter(), 'Z');
   EXPECT_EQ(bar_row(), 23);
-  EXPECT_EQ(m->text(7, 43, 2), "J:");
+  EXPECT_EQ(m.text(7, 43, 2), "J:");
   start({{3, disk.at("DDRIVE")}});
-  m->keys({key::up, key::down});  // from Z: back to A on row 7
+  m.keys({key::up, key::down});  // from Z: back to A on row 7
   EXPECT_FALSE(run(drive_dialog));
   EXPECT_EQ(bar_letter(), 'A');
   EXPECT_EQ(bar_row(), 7);
-  EXPECT_EQ(m->text(23, 43, 2), "Q:");
+  EXPECT_EQ(m.text(23, 43, 2), "Q:");
 }
 
 TEST_F(DriveDialogTest, EightDrivesWrapBothWays) {
-  p->flags.logical_drives = 8;
-  m->key(key::up);
+  p.flags.logical_drives = 8;
+  m.key(key::up);
   EXPECT_FALSE(run(drive_dialog));
   EXPECT_EQ(bar_letter(), 'H');
   EXPECT_EQ(bar_row(), 14);
-  EXPECT_EQ(m->char_at(15, 32), 0xC8);
+  EXPECT_EQ(m.char_at(15, 32), 0xC8);
   start({{3, disk.at("DDRIVE")}});
-  p->flags.logical_drives = 8;
-  for (int i = 0; i < 8; ++i) m->key(key::down);
+  p.flags.logical_drives = 8;
+  for (int i = 0; i < 8; ++i) m.key(key::down);
   EXPECT_FALSE(run(drive_dialog));
   EXPECT_EQ(bar_letter(), 'A');
   EXPECT_EQ(bar_row(), 7);
 }
 
 TEST_F(DriveDialogTest, HeldDownFieldRepeats) {
-  m->mouse_move(35, 6);
-  m->mouse_button(0, true);
-  for (int i = 0; i < 4; ++i) m->mouse_move(35, 6);
-  m->mouse_button(0, false);
+  m.mouse_move(35, 6);
+  m.mouse_button(0, true);
+  for (int i = 0; i < 4; ++i) m.mouse_move(35, 6);
+  m.mouse_button(0, false);
   EXPECT_FALSE(run(drive_dialog));
   EXPECT_EQ(bar_letter(), 'F');  // five polls with the button down
 }

@@ -28,11 +28,12 @@ TEST_F(RenameScreen, RenamesWithinAndAcrossDirectoriesAndRefusesTheRest) {
     file("WORK/other.txt", "other");
     start();
     cursor_to("A.TXT");
-    m->tones.clear();
-    m->type(k.typed);
-    m->key(key::enter);
-    ASSERT_TRUE(run([](PrintCore& q) { rename_entry(q); })) << k.typed;
-    EXPECT_EQ(p->flags.rescan_request, k.done) << k.typed;
+    m.tones.clear();
+    m.type(k.typed);
+    m.key(key::enter);
+    bool renamed = !k.done;
+    ASSERT_TRUE(run([&renamed](PrintCore& q) { renamed = rename_entry(q); })) << k.typed;
+    EXPECT_EQ(renamed, k.done) << k.typed;
     EXPECT_EQ(low_chime(), !k.done) << k.typed;
     EXPECT_EQ(bytes(k.now_at), "a") << k.typed;
     EXPECT_EQ(bytes("WORK/other.txt"), "other") << k.typed;
@@ -43,26 +44,27 @@ TEST_F(RenameScreen, PromptShowsDirectoriesAndEscKeepsTheName) {
   disk.make_dir("WORK/DOCS");
   start();
   cursor_to("DOCS");
-  m->type("NEWDOCS");
+  m.type("NEWDOCS");
   EXPECT_FALSE(run([](PrintCore& q) { rename_entry(q); }));  // waits for Enter
-  EXPECT_EQ(m->text(9, 2, 8), " RENAME ");
-  EXPECT_EQ(m->text(10, 2, 12), "<DIR> DOCS> ");
-  EXPECT_EQ(m->text(11, 2, 13), "<DIR> NEWDOCS");
+  EXPECT_EQ(m.text(9, 2, 8), " RENAME ");
+  EXPECT_EQ(m.text(10, 2, 12), "<DIR> DOCS> ");
+  EXPECT_EQ(m.text(11, 2, 13), "<DIR> NEWDOCS");
   start();
   cursor_to("DOCS");
-  m->tones.clear();
-  m->type("X");
-  m->key(key::esc);
-  ASSERT_TRUE(run([](PrintCore& q) { rename_entry(q); }));
+  m.tones.clear();
+  m.type("X");
+  m.key(key::esc);
+  bool renamed = true;
+  ASSERT_TRUE(run([&renamed](PrintCore& q) { renamed = rename_entry(q); }));
   EXPECT_TRUE(fs::is_directory(host("WORK/DOCS")));
-  EXPECT_TRUE(m->tones.empty());
-  EXPECT_FALSE(p->flags.rescan_request);
+  EXPECT_TRUE(m.tones.empty());
+  EXPECT_FALSE(renamed);
 }
 
 TEST_F(RenameScreen, AnEmptyCellOnlyChimes) {
   start();
-  p->con.cur_row = 20;
-  p->con.cur_col = 66;
+  p.con.cur_row = 20;
+  p.con.cur_col = 66;
   ASSERT_TRUE(run([](PrintCore& q) { rename_entry(q); }));
   EXPECT_TRUE(low_chime());
 }
@@ -71,13 +73,14 @@ using MakeDirScreen = FileScreenTest;
 
 TEST_F(MakeDirScreen, MakesTypedDirectoryUpToTwentyCharacters) {
   start();
-  m->key('x');  // typed before the window: flushed, not taken
-  m->mouse_move(40, 12);
-  m->type("A Long Name Of 20 ch+");  // the 21st character is not taken
-  m->key(key::enter);
-  ASSERT_TRUE(run([](PrintCore& q) { make_directory(q); }));
+  m.key('x');  // typed before the window: flushed, not taken
+  m.mouse_move(40, 12);
+  m.type("A Long Name Of 20 ch+");  // the 21st character is not taken
+  m.key(key::enter);
+  bool made = false;
+  ASSERT_TRUE(run([&made](PrintCore& q) { made = make_directory(q); }));
   EXPECT_TRUE(fs::is_directory(host("WORK/A Long Name Of 20 ch")));
-  EXPECT_TRUE(p->flags.rescan_request);
+  EXPECT_TRUE(made);
 }
 
 TEST_F(MakeDirScreen, ShowsWhereAndRefusesAnExistingName) {
@@ -92,19 +95,24 @@ TEST_F(MakeDirScreen, ShowsWhereAndRefusesAnExistingName) {
   disk.make_dir(deep);
   disk.make_dir(deep + "/THERE");
   start();
-  ASSERT_EQ(p->dos().change_directory(dos_deep.c_str()), 0);
-  m->mouse_move(40, 12);
-  m->type("there");
-  m->key(key::enter);
+  ASSERT_EQ(p.dos().change_directory(dos_deep.c_str()), 0);
+  m.mouse_move(40, 12);
+  m.type("there");
+  m.key(key::enter);
   EXPECT_FALSE(run([](PrintCore& q) { make_directory(q); }));  // waits for a key
-  EXPECT_EQ(m->text(8, 9, 45), "Enter name of the new directory to reside in ");
-  const std::string where = m->text(9, 9, 64);
+  EXPECT_EQ(m.text(8, 9, 45), "Enter name of the new directory to reside in ");
+  const std::string where = m.text(9, 9, 64);
   EXPECT_EQ(where.substr(0, 3), "...") << "the path is cut to its window";
   EXPECT_EQ(where.substr(61), "EL5");
-  EXPECT_EQ(m->char_at(9, 73), 0xBA);
-  EXPECT_EQ(m->text(12, 9, 34), " Can not make the directory: there");
-  EXPECT_FALSE(p->flags.rescan_request);
+  EXPECT_EQ(m.char_at(9, 73), 0xBA);
+  EXPECT_EQ(m.text(12, 9, 34), " Can not make the directory: there");
   EXPECT_TRUE(low_chime());
+  m.mouse_move(40, 12);
+  m.type("there");
+  m.keys({key::enter, 'x'});
+  bool made = true;
+  ASSERT_TRUE(run([&made](PrintCore& q) { made = make_directory(q); }));
+  EXPECT_FALSE(made);
 }
 
 }  // namespace

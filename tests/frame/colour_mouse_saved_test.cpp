@@ -12,7 +12,6 @@
 #include "console/settings_record.h"
 #include "frame/program_run.h"
 #include "frame_test_util.h"
-#include "program_on_headless.h"
 
 namespace qv {
 namespace {
@@ -84,7 +83,7 @@ TEST(ColourMouseSaved, RestartShowsTheNewMarkColour) {
   press(t.m, {key::alt_c, 'm', key::down, key::down, key::right, key::enter, key::esc, 's'});
   EXPECT_THROW(run_program(t.p), ScriptEnd);
   EXPECT_EQ(t.p.settings.mark_attr, 0x21);
-  EXPECT_EQ(t.p.flags.menu_attr, 0x21);
+  EXPECT_EQ(t.p.con.menu_attr, 0x21);
   EXPECT_EQ(t.m.text(6, 55, 10), "[S]ettings") << t.m.dump();
   EXPECT_EQ(t.m.attr_at(5, 51), 0x21);  // the pull-down's frame
   EXPECT_EQ(t.m.attr_at(8, 60), 0x21);  // and its background
@@ -93,7 +92,7 @@ TEST(ColourMouseSaved, RestartShowsTheNewMarkColour) {
 // On a monochrome terminal colours go to the monochrome file; the colour file is never
 // written.
 TEST(ColourMouseSaved, MonochromeKeepsItsOwnFile) {
-  test::ProgramOnHeadless t(DisplayKind::mda);
+  test::ProgramOnHeadless t(test::on_display(DisplayKind::mda));
   t.disk.write("notes.txt", "hello\r\n");
   std::string colour_file = record_file(quiet_record());
   t.config.write("quor6.cfg", colour_file);

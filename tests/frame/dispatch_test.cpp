@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "console/input.h"
-#include "frame/program_on_headless.h"
 #include "frame_test_util.h"
 
 namespace qv {
@@ -31,9 +30,9 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
     LoopStep step;
     uint8_t next;
   } cases[] = {
-      {'S', "refresh",
-       [](MainFlags& f, ScreenResult&) {
-         f.refresh_request = true;
+      {'S', "repaint",
+       [](MainFlags& f, ScreenResult& r) {
+         r.set = SetChoice::repaint;
          f.menu_position = 6;
        },
        restart, 0},
@@ -54,19 +53,18 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
        turn, 0},
       {kEsc, "right to View", mp(1), turn, 'V'},
       {kEsc, "left to Help", mp(8), turn, 'H'},
-      {'F', "delete", [](MainFlags& f, ScreenResult&) { f.delete_request = true; }, restart, 0},
+      {'F', "delete", [](MainFlags&, ScreenResult& r) { r.file = FileChoice::delete_tagged; },
+       restart, 0},
+      {'F', "copy, its destination cancelled",
+       [](MainFlags&, ScreenResult& r) { r.file = FileChoice::copy; }, turn, 0},
+      {'F', "move, its destination cancelled",
+       [](MainFlags&, ScreenResult& r) { r.file = FileChoice::move; }, turn, 0},
       {'F', "left to Print", mp(2), turn, 'P'},
       {'F', "right to the drive dialog", mp(4), turn, 'X'},
-      {'F', "rescan",
-       [](MainFlags& f, ScreenResult&) {
-         f.rescan_request = true;
-         f.menu_position = 3;
-       },
-       restart, 0},
       {'F', "Esc", mp(3), turn, 0},
       {'D', "changed",
-       [](MainFlags& f, ScreenResult&) {
-         f.dir_changed = true;
+       [](MainFlags& f, ScreenResult& r) {
+         r.dir = DirChoice::changed;
          f.menu_position = 5;
        },
        restart, 0},
@@ -83,19 +81,13 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
       {'P', "Esc", mp(2), turn, 0},
       {'H', "left to Set", mp(7), turn, 'S'},
       {'H', "right to Quit", mp(9), turn, kEsc},
-      {'H', "rescan",
-       [](MainFlags& f, ScreenResult&) {
-         f.rescan_request = true;
-         f.menu_position = 8;
-       },
-       restart, 0},
       {'H', "Esc", mp(8), turn, 0},
       {'V', "left to Quit", mp(9), turn, kEsc},
       {'V', "right to Print", mp(2), turn, 'P'},
       {'V', "Esc", mp(1), turn, 0},
       {'X', "drive changed",
-       [](MainFlags& f, ScreenResult&) {
-         f.drive_changed = 1;
+       [](MainFlags& f, ScreenResult& r) {
+         r.drive = DriveChoice::chosen;
          f.menu_position = 4;
        },
        restart, 0},
@@ -107,10 +99,9 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
   };
   for (const auto& c : cases) {
     test::ProgramOnHeadless t;
-    t.p.flags.drive_changed = 0;
     ScreenResult decided;
     c.setup(t.p.flags, decided);
-    t.m.key(key::esc);  // the answer to the question of a delete of the tagged files
+    t.m.key(key::esc);  // the answer to a delete's question or a copy's destination prompt
     RowResult r = follow_up(t.p, c.command, decided);
     EXPECT_EQ(r.step, c.step) << c.command << " " << c.what;
     EXPECT_EQ(r.next, c.next) << c.command << " " << c.what;
@@ -119,7 +110,6 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
 
 struct OnTheList : ::testing::Test {
   OnTheList() {
-    mouse_reset(t.p);
     t.disk.make_dir("sub");
     t.disk.write("notes.txt", "hello\r\n");
   }
@@ -133,7 +123,6 @@ struct OnTheList : ::testing::Test {
     t.p.con.cur_row = 5;
     t.p.con.cur_col = 1;
   }
-  std::vector<uint8_t> screen() { return {t.m.video(), t.m.video() + kVideoBytes}; }
   test::ProgramOnHeadless t;
 };
 
@@ -154,14 +143,50 @@ TEST_F(OnTheList, EnterChoosesViewForAFileAndDirOtherwise) {
   }
 }
 
+// The drive dialog moves the pointer; a restart after it leaves the browser's place alone.
+TEST_F(OnTheList, OnlyARestartAfterTheDriveDialogKeepsThePointer) {
+  const uint16_t kD = 0x2064;
+  struct {
+    const char* what;
+    uint8_t command;
+    std::vector<uint16_t> keys;
+    LoopStep step;
+  } cases[] = {
+      {"a drive chosen", 'X', {key::enter}, LoopStep::restart_pointer_kept},
+      {"the dialog left", 'X', {key::esc}, LoopStep::turn},
+      {"on to Dir, a directory changed", 'X', {key::right, kD, key::esc},
+       LoopStep::restart_pointer_kept},
+      {"Dir alone", 'D', {kD, key::esc}, LoopStep::restart},
+  };
+  for (const auto& c : cases) {
+    cursor_on("NOTES.TXT");  // D on a file asks for a path, which Esc cancels
+    for (uint16_t k : c.keys) t.m.key(k);
+    EXPECT_EQ(dispatch(t.p, c.command), c.step) << c.what;
+  }
+}
+
+// R on a file: a written file has the main loop read the directory anew.
+TEST_F(OnTheList, RedirectRestartsOnlyWhenAFileWasWritten) {
+  struct {
+    const char* typed;
+    LoopStep step;
+  } cases[] = {{"R.OUT\r", LoopStep::restart}, {"\r", LoopStep::turn}};
+  for (const auto& c : cases) {
+    cursor_on("NOTES.TXT");
+    t.m.type(c.typed);
+    EXPECT_EQ(dispatch(t.p, 'R'), c.step) << c.typed;
+  }
+  EXPECT_EQ(t.disk.read("R.OUT"), "hello\r\n");
+}
+
 TEST_F(OnTheList, RedirectOverADirectoryOnlySaysNotAText) {
   cursor_on("SUB");
-  std::vector<uint8_t> before = screen();
+  std::vector<uint8_t> before = t.snapshot();
   uint64_t start = t.m.clock_ms();
   EXPECT_EQ(dispatch(t.p, 'R'), LoopStep::turn);
   EXPECT_EQ(t.m.tones, test::kLowChime);
   EXPECT_GE(t.m.clock_ms() - start, 900u);  // the message stays 90 hundredths
-  EXPECT_EQ(screen(), before);              // and takes itself away
+  EXPECT_EQ(t.snapshot(), before);              // and takes itself away
   EXPECT_EQ(t.p.flags.menu_position, 2);
   EXPECT_FALSE(t.p.flags.rescan_request);
   EXPECT_EQ(t.p.con.cur_row, 5);

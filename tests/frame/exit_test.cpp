@@ -4,7 +4,6 @@
 
 #include "console/input.h"
 #include "frame/exit_sequence.h"
-#include "frame/program_on_headless.h"
 #include "frame_test_util.h"
 
 namespace qv {
@@ -14,7 +13,6 @@ using test::text_at;
 
 struct Exit : ::testing::Test {
   Exit() {
-    mouse_reset(t.p);
     t.p.flags.start_directory = "\\";
     t.p.flags.config_path = t.config.at("quor6.cfg");
     t.m.blink = false;
@@ -118,7 +116,6 @@ TEST_F(Exit, APathWithAccentsShowsItsLetters) {
   EXPECT_EQ(t.m.text(14, 9, static_cast<int>(want.size()) + 1), want + " ");
 
   test::ProgramOnHeadless u;
-  mouse_reset(u.p);
   u.p.flags.start_directory = "\\";
   u.config.write("blocker", "x");
   std::string deep = "blocker/" + std::string(40, 'a');

@@ -1,19 +1,20 @@
-// Small helpers shared by the frame's tests.
+// The whole Program on the base fixture, and the record helpers the frame's tests share.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "console/settings_record.h"
-#include "host/headless/headless_machine.h"
-#include "support/screen.h"
+#include "frame/program.h"
+#include "support/screen_fixture.h"
 
 namespace qv::test {
+
+using ProgramOnHeadless = OnHeadless<Program>;
 
 inline std::string bytes_of(const std::vector<uint8_t>& v) {
   return std::string(v.begin(), v.end());
@@ -31,13 +32,6 @@ inline SettingsRecord quiet_record() {
   return r;
 }
 
-// A key pressed while the program waits: behind a mouse move, so the key flush that
-// comes before a wait does not take it.
-inline void key_while_waiting(HeadlessMachine& m, uint16_t key) {
-  m.mouse_move(40, 12);
-  m.key(key);
-}
-
 // The record saved at exit against the one the program started with: bytes as wanted
 // from offset on, and nothing else moved but the working bytes the program keeps up to
 // date (205-206, 309-310).
@@ -51,15 +45,6 @@ inline void expect_only_changed(const std::string& saved, const std::string& bef
       EXPECT_EQ(saved[i], before[i]) << "offset " << i;
     }
   }
-}
-
-// Keys pressed while the program waits, one after another (as key_while_waiting).
-inline void press(HeadlessMachine& m, std::initializer_list<uint16_t> keys) {
-  for (uint16_t k : keys) key_while_waiting(m, k);
-}
-
-inline void type(HeadlessMachine& m, const std::string& text) {
-  for (char ch : text) press(m, {static_cast<uint16_t>(static_cast<uint8_t>(ch))});
 }
 
 }  // namespace qv::test

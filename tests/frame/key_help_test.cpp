@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame/browser_keys_table.h"
-#include "frame/program_on_headless.h"
+#include "frame_test_util.h"
 #include "setup/help_texts.h"
 #include "viewer/view_commands.h"
 

@@ -2,7 +2,6 @@
 // them ends there and never lands on a pull-down opened earlier.
 #include <gtest/gtest.h>
 
-#include "frame/program_on_headless.h"
 #include "frame/program_run.h"
 #include "frame_test_util.h"
 

@@ -10,7 +10,6 @@
 
 #include "console/input.h"
 #include "frame/print_path.h"
-#include "frame/program_on_headless.h"
 #include "frame_test_util.h"
 #include "print/print_engine.h"
 
@@ -27,17 +26,14 @@ struct Run : ::testing::Test {
     t.disk.make_dir("sub");
     t.disk.write("notes.txt", "hello\r\n");
   }
-  void press(std::initializer_list<uint16_t> keys) {
-    for (uint16_t k : keys) key_while_waiting(t.m, k);
-  }
   test::ProgramOnHeadless t;
 };
 
 TEST_F(Run, QuitsThroughThePromptAndCreatesTheConfigurationFile) {
-  press({key::enter});  // the title screen
-  press({'q'});         // Q opens the quit prompt
-  press({'n'});         // and No returns to the list
-  press({key::esc, 'y'});
+  t.press({key::enter});  // the title screen
+  t.press({'q'});         // Q opens the quit prompt
+  t.press({'n'});         // and No returns to the list
+  t.press({key::esc, 'y'});
   run_program(t.p);
   EXPECT_TRUE(t.m.script_empty());
   std::string file = t.config.read("quor6.cfg");
@@ -58,7 +54,7 @@ TEST_F(Run, ShowsTheListAndWaitsInTheBrowser) {
 
 TEST_F(Run, RedirectOnADirectoryChangesNothing) {
   t.config.write("quor6.cfg", record_file(quiet_record()));
-  press({'r'});
+  t.press({'r'});
   EXPECT_THROW(run_program(t.p), ScriptEnd);  // back in the browser afterwards
   EXPECT_EQ(t.m.tones, test::kLowChime);
   EXPECT_TRUE(text_at(t.m, 5, 1, "SUB"));
@@ -260,7 +256,6 @@ TEST(PrintPathRun, OddLayoutValuesStillFinishAPrint) {
 
 TEST(PrintPath, ADeviceThatCannotBeOpenedGivesTheRedNotice) {
   test::ProgramOnHeadless t;
-  mouse_reset(t.p);
   SettingsRecord& s = t.p.settings;
   s.output_device = 2;
   const char name[] = "\\NOPE\\OUT.TXT";
@@ -283,7 +278,6 @@ TEST(PrintPath, ADeviceThatCannotBeOpenedGivesTheRedNotice) {
 
 TEST(PrintPath, AfterTheNoticeTheCursorAndStatusAreBack) {
   test::ProgramOnHeadless t;
-  mouse_reset(t.p);
   t.p.settings.output_device = 2;
   const char name[] = "\\NOPE\\OUT.TXT";
   t.p.settings.device_name[1] = sizeof name - 1;

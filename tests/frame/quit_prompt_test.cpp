@@ -8,7 +8,6 @@
 
 #include "console/input.h"
 #include "console/screen.h"
-#include "frame/program_on_headless.h"
 #include "frame_test_util.h"
 
 namespace qv {
@@ -18,13 +17,11 @@ using test::text_at;
 
 struct QuitPrompt : ::testing::Test {
   QuitPrompt() {
-    mouse_reset(t.p);
-    t.p.flags.menu_attr = t.p.settings.mark_attr;
+    t.p.con.menu_attr = t.p.settings.mark_attr;
     t.p.con.cur_row = 7;
     t.p.con.cur_col = 14;
     t.p.con.cur_attr = 0x5A;
   }
-  std::vector<uint8_t> screen() { return {t.m.video(), t.m.video() + kVideoBytes}; }
   test::ProgramOnHeadless t;
 };
 
@@ -34,10 +31,10 @@ TEST_F(QuitPrompt, DrawsUnderTheQuitField) {
   EXPECT_TRUE(text_at(m, 5, 57, "  Quit Quorvanix?"));
   EXPECT_TRUE(text_at(m, 7, 57, "       [Y]es"));
   EXPECT_TRUE(text_at(m, 9, 57, "       [N]o"));
-  EXPECT_EQ(m.attr_at(5, 58), t.p.flags.menu_attr);
+  EXPECT_EQ(m.attr_at(5, 58), t.p.con.menu_attr);
   EXPECT_EQ(m.attr_at(7, 57), t.p.settings.highlite_attr);
   EXPECT_EQ(m.attr_at(7, 78), t.p.settings.highlite_attr);
-  EXPECT_EQ(m.attr_at(9, 57), t.p.flags.menu_attr);
+  EXPECT_EQ(m.attr_at(9, 57), t.p.con.menu_attr);
   // The top edge opens under the menu bar's Quit field.
   EXPECT_EQ(m.char_at(4, 56), 0xC9);
   EXPECT_EQ(m.char_at(4, 67), 0xCD);
@@ -81,8 +78,7 @@ TEST_F(QuitPrompt, AnswersAndSidewaysSteps) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::ProgramOnHeadless u;
-    mouse_reset(u.p);
-    u.p.flags.menu_attr = u.p.settings.mark_attr;
+    u.p.con.menu_attr = u.p.settings.mark_attr;
     c.script(u.m);
     std::vector<uint8_t> before(u.m.video(), u.m.video() + kVideoBytes);
     EXPECT_EQ(quit_prompt(u.p), c.answer) << c.what;

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "frame/config_path.h"
-#include "frame/program_on_headless.h"
+#include "frame_test_util.h"
 #include "frame/settings_io.h"
 
 namespace qv {

@@ -12,7 +12,6 @@
 #include "frame/print_path.h"
 #include "frame/program_run.h"
 #include "frame_test_util.h"
-#include "program_on_headless.h"
 #include "setup/default_settings.h"
 
 namespace qv {
@@ -94,7 +93,6 @@ TEST(SettingsSaved, TypedDevicesThatCannotPrint) {
     SCOPED_TRACE(name);
     test::ProgramOnHeadless t;
     t.disk.write("plain", "x");
-    mouse_reset(t.p);
     t.m.key(kAltS);
     t.m.type(std::string(name) + "\r");
     t.m.keys({'t', 't', key::esc});

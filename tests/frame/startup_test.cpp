@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "console/input.h"
 #include "frame/exit_sequence.h"
-#include "frame/program_on_headless.h"
 #include "frame/title_screen.h"
+#include "print/print_engine.h"
 #include "frame_test_util.h"
 
 namespace qv {
@@ -45,7 +46,7 @@ TEST(StartUp, NoConfigurationFileChimesAndPicksColoursByDisplay) {
       {DisplayKind::mda, {0x07, 0x31, 0x1F, 0x6E, 0x09}, "quor6m.cfg"},
   };
   for (const auto& c : cases) {
-    ProgramOnHeadless t(c.kind);
+    ProgramOnHeadless t(test::on_display(c.kind));
     test::key_while_waiting(t.m, key::enter);  // past the title screen
     start_up(t.p);
     EXPECT_EQ(colours_of(t.p), c.want);
@@ -65,7 +66,7 @@ TEST(StartUp, AnEmptyConfigurationFileOpensWithoutAChime) {
 }
 
 TEST(StartUp, MonochromeReadsItsOwnFile) {
-  ProgramOnHeadless t(DisplayKind::mda);
+  ProgramOnHeadless t(test::on_display(DisplayKind::mda));
   t.config.write("quor6.cfg", with_show_title(1));
   t.config.write("quor6m.cfg", with_show_title(0));
   start_up(t.p);  // no key scripted: it would stop at a waiting title screen
@@ -93,8 +94,27 @@ TEST(StartUp, RemembersTheStartDirectoryAndPlacesThePointer) {
   EXPECT_EQ(t.m.cursor_start & 0x20, 0x20);  // hardware cursor hidden
 }
 
+// Start-up names the destination without opening any: the print menu and the job open
+// theirs, and opening a printer may load the print system and ask its server.
+TEST(StartUp, NamesTheDestinationWithoutOpeningOne) {
+  test::TempDir disk, config;
+  HostDosConfig c;
+  c.drives = {{2, disk.path()}};
+  c.start_directory = disk.path();
+  for (const char* port : {"LPT1", "LPT2", "PRN"}) c.devices.targets[port] = "file:" + disk.at("out.prn");
+  HeadlessMachine m(c);
+  m.set_env("VOVIDADE", config.path());
+  config.write("quor6.cfg", with_show_title(0));
+  auto p = std::make_unique<Program>(m);
+  start_up(*p);
+  EXPECT_EQ(p->job.output_handle, 0);
+  EXPECT_EQ(p->settings.current_device, p->settings.output_device);
+  // The print menu's way still opens and closes the destination.
+  for (int i = 0; i < 3; ++i) select_output_device(*p);
+  EXPECT_NE(p->job.output_handle, 0);
+}
+
 struct TitleScreen : ::testing::Test {
-  TitleScreen() { mouse_reset(t.p); }
   ProgramOnHeadless t;
 };
 
@@ -137,7 +157,7 @@ TEST_F(TitleScreen, DrawsTheNameTheVersionAndThePrompt) {
 }
 
 TEST_F(TitleScreen, MonochromeHasNoPattern) {
-  ProgramOnHeadless mono(DisplayKind::mda);
+  ProgramOnHeadless mono(test::on_display(DisplayKind::mda));
   mono.p.con.video_segment = 0xB000;
   mono.p.settings.show_title = 2;
   show_title_screen(mono.p);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <tuple>
 
 #include "host/dos/dos_dir_cache.h"
 #include "host/dos_fixture.h"
@@ -121,6 +122,13 @@ TEST_F(DosFixture, PlacedCopiesShowAtOnceAndOthersFilesStillDo) {
   EXPECT_EQ(seen, fresh);
 }
 
+// Each entry of a listing as host name, DOS name and kind.
+std::vector<std::tuple<std::string, std::string, posix::EntryKind>> entries(const DirListing& l) {
+  std::vector<std::tuple<std::string, std::string, posix::EntryKind>> out;
+  for (size_t i = 0; i < l.size(); ++i) out.emplace_back(l.host(i), l.dos(i), l.kind(i));
+  return out;
+}
+
 // A name the program adds to a directory it had just read gives the listing a reading
 // would give, aliases included, and leaves it to be read again by a search.
 TEST_F(DosFixture, AddedNameGivesTheListingAReadingWouldGive) {
@@ -136,9 +144,7 @@ TEST_F(DosFixture, AddedNameGivesTheListingAReadingWouldGive) {
     ASSERT_EQ(cache.last(dir, after), 0);
     DirCache other;
     ASSERT_EQ(other.get(dir, false, read), 0);
-    EXPECT_EQ(after->hosts, read->hosts) << name;
-    EXPECT_EQ(after->dos, read->dos) << name;
-    EXPECT_EQ(after->kinds, read->kinds) << name;
+    EXPECT_EQ(entries(*after), entries(*read)) << name;
     EXPECT_EQ(after->stamp, read->stamp) << name;
     std::shared_ptr<const DirListing> searched;
     ASSERT_EQ(cache.get(dir, true, searched), 0);

@@ -50,7 +50,7 @@ TEST_F(DriverTest, NamedFileIsCreatedThenAppended) {
     p.dos().write(p.job.output_handle, reinterpret_cast<const uint8_t*>(text), 3, w);
     p.dos().close(p.job.output_handle);
   }
-  EXPECT_EQ(env.disk.read("LIST.PRN"), "onetwo");
+  EXPECT_EQ(disk.read("LIST.PRN"), "onetwo");
 }
 
 TEST_F(DriverTest, DeviceThatCannotOpenIsNotReady) {
@@ -104,9 +104,8 @@ struct RedirectTest : DriverTest {
 
 TEST_F(RedirectTest, NewFileHoldsOnlyTheText) {
   m.type("R.OUT\r");
-  redirect_to_file(p);
-  EXPECT_EQ(env.disk.read("R.OUT"), "alpha\r\n");  // no codes, no carriage return, no form feed
-  EXPECT_TRUE(p.flags.rescan_request);
+  EXPECT_TRUE(redirect_to_file(p));
+  EXPECT_EQ(disk.read("R.OUT"), "alpha\r\n");  // no codes, no carriage return, no form feed
   EXPECT_FALSE(p.job.redirect_active);
 }
 
@@ -115,18 +114,18 @@ TEST_F(RedirectTest, OverwriteQuestion) {
   m.type("R.OUT\r");
   m.keys({'q', 'n'});  // other keys are ignored
   redirect_to_file(p);
-  EXPECT_EQ(env.disk.read("R.OUT"), "keep me");
+  EXPECT_EQ(disk.read("R.OUT"), "keep me");
   EXPECT_TRUE(m.script_empty());
 
   m.type("R.OUT\r");
   m.key(kEsc);
   redirect_to_file(p);
-  EXPECT_EQ(env.disk.read("R.OUT"), "keep me");
+  EXPECT_EQ(disk.read("R.OUT"), "keep me");
 
   m.type("R.OUT\r");
   m.key('Y');
   redirect_to_file(p);
-  EXPECT_EQ(env.disk.read("R.OUT"), "alpha\r\n");
+  EXPECT_EQ(disk.read("R.OUT"), "alpha\r\n");
 }
 
 TEST_F(RedirectTest, QuestionText) {
@@ -140,21 +139,20 @@ TEST_F(RedirectTest, QuestionText) {
 TEST_F(RedirectTest, EscOrEmptyNameDoesNothing) {
   for (const char* typed : {"\r", "X.OUT\x1b"}) {
     m.type(typed);
-    redirect_to_file(p);
-    EXPECT_FALSE(env.disk.exists("X.OUT")) << typed;
-    EXPECT_FALSE(p.flags.rescan_request) << typed;
+    EXPECT_FALSE(redirect_to_file(p)) << typed;
+    EXPECT_FALSE(disk.exists("X.OUT")) << typed;
   }
 }
 
 TEST_F(RedirectTest, TaggedFilesOnlyAndOneCopy) {
   tag(5);
   tag(6);
-  p.flags.copies_table[0] = 3;
+  p.browser.copies_table[0] = 3;
   cursor(6);
   m.type("R.OUT\r");
   redirect_to_file(p);
   // Each tagged file once; the cursor file is not added after them.
-  EXPECT_EQ(env.disk.read("R.OUT"), "alpha\r\nbravo\r\n");
+  EXPECT_EQ(disk.read("R.OUT"), "alpha\r\nbravo\r\n");
 }
 
 TEST_F(RedirectTest, WithCodesOn) {
@@ -169,7 +167,7 @@ TEST_F(RedirectTest, WithCodesOn) {
   p.settings.single_sheet = 1;  // off for the redirect, back afterwards
   m.type("R.OUT\r");
   redirect_to_file(p);
-  EXPECT_EQ(env.disk.read("R.OUT"), "ABalpha\r\n\x0CZ");  // still no carriage return
+  EXPECT_EQ(disk.read("R.OUT"), "ABalpha\r\n\x0CZ");  // still no carriage return
   EXPECT_EQ(p.settings.single_sheet, 1);
 }
 
@@ -180,7 +178,7 @@ TEST_F(RedirectTest, AbortAllLeavesOutTheFormFeedWithoutCodes) {
   m.type("R.OUT\r");
   m.keys({kEsc, kEsc});  // Esc while writing, then Abort ALL
   redirect_to_file(p);
-  std::string out = env.disk.read("R.OUT");
+  std::string out = disk.read("R.OUT");
   EXPECT_EQ(out.find('\x0C'), std::string::npos) << out.size() << " bytes";
   EXPECT_EQ(out.find("alpha 399"), std::string::npos);  // it did stop
   EXPECT_TRUE(m.script_empty());
@@ -199,7 +197,7 @@ TEST_F(RedirectTest, AFailedRedirectLeavesNoFailureBehind) {
   p.job.count_only = false;
   ASSERT_GT(pages, 2);
 
-  std::filesystem::create_directory(env.disk.at("R.OUT"));
+  std::filesystem::create_directory(disk.at("R.OUT"));
   m.type("R.OUT\r");
   m.key('Y');
   m.mouse_move(40, 12);  // holds the Esc back from the Esc test until the prompt asks
@@ -216,9 +214,8 @@ TEST_F(RedirectTest, AFailedRedirectLeavesNoFailureBehind) {
 
 TEST_F(RedirectTest, CreationFailure) {
   m.type("NODIR\\R.OUT\r");
-  redirect_to_file(p);
+  EXPECT_FALSE(redirect_to_file(p));
   EXPECT_FALSE(m.tones.empty());
-  EXPECT_FALSE(p.flags.rescan_request);
 }
 
 }  // namespace

@@ -9,27 +9,19 @@
 
 #include "browser/browser.h"
 #include "browser/list_cells.h"
-#include "console/input.h"
 #include "print/print_core.h"
 #include "print/print_engine.h"
-#include "support/program_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace qv::test {
 
 // Cells of the list: column c (0-5) of the row, in screen order down each column.
 inline int cell_col(int c) { return 1 + 13 * c; }
 
-struct DriverTest : ::testing::Test {
-  OnHeadless<PrintCore> env;
-  PrintCore& p = env.p;
-  HeadlessMachine& m = env.m;
+struct DriverTest : ScreenTest<PrintCore> {
+  DriverTest() { p.settings.header_off = 1; }
 
-  DriverTest() {
-    p.settings.header_off = 1;
-    mouse_reset(p);
-  }
-
-  void write(const std::string& name, const std::string& text) { env.disk.write(name, text); }
+  void write(const std::string& name, const std::string& text) { disk.write(name, text); }
   // Scans and paints the list; the cursor on the first cell.
   void paint() {
     scan_directory(p);
@@ -38,14 +30,7 @@ struct DriverTest : ::testing::Test {
     p.con.cur_row = 5;
     p.con.cur_col = 1;
   }
-  void tag(int row, int col = 1) {
-    int r = p.con.cur_row, c = p.con.cur_col;
-    p.con.cur_row = row;
-    p.con.cur_col = col;
-    toggle_tag(p);
-    p.con.cur_row = r;
-    p.con.cur_col = c;
-  }
+  void tag(int row, int col = 1) { tag_cell(p, row, col); }
   void cursor(int row, int col = 1) {
     p.con.cur_row = row;
     p.con.cur_col = col;
@@ -68,7 +53,7 @@ struct DriverTest : ::testing::Test {
     reset_job_flags(p);
     print_job(p);
     p.dos().close(p.job.output_handle);
-    return env.disk.read("OUT.PRN");
+    return disk.read("OUT.PRN");
   }
   bool tagged(int row, int col = 1) { return marker_tagged(m.char_at(row, col + 12)); }
   static int count(const std::string& s, const std::string& what) {

@@ -22,7 +22,7 @@ TEST_F(DriverTest, TaggedFilesInScreenOrderWithTheirCopies) {
   tag(5);
   tag(6);
   tag(7);
-  p.flags.copies_table[0] = 2;  // A.TXT
+  p.browser.copies_table[0] = 2;  // A.TXT
   cursor(8);                    // D.TXT: not printed after tagged files
   std::string out = run_job();
 
@@ -38,7 +38,7 @@ TEST_F(DriverTest, TaggedFilesInScreenOrderWithTheirCopies) {
   EXPECT_EQ(count(out, "    1 charlie"), 1);
   EXPECT_EQ(out.find("delta"), std::string::npos);
   EXPECT_FALSE(tagged(5) || tagged(6) || tagged(7));
-  EXPECT_EQ(p.flags.copies_table[0], 1);
+  EXPECT_EQ(p.browser.copies_table[0], 1);
   EXPECT_EQ(p.con.cur_row, 8);  // the cursor is back where it was
 }
 
@@ -66,7 +66,7 @@ TEST_F(DriverTest, CursorFileConfirmation) {
     else
       EXPECT_NE(out.find(c.printed), std::string::npos) << c.what << ": " << out;
     EXPECT_TRUE(m.script_empty()) << c.what;
-    env.disk.write("OUT.PRN", "");
+    disk.write("OUT.PRN", "");
   }
 }
 
@@ -118,12 +118,12 @@ TEST_F(DriverTest, AbortPromptAnswers) {
     paint();
     tag(5);
     tag(6);
-    p.flags.copies_table[0] = 2;
+    p.browser.copies_table[0] = 2;
     m.keys({kEsc, c.answer});
     std::string out = run_job();
     EXPECT_EQ(count(out, "alpha 399"), c.first_copies) << c.what;
     EXPECT_EQ(out.find("bravo") != std::string::npos, c.second_file) << c.what;
-    env.disk.write("OUT.PRN", "");
+    disk.write("OUT.PRN", "");
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(DriverTest, EscAtASheetPrompt) {
     EXPECT_EQ(out.find("second page") != std::string::npos, c.a_second_page) << c.what;
     EXPECT_EQ(out.find("bravo") != std::string::npos, c.b_printed) << c.what;
     EXPECT_TRUE(m.script_empty()) << c.what;
-    env.disk.write("OUT.PRN", "");
+    disk.write("OUT.PRN", "");
   }
 }
 
@@ -188,8 +188,8 @@ TEST_F(DriverTest, MissingFileEndsTheJobAndKeepsLaterTags) {
   paint();
   tag(5);
   tag(6);
-  env.disk.write("A.TXT", "");
-  std::remove(env.disk.at("A.TXT").c_str());
+  disk.write("A.TXT", "");
+  std::remove(disk.at("A.TXT").c_str());
   std::string out = run_job();
   EXPECT_EQ(out.find("bravo"), std::string::npos);
   EXPECT_TRUE(tagged(6));
@@ -228,7 +228,7 @@ TEST_F(DriverTest, FilePrintedIntoItselfEnds) {
     ADD_FAILURE() << "more sheets than the file has";
   }
   p.dos().close(p.job.output_handle);
-  EXPECT_EQ(env.disk.read("A.TXT"), text + once);
+  EXPECT_EQ(disk.read("A.TXT"), text + once);
 }
 
 TEST_F(DriverTest, CopiesQuestion) {
@@ -242,12 +242,12 @@ TEST_F(DriverTest, CopiesQuestion) {
   for (const Case& c : cases) {
     m.type(c.typed);
     ask_copies(p);
-    EXPECT_EQ(p.flags.copies_table[0], c.stored) << c.typed;
+    EXPECT_EQ(p.browser.copies_table[0], c.stored) << c.typed;
     EXPECT_EQ(p.job.copies_left, c.stored) << c.typed;
   }
   m.key(kEsc);
   ask_copies(p);
-  EXPECT_EQ(p.flags.copies_table[0], 1);
+  EXPECT_EQ(p.browser.copies_table[0], 1);
   EXPECT_EQ(p.con.cur_row, 5);
 }
 

@@ -39,7 +39,7 @@ TEST_F(PreviewTest, TableAndCountsPerMode) {
   EXPECT_TRUE(m.script_empty());
   EXPECT_EQ(p.settings.print_mode, 2);  // restored
   EXPECT_FALSE(p.job.count_only);
-  EXPECT_EQ(env.disk.exists("OUT.PRN"), false);
+  EXPECT_EQ(disk.exists("OUT.PRN"), false);
 
   // The same counts as the engine gives each mode, shown in the table.
   uint32_t expect[4];
@@ -152,7 +152,7 @@ TEST_F(PreviewTest, EscStopsCountingWithoutWaiting) {
 
 // A directory has no pages: the table would claim one for every mode.
 TEST_F(PreviewTest, DirectoryIsNoTextFile) {
-  std::filesystem::create_directory(env.disk.at("SUB"));
+  std::filesystem::create_directory(disk.at("SUB"));
   write("A.TXT", "short\n");
   paint();
   int row = 5;

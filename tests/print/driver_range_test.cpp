@@ -34,7 +34,7 @@ struct RangeTest : DriverTest {
     p.job.copies_left = static_cast<int16_t>(copies);
     print_job(p);
     p.dos().close(p.job.output_handle);
-    return env.disk.read("OUT.PRN");
+    return disk.read("OUT.PRN");
   }
 };
 
@@ -66,7 +66,7 @@ TEST_F(RangeTest, EscCancelsAtEitherQuestion) {
     p.job.page_range_print = true;
     print_job(p);
     p.dos().close(p.job.output_handle);
-    std::string out = env.disk.read("OUT.PRN");
+    std::string out = disk.read("OUT.PRN");
     EXPECT_EQ(out, "");
     EXPECT_EQ(p.job.print_now, 0xFF);
   }
@@ -74,7 +74,7 @@ TEST_F(RangeTest, EscCancelsAtEitherQuestion) {
 
 TEST_F(RangeTest, EveryCopyPrintsTheRange) {
   std::string one = range_job({"2\r", "3\r"}, 1);
-  env.disk.write("OUT.PRN", "");
+  disk.write("OUT.PRN", "");
   std::string two = range_job({"2\r", "3\r"}, 2);
   ASSERT_FALSE(one.empty());
   EXPECT_EQ(two, one + one);
@@ -93,7 +93,7 @@ TEST_F(RangeTest, TaggedFilesStartAtPageOneWithTheLastRange) {
   p.job.last_page = 2;
   print_job(p);
   p.dos().close(p.job.output_handle);
-  std::string out = env.disk.read("OUT.PRN");
+  std::string out = disk.read("OUT.PRN");
   EXPECT_NE(out.find("line 1\r"), std::string::npos);
   EXPECT_NE(out.find("line 10\r"), std::string::npos);
   EXPECT_EQ(out.find("line 12\r"), std::string::npos);  // page 3 on is not printed

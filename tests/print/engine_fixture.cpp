@@ -9,16 +9,15 @@ namespace qv::test {
 
 namespace {
 
-HostDosConfig disk_config(const TempDir& disk) {
-  HostDosConfig c;
-  c.drives = {{2, disk.path()}};
-  c.start_directory = disk.path();
-  return c;
+MachineShape engine_shape() {
+  MachineShape s;
+  s.mouse_reset = false;
+  return s;
 }
 
 }  // namespace
 
-Engine::Engine() : m(disk_config(disk)), program(std::make_unique<PrintCore>(m)), p(*program) {
+Engine::Engine() : OnHeadless(engine_shape()) {
   uint16_t h = 0;
   p.dos().create("OUT.PRN", 0, h);
   p.job.output_handle = h;
@@ -69,7 +68,7 @@ std::string Engine::print(const std::string& text, size_t chunk) {
 }
 
 std::string Engine::take_output() {
-  program->dos().flush_output();  // the handle stays open: send what it has gathered
+  p.dos().flush_output();  // the handle stays open: send what it has gathered
   std::string all = disk.read("OUT.PRN");
   size_t from = taken_ < all.size() ? taken_ : all.size();
   taken_ = all.size();

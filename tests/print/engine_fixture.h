@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/headless_machine.h"
 #include "host/dos/host_dos.h"
 #include "print/formatter.h"
 #include "print/output.h"
 #include "print/page_layout.h"
 #include "print/print_core.h"
-#include "support/temp_dir.h"
+#include "support/screen_fixture.h"
 
 namespace qv::test {
 
@@ -77,20 +76,16 @@ class FlakyDos : public Dos {
 
 class EngineMachine : public HeadlessMachine {
  public:
-  explicit EngineMachine(const HostDosConfig& c) : HeadlessMachine(c), flaky(make_host_dos(c)) {}
+  EngineMachine(const HostDosConfig& c, DisplayKind kind, bool mouse)
+      : HeadlessMachine(c, kind, mouse), flaky(make_host_dos(c)) {}
   Dos& dos() override { return flaky; }
   FlakyDos flaky;
 };
 
 // A program whose output handle is OUT.PRN on drive C: (a temporary directory).
-struct Engine {
-  Engine();
+struct Engine : OnHeadless<PrintCore, EngineMachine> {
+  Engine();  // no mouse reset: the engine runs below the screens
   ~Engine();
-
-  TempDir disk;
-  EngineMachine m;
-  std::unique_ptr<PrintCore> program;
-  PrintCore& p;
 
   // One file copy as the job driver runs it: page state, header when on, chunks of
   // chunk bytes, the kept line, the closing carriage return and form feed.

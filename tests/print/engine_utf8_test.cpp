@@ -78,6 +78,40 @@ TEST(EngineUtf8, ChunkEdgesInsideACharacterChangeNothing) {
       EXPECT_EQ(visible(run(c, "utf-8", chunk)), visible(c.utf8_out)) << c.name << " chunk " << chunk;
 }
 
+// The line rules (joined lines, dropped blank lines) see a mark or a letter beyond code
+// page 437 as text, however the file is read in chunks: a line that prints something is
+// no blank line.
+TEST(EngineUtf8, LineRulesSeeCharactersBeyondCodePage437AsText) {
+  struct {
+    const char* name;
+    uint8_t print_mode;
+    bool lf_strip;
+    std::string input, utf8_out;
+  } const cases[] = {
+      {"letters after a mark on a joined line", 1, true, "a\n\u031f\u0416\u0416\n",
+       "a \u031f\u0416\u0416 " + kEnd},
+      {"letters after a mark on a joined line, then a paragraph", 1, true,
+       "a\n\u031f\u0416\u0416\n\nb\n", "a \u031f\u0416\u0416\r\n\r\nb " + kEnd},
+      {"a line of only a mark is no blank line", 3, false, "a\n\u0301\n\nb\n",
+       "a\r\n\u0301\r\nb\r\n" + kEnd},
+      {"a line of only a wide character is no blank line", 3, false, "a\n\u4e2d\n\nb\n",
+       "a\r\n\u4e2d\r\nb\r\n" + kEnd},
+  };
+  for (const auto& c : cases) {
+    for (size_t chunk : {size_t{1}, size_t{3}, static_cast<size_t>(kChunkSize)}) {
+      Engine e;
+      e.p.settings.print_mode = c.print_mode;
+      e.p.settings.lf_strip = c.lf_strip;
+      e.p.settings.smart_mode = 0;
+      e.p.settings.right_margin = 0;
+      read_as_utf8(e.p);
+      std::string error;
+      EXPECT_TRUE(e.p.code_page.select("utf-8", error)) << error;
+      EXPECT_EQ(visible(e.print(c.input, chunk)), visible(c.utf8_out)) << c.name << " chunk " << chunk;
+    }
+  }
+}
+
 // Every byte that is no part of a character is one column: '?' in a code page, U+FFFD in
 // UTF-8; nothing is dropped, also when the file ends inside a sequence.
 TEST(EngineUtf8, BadBytesAreOneColumnEach) {

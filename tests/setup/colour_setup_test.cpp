@@ -29,7 +29,6 @@ struct ColourSetupTest : SetupTest {
 
 TEST_F(ColourSetupTest, DrawsTextPaletteNamesAndMarkers) {
   EXPECT_FALSE(screen());
-  EXPECT_TRUE(p.flags.refresh_request);  // asked as soon as it opens
   EXPECT_EQ(text(1, 0, 36), " Pick one of these to change colors ");
   EXPECT_EQ(text(1, 50, 8), " Color: ");
   EXPECT_EQ(m.attr_at(1, 50), 0x00);  // the candidate under the palette cursor

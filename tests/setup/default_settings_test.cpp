@@ -16,7 +16,7 @@ struct DefaultSettingsTest : SetupTest {
     p.settings.normal_attr = 0x07;
     p.settings.highlite_attr = 0x31;
     p.settings.cursor_attr = 0x4F;
-    p.flags.menu_attr = 0x1F;
+    p.con.menu_attr = 0x1F;
   }
   // Runs the screen; true when it closed before the script ran out.
   bool screen() {

@@ -28,7 +28,7 @@ struct HelpTest : SetupTest {
     s.highlite_attr = 0x31;
     s.mark_attr = 0x4E;
     s.today_attr = 0x2A;
-    p.flags.menu_attr = 0x1F;
+    p.con.menu_attr = 0x1F;
     detect_video(p);
   }
 };

@@ -19,7 +19,7 @@ struct PrintMenuTest : SetupTest {
   PrintMenuTest() {
     p.settings.normal_attr = 0x07;
     p.settings.highlite_attr = 0x31;
-    p.flags.menu_attr = 0x1F;
+    p.con.menu_attr = 0x1F;
   }
   // Runs the menu; -1 when it was still open when the script ran out.
   int menu() {

@@ -28,7 +28,7 @@ TEST_F(CodeScreenTest, ShowsTheSevenCodesInThreeColumnFields) {
   EXPECT_FALSE(screen());
   EXPECT_EQ(m.char_at(6, 0), 0xC9);
   EXPECT_EQ(m.char_at(19, 79), 0xBC);
-  EXPECT_EQ(m.attr_at(6, 0), p.flags.menu_attr);
+  EXPECT_EQ(m.attr_at(6, 0), p.con.menu_attr);
   EXPECT_EQ(text(8, 3, 50), "PRESS HIGHLIGHTED LETTER OF PRINTER CODE TO ADJUST");
   EXPECT_EQ(text(10, 3, 44), "Initialize code  " + std::string(19, '\xF9') + " SET AS:");
   EXPECT_EQ(text(11, 3, 44), "FormFeed  ( usually 12) " + std::string(12, '\xFA') + " SET AS:");

@@ -15,15 +15,11 @@ struct MenuTest : SetupTest {
   void colours() {
     p.settings.normal_attr = 0x07;
     p.settings.highlite_attr = 0x31;
-    p.flags.menu_attr = 0x1F;
+    p.con.menu_attr = 0x1F;
   }
   // A fresh machine and program for the next case of a table.
   void fresh() {
-    m.~HeadlessMachine();
-    new (&m) HeadlessMachine();
-    p.~PrintCore();
-    new (&p) PrintCore(m);
-    mouse_reset(p);
+    rebuild();
     colours();
   }
   // The row whose cell at col is in the bar's colour, among rows first..last; -1 if none.
@@ -98,6 +94,28 @@ TEST_F(MenuTest, SetMenuKeysAndClicks) {
       EXPECT_EQ(bar_row(6, 8, 60), c.bar) << m.dump();
     }
     EXPECT_EQ(settings_up(), c.settings) << m.dump();
+  }
+}
+
+// Only a colour setup run from the settings screen asks the main loop to draw anew; the
+// pull-down closes once the settings screen does.
+TEST_F(MenuTest, SetMenuAsksForARepaintAfterTheColours) {
+  struct {
+    const char* what;
+    std::vector<uint16_t> keys;
+    bool closed;
+    SetChoice chosen;
+  } cases[] = {
+      {"settings, colours", {'s', 'c', key::esc, key::esc}, true, SetChoice::repaint},
+      {"settings only, then Esc", {'s', key::esc, key::esc}, true, SetChoice::left},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    for (uint16_t k : c.keys) m.key(k);
+    SetChoice chosen = c.chosen == SetChoice::left ? SetChoice::repaint : SetChoice::left;
+    EXPECT_EQ(run([&] { chosen = set_menu(p, setup); }), c.closed) << m.dump();
+    EXPECT_EQ(chosen, c.chosen);
   }
 }
 

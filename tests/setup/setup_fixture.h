@@ -1,31 +1,18 @@
-// A fresh program on a headless machine with a mouse, for the print setup screens.
+// The print setup screens on a bare headless machine with a mouse.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "console/input.h"
-#include "host/headless/headless_machine.h"
 #include "print/print_core.h"
 #include "setup/setup_state.h"
-#include "support/screen.h"
+#include "support/screen_fixture.h"
 
 namespace qv {
 
-struct SetupTest : ::testing::Test {
-  SetupTest() { mouse_reset(p); }
+struct SetupTest : test::ScreenTest<PrintCore> {
+  SetupTest() : ScreenTest(test::bare_machine()) {}
 
-  // Runs a screen; false when the script ran out while it waited (the screen is still up).
-  bool run(const std::function<void()>& screen) { return test::run_until_script_end(screen); }
-  std::vector<uint8_t> snapshot() { return test::snapshot(m); }
-  std::vector<uint8_t> cells(int top, int left, int bottom, int right) const {
-    return test::cells(m, top, left, bottom, right);
-  }
-  void held_right_click(int col, int row) { test::held_right_click(m, col, row); }
-  std::string text(int row, int col, int len) const { return m.text(row, col, len); }
   std::vector<uint8_t> entry(int index) const {
     const uint8_t* e = p.settings.printer_codes[index];
     return std::vector<uint8_t>(e, e + kPrinterCodeSize);
@@ -39,8 +26,6 @@ struct SetupTest : ::testing::Test {
     return v;
   }
 
-  HeadlessMachine m;
-  PrintCore p{m};
   SetupState setup;
 };
 

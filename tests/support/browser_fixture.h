@@ -1,20 +1,20 @@
-// A fresh program on a headless machine with a list put straight into the table, painted
-// the way a restart paints it.
+// The browser on a headless machine: a list put straight into the table and painted the
+// way a restart paints it, or (DosBrowserTest) a real tree on drive C: scanned as a restart
+// scans it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "browser/browser.h"
 #include "browser/browser_core.h"
 #include "browser/list_cells.h"
-#include "console/input.h"
-#include "host/headless/headless_machine.h"
-#include "support/screen.h"
+#include "support/screen_fixture.h"
 
 namespace qv {
 
@@ -37,11 +37,24 @@ inline std::string numbered(int i) {
   return buf;
 }
 
+// Tags (or untags) the cell at row, col as the space bar there does; the cursor stays.
+inline void tag_cell(BrowserCore& p, int row, int col) {
+  int r = p.con.cur_row, c = p.con.cur_col;
+  p.con.cur_row = row;
+  p.con.cur_col = col;
+  toggle_tag(p);
+  p.con.cur_row = r;
+  p.con.cur_col = c;
+}
+
 // P is the browser's own core (no screens behind its key table) or, in the frame's
 // tests, the whole Program with the frame's keys installed.
 template <class P>
-struct BrowserTestOf : ::testing::Test {
-  BrowserTestOf() { mouse_reset(p); }
+struct BrowserTestOf : test::ScreenTest<P> {
+  explicit BrowserTestOf(test::MachineShape how = test::bare_machine())
+      : test::ScreenTest<P>(std::move(how)) {}
+  using test::ScreenTest<P>::m;
+  using test::ScreenTest<P>::p;
 
   void set_list(const std::vector<std::string>& names) {
     p.files.entry_count = static_cast<uint16_t>(names.size());
@@ -62,6 +75,7 @@ struct BrowserTestOf : ::testing::Test {
     p.con.cur_row = 5;
     p.con.cur_col = 1;
   }
+  // The name a list cell shows.
   std::string cell_name(int row, int col) {
     std::string s;
     for (int i = 0; i < 12; ++i) {
@@ -77,12 +91,38 @@ struct BrowserTestOf : ::testing::Test {
     test::run_until_script_end([&] { result = run_browser(p); });
     return result;
   }
-  bool cursor_at(int row, int col) const { return p.con.cur_row == row && p.con.cur_col == col; }
-
-  HeadlessMachine m;
-  P p{m};
+  bool cursor_at(int row, int col) const {
+    return p.con.cur_row == row && p.con.cur_col == col;
+  }
 };
 
 using BrowserTest = BrowserTestOf<BrowserCore>;
+
+// The browser over a real tree on drive C:, started in C:\WORK (or start). The machine
+// reads the tree when it starts: make the files first, then build().
+struct DosBrowserTest : BrowserTest {
+  explicit DosBrowserTest(const std::string& start = "WORK") : BrowserTest(test::on_disk_in(start)) {
+    started();
+  }
+
+  void file(const std::string& rel, const std::string& text = "x\r\n") { disk.write(rel, text); }
+  void dir(const std::string& rel) { std::filesystem::create_directories(disk.at(rel)); }
+  // A machine over the tree as it is now, started in shape.start.
+  void build() {
+    rebuild();
+    started();
+  }
+  // A restart: scan, sort the files, paint.
+  void restart() {
+    scan_directory(p);
+    p.files.write_position = p.files.directories_end;
+    sort_group(p);
+    paint();
+  }
+  std::string name(int i) { return entry_name(p.files.entries[i]); }
+
+ private:
+  void started() { p.flags.start_drive = static_cast<uint8_t>(p.dos().current_drive()); }
+};
 
 }  // namespace qv

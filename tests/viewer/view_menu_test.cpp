@@ -22,7 +22,7 @@ TEST_F(ViewerTest, ViewPullDownOpensOutOfItsField) {
   EXPECT_EQ(m.text(8, 17, 12), "[Esc]  Abort");
   EXPECT_EQ(m.attr_at(6, 16), p.settings.highlite_attr);
   EXPECT_EQ(m.attr_at(6, 31), p.settings.highlite_attr);
-  EXPECT_EQ(m.attr_at(8, 16), p.flags.menu_attr);
+  EXPECT_EQ(m.attr_at(8, 16), p.con.menu_attr);
 }
 
 TEST_F(ViewerTest, ViewPullDownChoices) {

@@ -8,32 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "console/input.h"
 #include "console/screen.h"
 #include "console/window.h"
-#include "host/headless/headless_machine.h"
 #include "print/print_core.h"
-#include "support/screen.h"
-#include "support/temp_dir.h"
+#include "support/screen_fixture.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_state.h"
 
 namespace qv {
 
-inline HostDosConfig dos_on(const test::TempDir& d) {
-  HostDosConfig c;
-  c.drives = {{2, d.path()}};
-  c.start_directory = d.path();
-  return c;
-}
-
-struct ViewerTest : ::testing::Test {
+struct ViewerTest : test::ScreenTest<PrintCore> {
   ViewerTest() {
-    mouse_reset(p);
     p.settings.normal_attr = 0x07;
     p.settings.highlite_attr = 0x31;
     p.settings.mark_attr = 0x1E;
-    p.flags.menu_attr = 0x1E;
+    p.con.menu_attr = 0x1E;
     p.settings.filter_on = 0;
     p.settings.mouse_scroll_speed = 80;
     // The browser underneath: a recognisable pattern, and the name under the cursor.
@@ -70,9 +59,6 @@ struct ViewerTest : ::testing::Test {
     stranded = !test::run_until_script_end([&] { view_file(p, state); });
     return stranded;
   }
-  std::vector<uint8_t> snapshot() { return test::snapshot(m); }
-  std::string row(int r) const { return m.row_text(r); }
-  std::string trimmed(int r) const { return test::trimmed_row(m, r); }
   // The left button held on row 24 at a column for a number of mouse polls, then released.
   void hold(int col, int polls) {
     m.mouse_move(col, 24);
@@ -81,9 +67,6 @@ struct ViewerTest : ::testing::Test {
     m.mouse_button(0, false);
   }
 
-  test::TempDir disk;
-  HeadlessMachine m{dos_on(disk)};
-  PrintCore p{m};
   ViewerState state;
   bool stranded = false;
 };

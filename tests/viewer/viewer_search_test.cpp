@@ -3,7 +3,7 @@
 // long search, and the text asked last holds for the next viewing.
 #include <string>
 
-#include "support/screen.h"
+#include "support/screen_fixture.h"
 #include "viewer_fixture.h"
 
 namespace qv {

@@ -16,7 +16,7 @@ uint8_t fold(char c) {
 }
 
 // Bytewise order of the case-folded names, without making them.
-int folded_compare(const std::string& a, const std::string& b) {
+int folded_compare(std::string_view a, std::string_view b) {
   size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
     uint8_t x = fold(a[i]), y = fold(b[i]);
@@ -34,38 +34,19 @@ std::vector<uint32_t> numbers(size_t n) {
   return v;
 }
 
-// Names in bytewise order, each kind with its name: the order is found on entry numbers,
-// then each cycle of it is walked once, so no second copy of the names is made.
-void sort_by_name(std::vector<std::string>& names, std::vector<posix::EntryKind>& kinds) {
-  std::vector<uint32_t> order = numbers(names.size());
-  std::sort(order.begin(), order.end(),
-            [&names](uint32_t a, uint32_t b) { return names[a] < names[b]; });
-  for (size_t start = 0; start < order.size(); ++start) {
-    if (order[start] == start) continue;
-    // The cycle through start: each place takes the entry that belongs there.
-    std::string name = std::move(names[start]);
-    posix::EntryKind kind = kinds[start];
-    size_t at = start;
-    while (order[at] != start) {
-      size_t from = order[at];
-      names[at] = std::move(names[from]);
-      kinds[at] = kinds[from];
-      order[at] = static_cast<uint32_t>(at);
-      at = from;
-    }
-    names[at] = std::move(name);
-    kinds[at] = kind;
-    order[at] = static_cast<uint32_t>(at);
-  }
+int read_listing(const std::string& dir, NameTable& names) {
+  int err = posix::list_entries(dir, [&names](const char* n, posix::EntryKind k) { names.add(n, k); });
+  if (!err) names.sort_by_host();
+  return err;
 }
 
 }  // namespace
 
 const std::vector<uint32_t>& DirListing::by_dos() const {
   if (!by_dos_made_) {
-    by_dos_ = numbers(dos.size());
+    by_dos_ = numbers(size());
     std::sort(by_dos_.begin(), by_dos_.end(), [this](uint32_t a, uint32_t b) {
-      return dos[a] < dos[b];
+      return dos(a) < dos(b);
     });
     by_dos_made_ = true;
   }
@@ -74,35 +55,35 @@ const std::vector<uint32_t>& DirListing::by_dos() const {
 
 const std::vector<uint32_t>& DirListing::by_folded() const {
   if (!by_folded_made_) {
-    by_folded_ = numbers(hosts.size());
+    by_folded_ = numbers(size());
     // Stable: among names equal but for case the first in order comes first.
     std::stable_sort(by_folded_.begin(), by_folded_.end(), [this](uint32_t a, uint32_t b) {
-      return folded_compare(hosts[a], hosts[b]) < 0;
+      return folded_compare(host(a), host(b)) < 0;
     });
     by_folded_made_ = true;
   }
   return by_folded_;
 }
 
-int DirListing::find(const std::string& typed) const {
+int DirListing::find(std::string_view typed) const {
   if (int at = find_exact(typed); at >= 0) return at;
-  const std::string key = dosname::upper(typed);
+  const std::string key = dosname::upper(std::string(typed));
   const std::vector<uint32_t>& d = by_dos();
   auto it = std::lower_bound(d.begin(), d.end(), key,
-                             [this](uint32_t i, const std::string& k) { return dos[i] < k; });
-  if (it != d.end() && dos[*it] == key) return static_cast<int>(*it);
+                             [this](uint32_t i, const std::string& k) { return dos(i) < k; });
+  if (it != d.end() && dos(*it) == key) return static_cast<int>(*it);
   if (!dosname::short_form(typed).empty()) return -1;
   const std::vector<uint32_t>& f = by_folded();
-  auto at = std::lower_bound(f.begin(), f.end(), typed, [this](uint32_t i, const std::string& k) {
-    return folded_compare(hosts[i], k) < 0;
+  auto at = std::lower_bound(f.begin(), f.end(), typed, [this](uint32_t i, std::string_view k) {
+    return folded_compare(host(i), k) < 0;
   });
-  if (at != f.end() && folded_compare(hosts[*at], typed) == 0) return static_cast<int>(*at);
+  if (at != f.end() && folded_compare(host(*at), typed) == 0) return static_cast<int>(*at);
   return -1;
 }
 
-int DirListing::find_exact(const std::string& host) const {
-  auto it = std::lower_bound(hosts.begin(), hosts.end(), host);
-  return it != hosts.end() && *it == host ? static_cast<int>(it - hosts.begin()) : -1;
+int DirListing::find_exact(std::string_view name) const {
+  size_t i = names.lower_bound(name);
+  return i < size() && host(i) == name ? static_cast<int>(i) : -1;
 }
 
 int DirCache::get(const std::string& dir, bool fresh, std::shared_ptr<const DirListing>& out) {
@@ -117,11 +98,9 @@ int DirCache::get(const std::string& dir, bool fresh, std::shared_ptr<const DirL
   auto listing = std::make_shared<DirListing>();
   listing->stamp = stamp;
   listing->read_ns = posix::clock_ns();
-  if (int err = posix::list_entries(dir, listing->hosts, listing->kinds)) return err;
-  sort_by_name(listing->hosts, listing->kinds);
+  if (int err = read_listing(dir, listing->names)) return err;
   std::shared_ptr<const DirListing>& named = named_[dir];
-  listing->dos = named ? dosname::assign_dos_names(listing->hosts, named->hosts, named->dos)
-                       : dosname::assign_dos_names(listing->hosts);
+  dosname::assign_dos_names(listing->names, named ? named->names : NameTable());
   named = listing;
   // A bound, not an LRU: rereading is cheap, and memory stays small (the program keeps
   // under 10 MB even when many big directories have been visited).
@@ -146,18 +125,10 @@ void DirCache::added(const std::string& dir, const std::string& name) {
   auto listing = std::make_shared<DirListing>();
   listing->stamp = stamp;
   listing->read_ns = stamp.mtime_ns;  // unsettled: a fresh get reads the directory
-  listing->hosts = was.hosts;
-  listing->kinds = was.kinds;
-  auto at = std::lower_bound(listing->hosts.begin(), listing->hosts.end(), name);
-  size_t i = static_cast<size_t>(at - listing->hosts.begin());
-  if (at == listing->hosts.end() || *at != name) {
-    listing->hosts.insert(at, name);
-    listing->kinds.insert(listing->kinds.begin() + static_cast<std::ptrdiff_t>(i),
-                          posix::EntryKind::other);
-  } else {
-    listing->kinds[i] = posix::EntryKind::other;  // a file replaced: a file again
-  }
-  listing->dos = dosname::assign_dos_names(listing->hosts, was.hosts, was.dos);
+  listing->names = was.names;
+  // A file replaced is a file again.
+  listing->names.insert_sorted(name, posix::EntryKind::other);
+  dosname::assign_dos_names(listing->names, was.names);
   named_[dir] = listing;
   it->second = listing;
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/dos/name_table.h"
 #include "host/posix_fs.h"
 
 namespace qv {
@@ -15,15 +16,17 @@ namespace qv {
 struct DirListing {
   posix::DirStamp stamp;
   int64_t read_ns = 0;                   // host clock when the directory was read
-  std::vector<std::string> hosts;        // host names, sorted bytewise
-  std::vector<std::string> dos;          // the DOS name of each
-  std::vector<posix::EntryKind> kinds;   // what the directory read said each one is
+  NameTable names;                       // sorted bytewise by host name
+  size_t size() const { return names.size(); }
+  std::string_view host(size_t i) const { return names.host(i); }
+  std::string_view dos(size_t i) const { return names.dos(i); }
+  posix::EntryKind kind(size_t i) const { return names.kind(i); }
   // The entry a typed name means: the exact host name, else the DOS name (alias or
   // short name) in any case, else the host name in any case (only for a text that
   // cannot be a short name: a short name means the entry that has it). -1 when none.
-  int find(const std::string& typed) const;
+  int find(std::string_view typed) const;
   // The entry with exactly this host name; -1 when none.
-  int find_exact(const std::string& host) const;
+  int find_exact(std::string_view host) const;
 
  private:
   // Entry numbers in DOS name order and in case-folded host name order, made at the

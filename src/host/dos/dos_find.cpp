@@ -10,7 +10,7 @@
 #include "host/dos/host_dos_impl.h"
 
 namespace qv {
-uint8_t dos_entry_attributes(const std::string& host, const posix::EntryInfo& info) {
+uint8_t dos_entry_attributes(std::string_view host, const posix::EntryInfo& info) {
   uint8_t attr;
   if (info.special) {
     attr = dos_attr::system;
@@ -25,7 +25,7 @@ uint8_t dos_entry_attributes(const std::string& host, const posix::EntryInfo& in
 
 namespace {
 
-void fill(FindRecord& rec, const std::string& dos, uint8_t attr, const posix::EntryInfo& info) {
+void fill(FindRecord& rec, std::string_view dos, uint8_t attr, const posix::EntryInfo& info) {
   rec.attr = attr;
   dostime::pack(info.mtime, rec.time, rec.date);
   rec.size = static_cast<uint32_t>(std::min<uint64_t>(info.size, 0xFFFFFFFFu));
@@ -65,7 +65,7 @@ int HostDos::find_next(FindRecord& rec) {
   std::shared_ptr<const DirListing> listing;
   if (int err = cache_.last(rec.search_dir, listing)) return err;
   const std::string& dir = rec.search_dir;
-  const size_t total = listing->hosts.size() + 2;
+  const size_t total = listing->size() + 2;
   while (rec.next_index < total) {
     uint32_t i = rec.next_index++;
     posix::EntryInfo info;
@@ -77,13 +77,16 @@ int HostDos::find_next(FindRecord& rec) {
       fill(rec, dots, dos_attr::directory, info);
       return dos_error::ok;
     }
-    const std::string& host = listing->hosts[i - 2];
-    const std::string& dos = listing->dos[i - 2];
-    posix::EntryKind kind = listing->kinds[i - 2];
+    const std::string_view host = listing->host(i - 2);
+    const std::string_view dos = listing->dos(i - 2);
+    posix::EntryKind kind = listing->kind(i - 2);
     if (kind == posix::EntryKind::other && rec.only_directories) continue;
     if (kind == posix::EntryKind::directory && !(rec.search_attr & dos_attr::directory)) continue;
-    if (!dosname::mask_matches(rec.search_mask, dos)) continue;
-    if (posix::stat_entry(dir + (dir.back() == '/' ? "" : "/") + host, info) != 0) continue;
+    if (!dosname::mask_matches(rec.search_mask, std::string(dos))) continue;
+    std::string path = dir;
+    if (path.back() != '/') path += '/';
+    path += host;
+    if (posix::stat_entry(path, info) != 0) continue;
     uint8_t attr = dos_entry_attributes(host, info);
     // Hidden and system entries of the host never show; directories only when asked.
     if (attr & (dos_attr::hidden | dos_attr::system)) continue;

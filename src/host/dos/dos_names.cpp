@@ -35,7 +35,7 @@ namespace {
 char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 }  // namespace
 
-bool is_device_base(const std::string& name) {
+bool is_device_base(std::string_view name) {
   size_t n = std::min(name.find('.'), name.size());
   static const char* const kDevices[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2",
                                          "COM3", "COM4", "LPT1", "LPT2", "LPT3", "CLOCK$"};
@@ -48,7 +48,7 @@ bool is_device_base(const std::string& name) {
   return false;
 }
 
-std::string short_form(const std::string& host) {
+std::string short_form(std::string_view host) {
   // Checked in place: every entry of a big directory comes through here.
   size_t dot = host.find('.');
   size_t base = dot == std::string::npos ? host.size() : dot;
@@ -57,7 +57,7 @@ std::string short_form(const std::string& host) {
   if (dot != std::string::npos && ext == 0) return {};  // "NAME." is not a DOS name
   for (size_t i = 0; i < host.size(); ++i)
     if (i != dot && !is_short_char(static_cast<uint8_t>(host[i]))) return {};
-  return upper(host);
+  return upper(std::string(host));
 }
 
 namespace {
@@ -66,30 +66,30 @@ namespace {
 // open addressing sized once for the whole directory, a few bytes an entry.
 class TakenNames {
  public:
-  explicit TakenNames(const std::vector<std::string>& names) : names_(names) {
+  explicit TakenNames(const NameTable& names) : names_(names) {
     size_t cap = 16;
     while (cap < names.size() * 2 + 16) cap *= 2;
     slots_.assign(cap, 0);
   }
   bool has(std::string_view s) const { return slots_[find(s)] != 0; }
   // Entry i now holds its name (one not yet taken).
-  void add(size_t i) { slots_[find(names_[i])] = static_cast<uint32_t>(i + 1); }
+  void add(size_t i) { slots_[find(names_.dos(i))] = static_cast<uint32_t>(i + 1); }
 
  private:
   size_t find(std::string_view s) const {
     uint32_t h = 2166136261u;
     for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
     size_t mask = slots_.size() - 1, at = h & mask;
-    while (slots_[at] != 0 && names_[slots_[at] - 1] != s) at = (at + 1) & mask;
+    while (slots_[at] != 0 && names_.dos(slots_[at] - 1) != s) at = (at + 1) & mask;
     return at;
   }
-  const std::vector<std::string>& names_;
+  const NameTable& names_;
   std::vector<uint32_t> slots_;  // entry number + 1, 0 when free
 };
 
 // The bytes of a long name part as short-name characters: blanks and dots dropped,
 // anything else not allowed (a whole UTF-8 sequence counts once) becomes "_".
-std::string clean_part(const std::string& part) {
+std::string clean_part(std::string_view part) {
   std::string r;
   for (size_t i = 0; i < part.size(); ++i) {
     uint8_t c = static_cast<uint8_t>(part[i]);
@@ -108,7 +108,7 @@ std::string clean_part(const std::string& part) {
 
 // Eight bits of FNV-1a over the whole host name: the part of an alias that tells apart
 // long names sharing their first letters, whatever else the directory holds.
-unsigned name_hash(const std::string& host) {
+unsigned name_hash(std::string_view host) {
   uint32_t h = 2166136261u;
   for (char c : host) {
     h ^= static_cast<uint8_t>(c);
@@ -125,7 +125,7 @@ unsigned name_hash(const std::string& host) {
 // letters, so stems that differ only in their last letters share the names of that
 // length: next_n remembers, per letters kept, number length and extension, the number to
 // try next, and a directory of thousands of alike names tries each name about once.
-std::string make_alias(const std::string& host, const TakenNames& taken,
+std::string make_alias(std::string_view host, const TakenNames& taken,
                        std::unordered_map<std::string, unsigned>& next_n) {
   size_t dot = host.rfind('.');
   if (dot == 0) dot = std::string::npos;  // ".profile" has no extension
@@ -176,61 +176,79 @@ std::string fcb_form(const std::string& name, bool is_mask) {
 
 }  // namespace
 
-std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts) {
-  return assign_dos_names(sorted_hosts, {}, {});
-}
-
 namespace {
 
-// For each host name, the index of the same name among the kept ones, or -1: one walk,
-// as both lists are sorted.
-std::vector<int> kept_index(const std::vector<std::string>& sorted_hosts,
-                            const std::vector<std::string>& kept_hosts) {
-  std::vector<int> at(sorted_hosts.size(), -1);
+// For each entry, the number of the same host name among the kept ones, or -1: one walk,
+// as both are sorted. Empty when nothing is kept.
+std::vector<int> kept_index(const NameTable& names, const NameTable& kept) {
+  if (kept.size() == 0) return {};
+  std::vector<int> at(names.size(), -1);
   size_t k = 0;
-  for (size_t i = 0; i < sorted_hosts.size() && k < kept_hosts.size(); ++i) {
-    while (k < kept_hosts.size() && kept_hosts[k] < sorted_hosts[i]) ++k;
-    if (k < kept_hosts.size() && kept_hosts[k] == sorted_hosts[i]) at[i] = static_cast<int>(k);
+  for (size_t i = 0; i < names.size() && k < kept.size(); ++i) {
+    while (k < kept.size() && kept.host(k) < names.host(i)) ++k;
+    if (k < kept.size() && kept.host(k) == names.host(i)) at[i] = static_cast<int>(k);
   }
   return at;
 }
 
+NameTable table_of(const std::vector<std::string>& hosts) {
+  NameTable t;
+  t.reserve(hosts.size());
+  for (const std::string& h : hosts) t.add(h, posix::EntryKind::unknown);
+  return t;
+}
+
 }  // namespace
+
+void assign_dos_names(NameTable& names, const NameTable& kept) {
+  names.clear_dos();
+  TakenNames taken(names);
+  std::unordered_map<std::string, unsigned> next_n;
+  const std::vector<int> was = kept_index(names, kept);
+  auto give = [&](size_t i, std::string_view name) {
+    names.set_dos(i, name);
+    taken.add(i);
+  };
+  const size_t n = names.size();
+  // A host name that is its own short name always has it, so a lookup by the exact host
+  // name and one by the DOS name never mean two files.
+  for (size_t i = 0; i < n; ++i) {
+    std::string_view h = names.host(i);
+    if (short_form(h) != h || is_device_base(h) || taken.has(h)) continue;
+    give(i, h);
+  }
+  for (size_t i = 0; i < was.size(); ++i) {
+    if (!names.dos(i).empty() || was[i] < 0) continue;
+    std::string_view kept_name = kept.dos(static_cast<size_t>(was[i]));
+    if (!taken.has(kept_name)) give(i, kept_name);
+  }
+  // Real short names first, so an alias never takes a name a file really has.
+  for (size_t i = 0; i < n; ++i) {
+    if (!names.dos(i).empty()) continue;
+    std::string s = short_form(names.host(i));
+    if (s.empty() || is_device_base(s) || taken.has(s)) continue;
+    give(i, s);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (names.dos(i).empty()) give(i, make_alias(names.host(i), taken, next_n));
+  }
+}
+
+std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts) {
+  return assign_dos_names(sorted_hosts, {}, {});
+}
 
 std::vector<std::string> assign_dos_names(const std::vector<std::string>& sorted_hosts,
                                           const std::vector<std::string>& kept_hosts,
                                           const std::vector<std::string>& kept_dos) {
-  std::vector<std::string> names(sorted_hosts.size());
-  TakenNames taken(names);
-  std::unordered_map<std::string, unsigned> next_n;
-  std::vector<int> kept = kept_index(sorted_hosts, kept_hosts);
-  auto give = [&](size_t i, const std::string& name) {
-    names[i] = name;
-    taken.add(i);
-  };
-  // A host name that is its own short name always has it, so a lookup by the exact host
-  // name and one by the DOS name never mean two files.
-  for (size_t i = 0; i < sorted_hosts.size(); ++i) {
-    const std::string& h = sorted_hosts[i];
-    if (short_form(h) != h || is_device_base(h) || taken.has(h)) continue;
-    give(i, h);
-  }
-  for (size_t i = 0; i < sorted_hosts.size(); ++i) {
-    if (!names[i].empty() || kept[i] < 0) continue;
-    const std::string& was = kept_dos[static_cast<size_t>(kept[i])];
-    if (!taken.has(was)) give(i, was);
-  }
-  // Real short names first, so an alias never takes a name a file really has.
-  for (size_t i = 0; i < sorted_hosts.size(); ++i) {
-    if (!names[i].empty()) continue;
-    std::string s = short_form(sorted_hosts[i]);
-    if (s.empty() || is_device_base(s) || taken.has(s)) continue;
-    give(i, s);
-  }
-  for (size_t i = 0; i < sorted_hosts.size(); ++i) {
-    if (names[i].empty()) give(i, make_alias(sorted_hosts[i], taken, next_n));
-  }
-  return names;
+  NameTable names = table_of(sorted_hosts), kept = table_of(kept_hosts);
+  kept.clear_dos();
+  for (size_t i = 0; i < kept_dos.size() && i < kept.size(); ++i) kept.set_dos(i, kept_dos[i]);
+  assign_dos_names(names, kept);
+  std::vector<std::string> out;
+  out.reserve(names.size());
+  for (size_t i = 0; i < names.size(); ++i) out.emplace_back(names.dos(i));
+  return out;
 }
 
 bool mask_matches(const std::string& mask, const std::string& dos_name) {

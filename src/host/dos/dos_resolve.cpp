@@ -53,7 +53,7 @@ int HostDos::resolve(const char* name, Target& t) {
       t.parts.push_back(recent_.host);
       t.exists = at >= 0 || posix::exists(dir + "/" + recent_.host);
       t.leaf_is_host = true;
-      if (t.exists) t.dos_leaf = at >= 0 ? listing->dos[at] : recent_.dos;
+      if (t.exists) t.dos_leaf = at >= 0 ? std::string(listing->dos(at)) : recent_.dos;
       continue;
     }
     int at = err ? -1 : lookup(*listing, part);
@@ -62,8 +62,8 @@ int HostDos::resolve(const char* name, Target& t) {
       at = err ? -1 : lookup(*listing, part);
     }
     if (at >= 0) {
-      t.parts.push_back(listing->hosts[at]);
-      t.dos_leaf = listing->dos[at];
+      t.parts.emplace_back(listing->host(at));
+      t.dos_leaf = listing->dos(at);
       continue;
     }
     // A directory we may pass through but not list: take the name as it stands.
@@ -90,7 +90,7 @@ std::string HostDos::dos_form(int drive, const std::vector<std::string>& parts) 
     std::string name;
     if (cache_.get(host_path(drive, parts, i), false, listing) == 0) {
       int at = listing->find(parts[i]);
-      if (at >= 0 && listing->hosts[at] == parts[i]) name = listing->dos[at];
+      if (at >= 0 && listing->host(at) == parts[i]) name = listing->dos(at);
     }
     if (name.empty()) name = dosname::assign_dos_names({parts[i]})[0];
     if (!out.empty()) out.push_back('\\');

@@ -21,7 +21,7 @@ namespace qv {
 
 // The DOS attribute byte of a host entry: directory, read-only, hidden for dot names,
 // system for FIFOs, sockets and device nodes.
-uint8_t dos_entry_attributes(const std::string& host_name, const posix::EntryInfo& info);
+uint8_t dos_entry_attributes(std::string_view host_name, const posix::EntryInfo& info);
 
 class HostDos : public Dos {
  public:
