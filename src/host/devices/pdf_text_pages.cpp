@@ -11,11 +11,6 @@ namespace {
 constexpr double kNear = 0.01;   // points: closer than this is the same place
 constexpr long kMostSpaces = 40;  // a longer gap is one move, not spaces
 
-// As append_number writes it.
-double rounded(double v, int decimals = 4) {
-  double scale = std::pow(10.0, decimals);
-  return std::round(v * scale) / scale;
-}
 
 }  // namespace
 
@@ -112,10 +107,10 @@ const char* PdfTextPages::move_to(const PageCell& first, size_t row, double a, d
       s += ' ';
     }
     s += "Tm ";
-    double leading = rounded(g.line_pitch / d, 8);
+    double leading = round_to(g.line_pitch / d, 8);
     append_number(s, leading, 8);
     s += " TL\n";
-    text = {text.font, true, a, d, leading, rounded(x), rounded(y), first.x, row};
+    text = {text.font, true, a, d, leading, round_to(x), round_to(y), first.x, row};
     return "Tj";
   }
   if (first.x == text.cell_x && row > text.row) {
@@ -128,7 +123,7 @@ const char* PdfTextPages::move_to(const PageCell& first, size_t row, double a, d
     return "'";
   }
   // A move from the last line's start, in the text's own units.
-  double dx = rounded((x - text.x) / a), dy = rounded((y - text.y) / d);
+  double dx = round_to((x - text.x) / a), dy = round_to((y - text.y) / d);
   append_number(s, dx);
   s += ' ';
   append_number(s, dy);

@@ -1,6 +1,7 @@
 // Writing PDF objects; see pdf_writer.h.
 #include "host/devices/pdf_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -26,9 +27,14 @@ void append_unsigned(std::string& out, uint64_t v) {
 
 }  // namespace
 
+double round_to(double value, int decimals) {
+  static constexpr double kScales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  double scale = kScales[std::clamp(decimals, 0, 9)];
+  return std::round(value * scale) / scale;
+}
+
 void append_number(std::string& out, double value, int decimals) {
-  double scale = std::pow(10.0, decimals);
-  double rounded = std::round(value * scale) / scale;
+  double rounded = round_to(value, decimals);
   if (rounded == 0) rounded = 0;  // no "-0"
   char text[48];
   auto r = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, decimals);

@@ -48,6 +48,8 @@ class PdfWriter {
 // Numbers as PDF content writes them: at most four decimals (or as many as asked), no
 // trailing zeros.
 void append_number(std::string& out, double value, int decimals = 4);
+// The value append_number writes.
+double round_to(double value, int decimals = 4);
 // A PDF name's or text's pieces.
 void append_hex16(std::string& out, uint32_t value);  // four hex digits
 // Text (UTF-8) as a PDF text string: UTF-16 with its byte order mark, in hex.

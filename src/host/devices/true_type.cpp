@@ -3,7 +3,7 @@
 #include "host/devices/true_type.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cctype>
 
 namespace qv {
 
@@ -241,12 +241,12 @@ std::string TrueTypeFont::subset(const std::vector<uint16_t>& glyphs) const {
     }
   }
   std::string glyf, loca;
-  for (uint16_t g = 0; g <= glyph_count_; ++g) {
+  for (uint32_t g = 0; g <= glyph_count_; ++g) {
     uint32_t at = static_cast<uint32_t>(glyf.size());
     if (long_loca_) put32(loca, at);
     else put16(loca, at / 2);
     uint32_t begin = 0, end = 0;
-    if (g < glyph_count_ && keep[g] && glyph_slice(g, begin, end)) {
+    if (g < glyph_count_ && keep[g] && glyph_slice(static_cast<uint16_t>(g), begin, end)) {
       glyf.append(data_, begin, end - begin);
       if (glyf.size() % 2) glyf += '\0';  // the short offsets count in twos
     }
