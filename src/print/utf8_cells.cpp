@@ -55,8 +55,8 @@ void emit_cells(PrintCore& p, uint32_t from, uint32_t n) {
       k = 0;
     }
     char32_t c = chars ? chars[i] : 0;
-    if (c == 0 && text[i] < 0x80) {
-      buf[k++] = text[i];  // every code page's bytes below 80h are themselves
+    if (c == 0 && text[i] >= 0x20 && text[i] < 0x7F) {
+      buf[k++] = text[i];  // printable ASCII is itself in every code page
     } else if (c == 0) {
       k += static_cast<uint32_t>(cp.from_cp437(text[i], buf + k));
     } else if (c == cell::wide_tail) {

@@ -8,9 +8,7 @@ namespace qv {
 
 namespace {
 
-constexpr double kNear = 0.01;   // points: closer than this is the same place
 constexpr long kMostSpaces = 40;  // a longer gap is one move, not spaces
-
 
 }  // namespace
 

@@ -40,7 +40,7 @@ class PdfTextPages {
   PdfWriter pdf_;
   PagePacker packer_;
   PdfFont faces_[2];  // regular, heavy
-  uint32_t pages_object_ = 0, resources_ = 0, fonts_[2] = {0, 0};
+  uint32_t pages_object_ = 0, resources_ = 0;
   std::vector<uint32_t> page_objects_;
   std::string content_;  // one page's, kept so its room is reused
   std::string media_box_;
