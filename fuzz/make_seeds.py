@@ -130,10 +130,18 @@ def main():
         "move_by_rename": b"..\\X\x00" + bytes([0x48, 0x06]) + TEXTS["source"],
         "full_disk": b"A:\x00" + bytes([0x04, 0x04]) + TEXTS["long_line"],
         "itself_by_link": b"\\\x00" + bytes([0x00, 0x13]) + TEXTS["pages"]})
-    write("fuzz_view_window", {  # moves, repeat, mode, then runs of bytes
+    # moves, repeat, mode, [with mode C0h: steps - 1, read steps], the moves, runs of bytes;
+    # a read step: 0 whole, 1 failed, n << 2 | 2 n/64 of it, n << 2 | 3 n bytes short;
+    # mode bit 3: a step for each half of the file, else for each read in turn
+    write("fuzz_view_window", {
         "pages": bytes([20, 6, 0x00]) + bytes([2, 2, 2, 3, 5, 4, 6, 1, 1, 0, 0, 3, 2, 5, 6, 4, 0, 1, 2, 3]) + b"abc\x10def\xf5",
         "near_half": bytes([12, 3, 0x0B]) + bytes([5, 1, 1, 6, 4, 2, 2, 3, 3, 1, 0, 5]) + b"x\x01yy\xf2",
-        "failing": bytes([10, 9, 0xC3]) + bytes([2, 2, 2, 5, 1, 4, 6, 3, 0, 1]) + b"line\x00\xf1"})
+        "failing": bytes([10, 9, 0xC3, 1, 0, 1]) + bytes([2, 2, 2, 5, 1, 4, 6, 3, 0, 1]) + b"line\x00\xf1",
+        "short_reads": bytes([12, 8, 0xC0, 4, 0, 0, 40 << 2 | 2, 1 << 2 | 3, 0])
+        + bytes([2, 2, 2, 1, 1, 1, 3, 1, 3, 5, 3, 4]) + b"ab\x00\xf5\x00\xf3cd\x00",
+        "short_half": bytes([10, 3, 0xC8, 2, 0, 24 << 2 | 2, 2 << 2 | 3])
+        + bytes([2, 0, 1, 1, 3, 6, 1, 3, 5, 1]) + b"\xf6\x00ab\x00\xf9\x00",
+        "failing_for_good": bytes([8, 5, 0xE0, 2, 0, 0, 1]) + bytes([2, 6, 3, 5, 1, 0, 4, 2]) + b"\xf4\x00xy\x00"})
 
 
 if __name__ == "__main__":

@@ -46,8 +46,8 @@ void scan_failed(BrowserCore& p) {
   std::string dir, now;
   dos.current_directory(0, dir);
   int drives = 0;
-  if (dos.select_drive(p.flags.start_drive, drives) == dos_error::ok)
-    p.flags.logical_drives = drives;
+  if (dos.select_drive(p.session.start_drive, drives) == dos_error::ok)
+    p.session.logical_drives = drives;
   dos.current_directory(0, now);
   if (dos.current_drive() != drive || now != dir) {
     p.flags.rescan_request = true;

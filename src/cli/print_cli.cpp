@@ -64,7 +64,7 @@ bool file_readable(BatchProgram& r, const CliOptions& o, const std::string& file
 bool load_run_settings(BatchProgram& r, const CliOptions& o, std::string& why) {
   Program& p = r.program;
   std::string dir = config_directory(r.machine);
-  p.flags.config_path = o.settings_file ? *o.settings_file : dir.empty() ? dir : dir + "quor6.cfg";
+  p.session.config_path = o.settings_file ? *o.settings_file : dir.empty() ? dir : dir + "quor6.cfg";
   // The user's file may be missing (the defaults then hold); a file asked for may not.
   bool loaded = load_settings(p);
   const ConfigRead& read = r.machine.last_config_read();

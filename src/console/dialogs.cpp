@@ -35,18 +35,23 @@ void write_at(Core& p, int row, int col, const std::string& text) {
   locate(p);
 }
 
-uint8_t wait_yes_no(Core& p) {
+uint8_t wait_choice(Core& p, std::string_view letters) {
   for (;;) {
-    UserInput in = wait_input(p, [] { return false; });  // keys only
-    uint8_t ch = to_upper(key::chr(in.word));
-    if (ch == 'Y' || ch == 'N' || ch == key::esc_chr) return ch;
+    uint16_t k = wait_input(p, [] { return false; }).word;  // keys only
+    if (key::is_esc(k)) return key::esc_chr;
+    uint8_t ch = to_upper(key::chr(k));
+    if (ch != 0 && letters.find(static_cast<char>(ch)) != std::string_view::npos) return ch;
   }
 }
 
+uint8_t wait_yes_no(Core& p) { return wait_choice(p, "YN"); }
+
 bool esc_waiting(Core& p) { return key_waiting(p) && key::chr(read_key(p)) == key::esc_chr; }
 
-void wait_key_or_click(Core& p) {
-  if (get_key(p) == 0) mouse_wait_release(p);
+uint16_t wait_key_or_click(Core& p) {
+  uint16_t k = get_key(p);
+  if (k == 0) mouse_wait_release(p);
+  return k;
 }
 
 const char* write_error_text(int err) {

@@ -1,9 +1,8 @@
-// The main loop's own requests and what start-up found; none is stored in the configuration.
-// A screen's answer never goes through here: it returns it (see frame/dispatch.h).
+// The main loop's own requests; none is stored in the configuration. A screen's answer
+// never goes through here: it returns it (see frame/dispatch.h).
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace qv {
 
@@ -15,12 +14,6 @@ struct MainFlags {
   // changed the directory): read the directory again; or (Ctrl-R, Alt-C) draw it all again.
   bool rescan_request = false;
   bool refresh_request = false;
-  // What start-up found, for the exit, the scan, the drive list and the info screen.
-  uint8_t start_drive = 2;
-  std::string start_directory;  // backslash + DOS current-directory text
-  int logical_drives = 26;
-  uint8_t dos_major = 6, dos_minor = 22;
-  std::string config_path;  // host path of the configuration file
 };
 
 }  // namespace qv

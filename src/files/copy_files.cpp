@@ -109,11 +109,7 @@ struct CopyRun {
     clear_area(p, 1, 1, 3, 78, hi());
     p.con.cur_attr = hi();
     write_at(p, 2, 3, std::string(source_error_text(err)) + " [N]ext file   [Q]uit");
-    for (;;) {
-      uint8_t ch = to_upper(key::chr(wait_input(p, [] { return false; }).word));
-      if (ch == 'N') return Next::file;
-      if (ch == 'Q' || ch == key::esc_chr) return Next::stop;
-    }
+    return wait_choice(p, "NQ") == 'N' ? Next::file : Next::stop;
   }
 
   Next write_error(int err) {

@@ -133,7 +133,7 @@ void draw_texts(PrintCore& p) {
 }  // namespace
 
 DriveChoice drive_dialog(PrintCore& p) {
-  int count = std::clamp(p.flags.logical_drives, 1, 26);
+  int count = std::clamp(p.session.logical_drives, 1, 26);
   int bottom = std::min(count + kListTop, 24);
   DriveDialog d{p,
                 {menu_pos::drive, 4, 32, static_cast<uint8_t>(bottom), 55, menu_field::drive_left,
@@ -160,7 +160,7 @@ DriveChoice drive_dialog(PrintCore& p) {
   }
   int n = 0;
   p.dos().select_drive(p.dos().current_drive(), n);
-  p.flags.logical_drives = n;
+  p.session.logical_drives = n;
   close_pulldown(p, saved);
   return d.chosen;
 }

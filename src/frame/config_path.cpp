@@ -44,7 +44,7 @@ std::string config_directory(Machine& m) {
 void build_config_path(Program& p) {
   const char* name = p.con.video_segment == kMonoSegment ? "quor6m.cfg" : "quor6.cfg";
   std::string dir = config_directory(p.machine);
-  p.flags.config_path = dir.empty() ? std::string() : dir + name;
+  p.session.config_path = dir.empty() ? std::string() : dir + name;
 }
 
 }  // namespace qv

@@ -43,7 +43,7 @@ void show_data_path_error(Program& p) {
   p.con.win_left = 9;
   put_string_at(p, 8, 9, kDataPathText);
   // The path is host text: no byte in it may be taken as markup.
-  std::vector<uint8_t> shown = host_text_cells(p.flags.config_path, kPathRoom);
+  std::vector<uint8_t> shown = host_text_cells(p.session.config_path, kPathRoom);
   p.con.cur_row = 14;
   p.con.cur_col = 9;
   locate(p);

@@ -12,8 +12,8 @@ namespace {
 
 bool back_to_start(Program& p) {
   int drives = 0;
-  p.dos().select_drive(p.flags.start_drive, drives);
-  return p.dos().change_directory(p.flags.start_directory.c_str()) == dos_error::ok;
+  p.dos().select_drive(p.session.start_drive, drives);
+  return p.dos().change_directory(p.session.start_directory.c_str()) == dos_error::ok;
 }
 
 void home_cursor(Program& p, int row, int col) {

@@ -22,8 +22,8 @@ bool end_code_wanted(const Program& p) {
 }
 
 // Closes every handle of the job. The output handle goes first: closing it finishes a
-// printer job, and a job refused there (a queue that stopped meanwhile) counts as a
-// failed device, so the red notice tells the user instead of the job passing as printed.
+// printer job, and a job refused there (a queue that stopped meanwhile, or a server that
+// took the job and then could not print it) counts as a failed device, so the red notice tells the user instead of the job passing as printed.
 void close_job_handles(Program& p) {
   uint16_t out = p.job.output_handle;
   if (out != 0) {
@@ -64,7 +64,10 @@ void print_path(Program& p, bool from_print_now) {
   p.job.page_number = 1;
   p.job.page_range_print = false;
   p.job.print_now = 0;
-  close_job_handles(p);
+  {
+    ServerWaitNotice waiting(p);
+    close_job_handles(p);
+  }
   kept.restore();
   p.con.cur_attr = p.settings.highlite_attr;
   redraw_browser_frame(p);

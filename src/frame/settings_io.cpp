@@ -10,7 +10,7 @@ namespace qv {
 bool load_settings(Program& p) {
   uint8_t buf[kSettingsSize];
   size_t got = 0;
-  if (p.machine.load_config(p.flags.config_path, buf, kSettingsSize, got) != dos_error::ok) {
+  if (p.machine.load_config(p.session.config_path, buf, kSettingsSize, got) != dos_error::ok) {
     return false;
   }
   if (got > kSettingsSize) got = kSettingsSize;
@@ -21,7 +21,7 @@ bool load_settings(Program& p) {
 bool save_settings(Program& p) {
   // The flag only means something while a copy gathers its names.
   p.settings.copy_in_progress = 0;
-  return p.machine.save_config(p.flags.config_path, p.settings.bytes(), kSettingsSize) ==
+  return p.machine.save_config(p.session.config_path, p.settings.bytes(), kSettingsSize) ==
          dos_error::ok;
 }
 

@@ -23,11 +23,11 @@ namespace {
 void read_start_directory(Program& p) {
   std::string dir;
   if (p.dos().current_directory(0, dir) != dos_error::ok) dir.clear();
-  p.flags.start_directory = "\\" + dir;
+  p.session.start_directory = "\\" + dir;
 }
 
 void remember_start(Program& p) {
-  MainFlags& f = p.flags;
+  SessionFacts& f = p.session;
   f.start_drive = static_cast<uint8_t>(p.dos().current_drive());
   p.dos().select_drive(f.start_drive, f.logical_drives);
   read_start_directory(p);
@@ -41,7 +41,7 @@ void load_or_default(Program& p) {
 }
 
 void return_to_start(Program& p) {
-  MainFlags& f = p.flags;
+  SessionFacts& f = p.session;
   p.dos().select_drive(f.start_drive, f.logical_drives);
   p.dos().change_directory(f.start_directory.c_str());
   read_start_directory(p);
@@ -71,7 +71,7 @@ void start_up(Program& p) {
   detect_video(p);
   // Critical-error handler: host file services never prompt.
   mouse_reset(p);
-  p.dos().version(p.flags.dos_major, p.flags.dos_minor);
+  p.dos().version(p.session.dos_major, p.session.dos_minor);
   save_keyboard_flags(p);
   // Opening each destination here kept nothing: the print menu and the job open theirs
   // again. On a host it would load the print system's library (5 MB) and ask its

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,10 @@ struct JobLayout {
   std::vector<uint8_t> pica, compress, nlq;
 };
 
+// How a device that follows its job after handing it over waits between looks: lets up
+// to ms pass, and says false when the user wants to stop waiting.
+using JobWait = std::function<bool(int ms)>;
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -102,6 +107,8 @@ class Device {
   // A device that renders text itself (a CUPS queue that takes text) is asked to take
   // the text as UTF-8 from now on rather than as code page 437: true when it does.
   virtual bool take_utf8() { return false; }
+  // How close waits while it follows the job; without one it sleeps.
+  virtual void set_job_wait(const JobWait& wait) { (void)wait; }
 };
 
 class Dos {
@@ -163,6 +170,9 @@ class Dos {
   // Sends on whatever writes are still gathered: the machine calls it whenever the
   // program waits for the user. A failure shows at the handle's next write or close.
   virtual void flush_output() {}
+  // How devices closed from now on wait while they follow their job (Device::
+  // set_job_wait); an empty one: they sleep.
+  virtual void set_job_wait(JobWait wait) { (void)wait; }
   // Why the last device that failed to open, or failed a write or close, did so, in one
   // line for the user ("CUPS queue 'office' is not accepting jobs (maintenance)"); empty
   // when no device failed since the last one opened, or the device cannot say.

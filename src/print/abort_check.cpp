@@ -1,6 +1,7 @@
 // The Esc test made after the bytes the formatter takes, and the abort prompt.
 #include "print/abort_check.h"
 
+#include "console/dialogs.h"
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
@@ -37,26 +38,17 @@ void abort_prompt(PrintCore& p) {
   draw_frame(p);
   put_string_at(p, 12, 10, "[Esc] Abort ALL     [T]his file  or     [C]ontinue");
   delay(p, 50);
-  for (;;) {
-    uint16_t k = get_key(p);
-    if (k == 0) {  // a mouse button: wait for its release, it answers nothing here
-      mouse_wait_release(p);
-      continue;
-    }
-    if (key::is_esc(k)) {
-      p.job.abort_code = abort_code::whole_job;
-      break;
-    }
-    uint8_t ch = to_upper(key::chr(k));
-    if (ch == 'T') {
+  switch (wait_choice(p, "TC")) {
+    case 'T':
       p.job.abort_code = abort_code::this_file;
       beep(p, chime::high);
       break;
-    }
-    if (ch == 'C') {
+    case 'C':
       p.job.abort_code = abort_code::go_on;
       break;
-    }
+    default:
+      p.job.abort_code = abort_code::whole_job;
+      break;
   }
   close_window(p);
   kept.restore();

@@ -42,11 +42,7 @@ void close_handles(PrintCore& p) {
 // Y creates the file anew; N or Esc answers no; other keys are ignored.
 bool ask_overwrite(PrintCore& p) {
   put_string_at(p, 3, 9, " File Exist!  Overwrite? (y/n)");
-  for (;;) {
-    uint8_t ch = to_upper(key::chr(read_key(p)));
-    if (ch == 'Y') return true;
-    if (ch == 'N' || ch == key::esc_chr) return false;
-  }
+  return wait_yes_no(p) == 'Y';
 }
 
 void creation_failed(PrintCore& p, int err) {

@@ -3,6 +3,7 @@
 #include "print/inspection.h"
 
 #include "browser/browser.h"
+#include "console/dialogs.h"
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
@@ -152,7 +153,7 @@ void show_inspection_report(PrintCore& p, bool wait) {
   show_answer(p, 10, j.has_tab);
   int longest = j.longest_line - 1;
   show_count(p, 11, static_cast<uint16_t>(longest < 1 ? 1 : (longest > 999 ? 999 : longest)));
-  if (wait && get_key(p) == 0) mouse_wait_release(p);
+  if (wait) wait_key_or_click(p);
   close_window(p);
   close_window(p);
   kept.restore();

@@ -59,6 +59,32 @@ void printer_not_ready_notice(PrintCore& p, const char* why) {
   redraw_browser_frame(p);
 }
 
+ServerWaitNotice::ServerWaitNotice(PrintCore& p) : p_(p) {
+  p_.dos().set_job_wait([this](int ms) { return wait(ms); });
+}
+
+ServerWaitNotice::~ServerWaitNotice() {
+  p_.dos().set_job_wait({});
+  if (shown_) close_window(p_);
+  set_window(p_, 0, 0, 24, 79);
+}
+
+bool ServerWaitNotice::wait(int ms) {
+  if (!shown_) {
+    uint8_t attr = p_.con.cur_attr;
+    p_.con.cur_attr = p_.settings.highlite_attr;
+    set_window(p_, 1, 1, 3, 78);
+    shown_ = open_window(p_);
+    put_string_at(p_, 2, 2, " Checking that the print server prints the job.  [Esc] stops waiting");
+    p_.con.cur_attr = attr;
+  }
+  p_.machine.wait_input(ms);
+  // Other keys are thrown away, as while printing, so they do not pile up for later.
+  while (key_waiting(p_))
+    if (key::is_esc(read_key(p_))) return false;
+  return true;
+}
+
 void job_notice_message(PrintCore& p, const std::string& text) {
   Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
   set_window(p, 1, 1, 3, 78);

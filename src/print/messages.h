@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "host/dos.h"
+
 namespace qv {
 
 struct PrintCore;
@@ -16,6 +18,22 @@ void printer_not_ready_notice(PrintCore& p, const char* why = "");
 // held on a stopped queue): the text up to its "; " on row 2, the rest on row 3; waits
 // for a key.
 void job_notice_message(PrintCore& p, const std::string& text);
+// While a printer device follows the job it was handed (a print server may still refuse
+// it), the user sees that the program waits and that Esc stops the wait: the wait of
+// Dos::set_job_wait for as long as this lives. The notice shows at the first wait only,
+// so a job that settles at once shows nothing; the screen under it comes back.
+class ServerWaitNotice {
+ public:
+  explicit ServerWaitNotice(PrintCore& p);
+  ~ServerWaitNotice();
+  ServerWaitNotice(const ServerWaitNotice&) = delete;
+  ServerWaitNotice& operator=(const ServerWaitNotice&) = delete;
+
+ private:
+  bool wait(int ms);
+  PrintCore& p_;
+  bool shown_ = false;
+};
 // Menu bar, status line and title line drawn again over the list.
 void redraw_browser_frame(PrintCore& p);
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "console/dialogs.h"
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
@@ -196,21 +197,7 @@ void write_error_prompt(PrintCore& p) {
   open_window(p);
   draw_frame(p);
   put_string_at(p, 6, 22, "Print Error!  [C]ontinue    [Esc] ");
-  for (;;) {
-    uint16_t k = get_key(p);
-    if (k == 0) {
-      mouse_wait_release(p);
-      continue;
-    }
-    if (key::is_esc(k)) {
-      p.job.abort_code = abort_code::this_file;
-      break;
-    }
-    if (to_upper(key::chr(k)) == 'C') {
-      p.job.abort_code = abort_code::go_on;
-      break;
-    }
-  }
+  p.job.abort_code = wait_choice(p, "C") == 'C' ? abort_code::go_on : abort_code::this_file;
   close_window(p);
   kept.restore();
 }

@@ -2,6 +2,7 @@
 // its dates and times, numbers, the single-sheet prompt and the page length entry.
 #include "print/page_layout.h"
 
+#include "console/dialogs.h"
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
@@ -251,9 +252,7 @@ void single_sheet_pause(PrintCore& p) {
   c.cur_col = 21;
   locate(p);
   show_number(p, j.sheet_number, 5);
-  uint16_t k = get_key(p);
-  if (k == 0) mouse_wait_release(p);
-  if (k != 0 && key::is_esc(k)) j.abort_code = abort_code::at_sheet;
+  if (key::is_esc(wait_key_or_click(p))) j.abort_code = abort_code::at_sheet;
   close_window(p);
   hide_cursor(p);
   kept.restore();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "console/dialogs.h"
 #include "console/host_text.h"
 #include "console/input.h"
 #include "console/keeper.h"
@@ -34,11 +35,11 @@ void draw_info(PrintCore& p) {
   put_string_at(p, 8, 9, kInfoText);
   put_string_at(p, 10, 17, p.mouse.mouse_present ? "yes" : "no");
   char version[6];
-  dos_version_text(p.flags.dos_major, p.flags.dos_minor, version);
+  dos_version_text(p.session.dos_major, p.session.dos_minor, version);
   put_string_at(p, 10, 36, version);
   put_string_at(p, 10, 61, video_card_name(p.con.video_kind));
   put_string_at(p, 11, 61, p.con.video_segment != kMonoSegment ? "Color" : "Mono");
-  std::vector<uint8_t> shown = host_text_cells(directory_of(p.flags.config_path), kPathRoom);
+  std::vector<uint8_t> shown = host_text_cells(directory_of(p.session.config_path), kPathRoom);
   p.con.cur_row = kPathRow;
   p.con.cur_col = kPathCol;
   locate(p);
@@ -54,8 +55,7 @@ void draw_info(PrintCore& p) {
 bool info_screen(PrintCore& p, bool wait) {
   Keeper kept(p, keep::screen | keep::locate);
   draw_info(p);
-  if (wait) get_key(p);
-  if (wait) mouse_wait_release(p);
+  if (wait) wait_key_or_click(p);
   close_window(p);
   hide_cursor(p);
   kept.restore();

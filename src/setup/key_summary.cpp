@@ -1,4 +1,5 @@
 // The key summary windows: Alt keys, Ctrl keys and the wider mouse summary.
+#include "console/dialogs.h"
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
@@ -27,8 +28,7 @@ void show_key_summary(PrintCore& p, KeySummary which) {
   SummaryText text = key_summary_text(which);
   for (int i = 0; i < text.count; ++i) put_string_at(p, kTop + i, kTextCol, text.lines[i]);
   mouse_wait_release(p);
-  get_key(p);
-  mouse_wait_release(p);
+  wait_key_or_click(p);
   close_window(p);
   kept.restore();
   p.mouse.mouse_x = kPointerCol * 8;

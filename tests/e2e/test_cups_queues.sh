@@ -110,8 +110,9 @@ cmp expected2.bin "$out/dot" || fail "the driver queue's job differs from the jo
 expect "$out/dot" application/vnd.cups-raw "2 files" "raw" "driver"
 echo "ok: driver queue gets the job raw, named '2 files': $said"
 
-pages_want=$(stat -c %s expected.pdf)
-job cups:qvpdf "$out/pdf" "$pages_want" report.txt
+# Its size differs from the pdf: file's (its pages are scaled): the job is whole at its end.
+job cups:qvpdf "$out/pdf" 1 report.txt
+wait_for_pdf "$out/pdf" || fail "the PDF queue's job never ended"
 expect "$out/pdf" application/pdf report.txt "PDF pages drawn by the program" "PDF"
 if command -v pdftotext >/dev/null; then
   # The same text as the pdf: file, scaled inside the queue's printable area (its PPD's
@@ -126,6 +127,21 @@ if command -v pdftotext >/dev/null; then
   inside expected.pdf && fail "the pdf: file's header does not reach the margins, so the check proves nothing"
 fi
 echo "ok: PDF queue gets the program's own pages: $said"
+
+# A UTF-8 file reaches the PDF queue through cups: with every character, also those code
+# page 437 lacks: the engine hands the pages UTF-8 on this path too, as for cups-text:.
+if command -v pdftotext >/dev/null; then
+  printf '\xd0\x96\xd0\xb8\xd0\xb2 \xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90 caf\xc3\xa9 \xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n' > utf8.txt
+  job cups:qvpdf "$out/pdf" 1 utf8.txt
+  wait_for_pdf "$out/pdf" || fail "the UTF-8 job's PDF never ended"
+  expect "$out/pdf" application/pdf utf8.txt "PDF pages drawn by the program"
+  text=$(pdftotext "$out/pdf" - 2>/dev/null)
+  for w in "$(printf '\xd0\x96\xd0\xb8\xd0\xb2')" "$(printf '\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90')" \
+    "$(printf 'caf\xc3\xa9')" "$(printf '\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82')"; do
+    grep -qF -- "$w" <<<"$text" || fail "the PDF queue's pages lack '$w': $text"
+  done
+  echo "ok: a UTF-8 file reaches the PDF queue through cups: with all its characters"
+fi
 
 pdf_want=$(( $(stat -c %s expected.utf8) + 24 ))
 job cups-text:qvpdf "$out/pdf" "$pdf_want" report.txt
@@ -153,7 +169,7 @@ lpadmin -d qvpdf || fail "lpadmin -d failed"
 rm -f "$out/pdf" "$out/pdf.type" "$out/pdf.title"
 said=$(env -u QUORVANIX_LPT1 "$bin" print --verbose "${opts[@]}" --to LPT1 report.txt 2>&1 >/dev/null) ||
   fail "print to the default LPT1 failed: $said"
-wait_for_bytes "$out/pdf" "$pages_want" || fail "the default destination captured nothing"
+wait_for_pdf "$out/pdf" || fail "the default destination captured no whole PDF"
 expect "$out/pdf" application/pdf report.txt "LPT1 (cups:)" "the default CUPS destination" "PDF"
 echo "ok: the default LPT1 chooses pages for a default PDF queue: $said"
 
@@ -180,7 +196,7 @@ if command -v tmux >/dev/null; then
   [ "$(cat "$out/pdf.title")" = "2 files" ] || fail "the full-screen job is named '$(cat "$out/pdf.title")', not '2 files'"
   [ "$(cat "$out/pdf.type")" = application/pdf ] || fail "the full-screen job went as $(cat "$out/pdf.type") to the PDF queue"
   if command -v pdftotext >/dev/null; then
-    for _ in $(seq "$QV_WAIT_TRIES"); do tail -c 6 "$out/pdf" | grep -q EOF && break; sleep 0.1; done
+    wait_for_pdf "$out/pdf" || fail "the full-screen job's PDF never ended"
     text=$(pdftotext "$out/pdf" - 2>/dev/null)
     grep -q "first file" <<<"$text" && grep -q "second file" <<<"$text" || fail "the full-screen job lacks a file: $text"
   fi

@@ -48,16 +48,7 @@ if command -v tmux >/dev/null; then
   mkdir -p "$work/files" "$work/qvcfg"
   printf 'text\r\n' > "$work/files/a.txt"
   qv_tmux_init "$work"
-  qv_tmux_start qv \
-    "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/qvcfg' CUPS_SERVER='$sock' \
-     QUORVANIX_LPT1=cups:qvstate '$bin'; sleep 5" || fail "$QV_TMUX_ERROR"
-  wait_screen "Press a key"
-  t send-keys -t qv Space
-  wait_screen "A.TXT"
-  t send-keys -t qv Down Down Space; sleep 0.2
-  t send-keys -t qv p
-  wait_screen "[R]edirect to file"
-  t send-keys -t qv p
+  print_a_txt "$work" cups:qvstate
   wait_screen "Printer not ready"
   screen=$(t capture-pane -p -t qv)
   row=$(sed -n 4p <<<"$screen")
@@ -73,16 +64,7 @@ cupsaccept qvstate || fail "cupsaccept failed"
 if command -v tmux >/dev/null; then
   rm -f "$out/state"
   cupsdisable -r "toner low" qvstate || fail "cupsdisable failed"
-  qv_tmux_start qv \
-    "cd '$work/files' && env TERM=xterm-256color VOVIDADE='$work/qvcfg' CUPS_SERVER='$sock' \
-     QUORVANIX_LPT1=cups:qvstate '$bin'; sleep 5" || fail "$QV_TMUX_ERROR"
-  wait_screen "Press a key"
-  t send-keys -t qv Space
-  wait_screen "A.TXT"
-  t send-keys -t qv Down Down Space; sleep 0.2
-  t send-keys -t qv p
-  wait_screen "[R]edirect to file"
-  t send-keys -t qv p
+  print_a_txt "$work" cups:qvstate
   wait_screen "Job qvstate-"
   screen=$(t capture-pane -p -t qv)
   grep -qF "is stopped (toner low)" <<<"$screen" && grep -qF "cupsenable qvstate). Press a key" <<<"$screen" ||

@@ -444,14 +444,14 @@ TEST_F(DriveDialogTest, TheListScrollsAndWraps) {
 }
 
 TEST_F(DriveDialogTest, EightDrivesWrapBothWays) {
-  p.flags.logical_drives = 8;
+  p.session.logical_drives = 8;
   m.key(key::up);
   EXPECT_FALSE(run(drive_dialog));
   EXPECT_EQ(bar_letter(), 'H');
   EXPECT_EQ(bar_row(), 14);
   EXPECT_EQ(m.char_at(15, 32), 0xC8);
   start({{3, disk.at("DDRIVE")}});
-  p.flags.logical_drives = 8;
+  p.session.logical_drives = 8;
   for (int i = 0; i < 8; ++i) m.key(key::down);
   EXPECT_FALSE(run(drive_dialog));
   EXPECT_EQ(bar_letter(), 'A');

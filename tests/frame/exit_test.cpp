@@ -13,8 +13,8 @@ using test::text_at;
 
 struct Exit : ::testing::Test {
   Exit() {
-    t.p.flags.start_directory = "\\";
-    t.p.flags.config_path = t.config.at("quor6.cfg");
+    t.p.session.start_directory = "\\";
+    t.p.session.config_path = t.config.at("quor6.cfg");
     t.m.blink = false;
   }
   test::ProgramOnHeadless t;
@@ -52,7 +52,7 @@ TEST_F(Exit, ClearOnExitHomesTheCursor) {
 TEST_F(Exit, AFileThatCannotBeWrittenShowsTheDataPathScreen) {
   // A regular file where the directory should be: neither it nor the file can be made.
   t.config.write("blocker", "x");
-  t.p.flags.config_path = t.config.at("blocker/quor6.cfg");
+  t.p.session.config_path = t.config.at("blocker/quor6.cfg");
   EXPECT_THROW(exit_sequence(t.p), ScriptEnd);  // the screen waits for a key
   const HeadlessMachine& m = t.m;
   EXPECT_EQ(m.tones, test::kLowChime);
@@ -61,7 +61,7 @@ TEST_F(Exit, AFileThatCannotBeWrittenShowsTheDataPathScreen) {
   EXPECT_TRUE(text_at(m, 10, 9, "for easy instructions."));
   EXPECT_TRUE(text_at(m, 11, 9, "Else your disk may be write-protected!"));
   EXPECT_TRUE(text_at(m, 13, 9, "Quorvanix could not find the following path."));
-  EXPECT_TRUE(text_at(m, 14, 9, t.p.flags.config_path));
+  EXPECT_TRUE(text_at(m, 14, 9, t.p.session.config_path));
   EXPECT_TRUE(text_at(m, 17, 9, "Press a key."));
   EXPECT_EQ(m.attr_at(8, 9), t.p.settings.normal_attr);
   EXPECT_EQ(m.char_at(7, 7), 0xC9);
@@ -73,18 +73,18 @@ TEST_F(Exit, AFileThatCannotBeWrittenShowsTheDataPathScreen) {
 // Control characters of the path show as their glyphs: Esc is the arrow 1Bh, a tab 09h.
 TEST_F(Exit, TheDataPathScreenShowsControlCharactersAsTheirGlyphs) {
   t.config.write("a\x1b" "b\tc", "x");
-  t.p.flags.config_path = t.config.at("a\x1b" "b\tc/quor6.cfg");
+  t.p.session.config_path = t.config.at("a\x1b" "b\tc/quor6.cfg");
   EXPECT_THROW(exit_sequence(t.p), ScriptEnd);
-  const size_t at = t.p.flags.config_path.find('\x1b');
+  const size_t at = t.p.session.config_path.find('\x1b');
   ASSERT_LT(at, 64u) << "the path is cut before its Esc";
   EXPECT_EQ(t.m.char_at(14, 9 + static_cast<int>(at)), 0x1B);
   EXPECT_EQ(t.m.char_at(14, 11 + static_cast<int>(at)), 0x09);
-  EXPECT_TRUE(text_at(t.m, 14, 9, t.p.flags.config_path));
+  EXPECT_TRUE(text_at(t.m, 14, 9, t.p.session.config_path));
 }
 
 TEST_F(Exit, TheProgramStillEndsAfterTheDataPathScreen) {
   t.config.write("blocker", "x");
-  t.p.flags.config_path = t.config.at("blocker/quor6.cfg");
+  t.p.session.config_path = t.config.at("blocker/quor6.cfg");
   test::key_while_waiting(t.m, key::enter);
   exit_sequence(t.p);
   EXPECT_TRUE(t.m.script_empty());
@@ -97,7 +97,7 @@ TEST_F(Exit, TheProgramStillEndsAfterTheDataPathScreen) {
 TEST_F(Exit, ALongPathShowsItsTailInsideTheFrame) {
   std::string deep = "blocker/" + std::string(90, 'a') + "/quor6.cfg";
   t.config.write("blocker", "x");
-  t.p.flags.config_path = t.config.at(deep);
+  t.p.session.config_path = t.config.at(deep);
   EXPECT_THROW(exit_sequence(t.p), ScriptEnd);
   std::string shown = t.m.text(14, 9, 64);
   EXPECT_EQ(shown.substr(0, 3), "...");
@@ -109,18 +109,18 @@ TEST_F(Exit, ALongPathShowsItsTailInsideTheFrame) {
 // path is cut by characters, never inside one.
 TEST_F(Exit, APathWithAccentsShowsItsLetters) {
   t.config.write("blocker", "x");
-  t.p.flags.config_path = t.config.at("blocker/jos\xC3\xA9/quor6.cfg");
+  t.p.session.config_path = t.config.at("blocker/jos\xC3\xA9/quor6.cfg");
   EXPECT_THROW(exit_sequence(t.p), ScriptEnd);
   std::string want = t.config.at("blocker/jos\x82/quor6.cfg");  // 82h: e acute
   ASSERT_LE(want.size(), 64u);
   EXPECT_EQ(t.m.text(14, 9, static_cast<int>(want.size()) + 1), want + " ");
 
   test::ProgramOnHeadless u;
-  u.p.flags.start_directory = "\\";
+  u.p.session.start_directory = "\\";
   u.config.write("blocker", "x");
   std::string deep = "blocker/" + std::string(40, 'a');
   for (int i = 0; i < 60; ++i) deep += "\xC3\xA9";
-  u.p.flags.config_path = u.config.at(deep + "/quor6.cfg");
+  u.p.session.config_path = u.config.at(deep + "/quor6.cfg");
   EXPECT_THROW(exit_sequence(u.p), ScriptEnd);
   EXPECT_EQ(u.m.text(14, 9, 64), "..." + std::string(51, '\x82') + "/quor6.cfg");
   EXPECT_EQ(u.m.char_at(14, 73), 0xBA);

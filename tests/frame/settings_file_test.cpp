@@ -51,7 +51,7 @@ TEST(SettingsFile, RoundTripKeepsEveryByteButTheCopyFlag) {
   std::string bytes = random_bytes(kSettingsSize, 7);
   std::memcpy(a.p.settings.bytes(), bytes.data(), kSettingsSize);
   a.p.settings.copy_in_progress = 1;
-  a.p.flags.config_path = a.config.at("quor6.cfg");
+  a.p.session.config_path = a.config.at("quor6.cfg");
   ASSERT_TRUE(save_settings(a.p));
 
   std::string file = a.config.read("quor6.cfg");
@@ -60,7 +60,7 @@ TEST(SettingsFile, RoundTripKeepsEveryByteButTheCopyFlag) {
   EXPECT_EQ(file, bytes);
 
   ProgramOnHeadless b;
-  b.p.flags.config_path = a.p.flags.config_path;
+  b.p.session.config_path = a.p.session.config_path;
   ASSERT_TRUE(load_settings(b.p));
   EXPECT_EQ(record_bytes(b.p), bytes);
 }
@@ -80,7 +80,7 @@ TEST(SettingsFile, LoadTakesWhatTheFileHoldsAndKeepsTheDefaultTail) {
   for (const auto& c : cases) {
     ProgramOnHeadless t;
     t.config.write("quor6.cfg", c.content);
-    t.p.flags.config_path = t.config.at("quor6.cfg");
+    t.p.session.config_path = t.config.at("quor6.cfg");
     EXPECT_TRUE(load_settings(t.p)) << c.what;
     std::string want = c.content.substr(0, c.taken) + defaults_bytes().substr(c.taken);
     EXPECT_EQ(record_bytes(t.p), want) << c.what;
@@ -89,7 +89,7 @@ TEST(SettingsFile, LoadTakesWhatTheFileHoldsAndKeepsTheDefaultTail) {
 
 TEST(SettingsFile, MissingFileLeavesDefaults) {
   ProgramOnHeadless t;
-  t.p.flags.config_path = t.config.at("quor6.cfg");
+  t.p.session.config_path = t.config.at("quor6.cfg");
   EXPECT_FALSE(load_settings(t.p));
   EXPECT_EQ(record_bytes(t.p), defaults_bytes());
 }
@@ -127,7 +127,7 @@ TEST(ConfigPath, DirectoryAndNameFollowTheEnvironmentAndTheDisplay) {
     t.m.user_home_dir = c.user_db_home;
     t.p.con.video_segment = c.segment;
     build_config_path(t.p);
-    EXPECT_EQ(t.p.flags.config_path, c.want)
+    EXPECT_EQ(t.p.session.config_path, c.want)
         << "VOVIDADE=" << c.vovidade << " HOME=" << c.home << " user database " << c.user_db_home;
   }
 }

@@ -52,7 +52,7 @@ TEST(StartUp, NoConfigurationFileChimesAndPicksColoursByDisplay) {
     EXPECT_EQ(colours_of(t.p), c.want);
     ASSERT_GE(t.m.tones.size(), 2u);
     EXPECT_EQ(std::vector<uint16_t>(t.m.tones.begin(), t.m.tones.begin() + 2), kLowChime);
-    EXPECT_EQ(t.p.flags.config_path, t.config.at(c.file));
+    EXPECT_EQ(t.p.session.config_path, t.config.at(c.file));
   }
 }
 
@@ -84,8 +84,8 @@ TEST(StartUp, RemembersTheStartDirectoryAndPlacesThePointer) {
   t.config.write("quor6.cfg", with_show_title(0));
   ASSERT_EQ(t.p.dos().change_directory("\\WORK"), 0);
   start_up(t.p);
-  EXPECT_EQ(t.p.flags.start_drive, 2);
-  EXPECT_EQ(t.p.flags.start_directory, "\\WORK");
+  EXPECT_EQ(t.p.session.start_drive, 2);
+  EXPECT_EQ(t.p.session.start_directory, "\\WORK");
   uint16_t x, y, b;
   t.m.mouse().position(x, y, b);
   EXPECT_EQ(x, 13 * 8);

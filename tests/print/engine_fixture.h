@@ -69,6 +69,9 @@ class FlakyDos : public Dos {
   bool is_device(uint16_t h) override { return inner_->is_device(h); }
   void flush_output() override { inner_->flush_output(); }
   void version(uint8_t& a, uint8_t& b) override { inner_->version(a, b); }
+  // The wait devices closed from now on are given, kept for a test to call.
+  void set_job_wait(JobWait wait) override { job_wait = std::move(wait); }
+  JobWait job_wait;
 
  private:
   std::unique_ptr<Dos> inner_;

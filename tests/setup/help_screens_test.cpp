@@ -186,9 +186,9 @@ TEST(InfoScreen, FollowsTheTerminal) {
     auto p = std::make_unique<PrintCore>(m);
     mouse_reset(*p);
     detect_video(*p);
-    p->flags.config_path = "/home/ann/.config/quorvanix/quor6.cfg";
-    p->flags.dos_major = 6;
-    p->flags.dos_minor = 22;
+    p->session.config_path = "/home/ann/.config/quorvanix/quor6.cfg";
+    p->session.dos_major = 6;
+    p->session.dos_minor = 22;
     // Without waiting: nothing stays on the screen.
     std::vector<uint8_t> before(m.video(), m.video() + kVideoBytes);
     EXPECT_EQ(info_screen(*p, false), c.vga_colour);
@@ -207,7 +207,7 @@ TEST(InfoScreen, FollowsTheTerminal) {
 }
 
 TEST_F(HelpTest, InfoPathStaysInsideTheFrame) {
-  p.flags.config_path = "/" + std::string(100, 'd') + "/caf\xC3\xA9/quor6.cfg";
+  p.session.config_path = "/" + std::string(100, 'd') + "/caf\xC3\xA9/quor6.cfg";
   EXPECT_FALSE(run([&] { info_screen(p, true); }));
   EXPECT_TRUE(shows(m, 13, 9, "..."));
   EXPECT_TRUE(shows(m, 13, 69, "caf\x82"));  // the last character on column 72, inside the frame

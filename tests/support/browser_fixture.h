@@ -122,7 +122,7 @@ struct DosBrowserTest : BrowserTest {
   std::string name(int i) { return entry_name(p.files.entries[i]); }
 
  private:
-  void started() { p.flags.start_drive = static_cast<uint8_t>(p.dos().current_drive()); }
+  void started() { p.session.start_drive = static_cast<uint8_t>(p.dos().current_drive()); }
 };
 
 }  // namespace qv

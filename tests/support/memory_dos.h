@@ -43,7 +43,11 @@ class MemoryDos : public Dos {
     if (h != kHandle) return dos_error::invalid_handle;
     ++reads;
     if (pos_ < size_) got = static_cast<uint32_t>(std::min<uint64_t>(count, size_ - pos_));
-    for (uint32_t i = 0; i < got; ++i) buf[i] = byte(pos_ + i);
+    if (make_) {
+      for (uint32_t i = 0; i < got; ++i) buf[i] = make_(pos_ + i);
+    } else if (got) {
+      std::memcpy(buf, data_.data() + pos_, got);
+    }
     if (got) largest_offset_read = std::max(largest_offset_read, pos_ + got - 1);
     pos_ += got;
     bytes_read += got;
@@ -92,9 +96,6 @@ class MemoryDos : public Dos {
   void version(uint8_t& major, uint8_t& minor) override { major = 6, minor = 22; }
 
  private:
-  uint8_t byte(uint64_t at) const {
-    return make_ ? make_(at) : static_cast<uint8_t>(data_[static_cast<size_t>(at)]);
-  }
   std::string data_;
   uint64_t size_ = 0;
   uint64_t pos_ = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,47 @@ TEST(ViewWindow, FileThatShrinksOrVanishesWhileViewed) {
     v.w.view_home();
     EXPECT_EQ(v.w.top, 0u);
     EXPECT_EQ(page_from(v.w, 1), new_size ? text.substr(0, std::min<size_t>(21, new_size)) : "");
+  }
+}
+
+// A DOS whose reads from one offset come back short (a pipe or a network file system may
+// do that), and whole everywhere else.
+class ShortReadDos : public MemoryDos {
+ public:
+  ShortReadDos(std::string bytes, uint64_t at, uint32_t limit)
+      : MemoryDos(std::move(bytes)), short_at_(at), limit_(limit) {}
+  int seek(uint16_t h, uint8_t origin, int64_t offset, uint64_t& position) override {
+    int err = MemoryDos::seek(h, origin, offset, position);
+    at_ = position;
+    return err;
+  }
+  int read(uint16_t h, uint8_t* buf, uint32_t count, uint32_t& got) override {
+    int err = MemoryDos::read(h, buf, at_ == short_at_ ? std::min(count, limit_) : count, got);
+    at_ += got;
+    return err;
+  }
+
+ private:
+  uint64_t short_at_, at_ = 0;
+  uint32_t limit_;
+};
+
+// A top line left behind by the drawing of long lines, then Up: the half before the window
+// reads short, and the scan for the line start shifts back once more over it. The data
+// must still end exactly where the short read stopped.
+TEST(ViewWindow, AShortReadBeforeABackwardShiftKeepsItsEnd) {
+  const std::string file = std::string(56, 'x') + "\n" + std::string(6000, 'L') + "\n" +
+                           std::string(12000, 'M') + "\n" + std::string(30, '\n');
+  const uint64_t second_line = 57;
+  for (uint32_t got : {1000u, 2560u, kViewHalf - 1}) {
+    ViewedOn<ShortReadDos> v(file, kViewHalf, got);
+    for (Move m : {down, down, up}) {
+      apply(v.w, m);
+      v.drawn();
+      peek_page(v.w);
+    }
+    EXPECT_EQ(v.w.top, second_line) << got;
+    EXPECT_EQ(peek_page(v.w), file.substr(second_line, kViewHalf + got - second_line)) << got;
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/memory_dos.h"
@@ -18,8 +19,11 @@ struct CountingScreen : ViewScreen {
   void show_reading_box() override { ++boxes; }
 };
 
-struct Viewed {
-  explicit Viewed(std::string bytes) : dos(std::move(bytes)), w(dos, buffer.data(), screen) {
+// A DOS of the test's own (one that reads short, say) may stand in for the memory one.
+template <class FileDos = test::MemoryDos>
+struct ViewedOn {
+  template <class... Args>
+  explicit ViewedOn(Args&&... args) : dos(std::forward<Args>(args)...), w(dos, buffer.data(), screen) {
     uint16_t h = 0;
     dos.open("F", 0, h);
     w.attach(h);
@@ -28,9 +32,10 @@ struct Viewed {
   // Drawing clears both flags; the tests draw between moves as the viewer does.
   void drawn() { w.scrolled_once = w.shifted = 0; }
   std::vector<uint8_t> buffer = std::vector<uint8_t>(kViewBufferSize);
-  test::MemoryDos dos;
+  FileDos dos;
   CountingScreen screen;
   ViewWindow w;
 };
+using Viewed = ViewedOn<>;
 
 }  // namespace qv

@@ -72,6 +72,7 @@ class BatchDos : public Dos {
   bool take_utf8(uint16_t handle) override;
   void version(uint8_t& major, uint8_t& minor) override { inner_->version(major, minor); }
   void flush_output() override { inner_->flush_output(); }
+  void set_job_wait(JobWait wait) override { inner_->set_job_wait(std::move(wait)); }
   std::string device_error() const override { return inner_->device_error(); }
 
  private:

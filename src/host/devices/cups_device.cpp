@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "host/devices/cups_format.h"
+#include "host/devices/cups_job_follow.h"
 #include "host/devices/cups_library.h"
 #include "host/devices/cups_media.h"
 #include "host/devices/cups_text.h"
@@ -255,14 +256,30 @@ class CupsDevice : public HostDevice {
       notice_ = "job " + std::string(dest_->name) + "-" + std::to_string(job_id) +
                 " is held: " + dest_label(queue_) + " is stopped" + state_message(dest_) +
                 "; it prints once the queue is enabled (cupsenable " + dest_->name + ")";
+    else if (taken)
+      return follow(job_id);
     release();
     if (!taken) return fail(dos_error::write_fault, dest_label(queue_) + " refused the job: " + e);
     return 0;
   }
 
+  void set_job_wait(const JobWait& wait) override { job_wait_ = wait; }
+
  private:
   bool sends_text() const { return choice_.format == CupsFormat::text; }
   bool sends_pages() const { return choice_.format == CupsFormat::pages; }
+
+  // Taken is not printed: a job the server aborts or holds as soon as its filters or
+  // back end run fails here, with the server's reason.
+  int follow(int job_id) {
+    const char* uri = dest_option(dest_, "printer-uri-supported");
+    CupsJobVerdict v = follow_cups_job(cups(), uri ? uri : "", job_id, dest_->name, job_wait_);
+    release();
+    if (v.fate == CupsJobFate::failed)
+      return fail(dos_error::write_fault, dest_label(queue_) + ": " + v.why);
+    if (v.fate == CupsJobFate::held_by_queue) notice_ = v.why;
+    return 0;
+  }
 
   bool decide_now() {
     std::string why;
@@ -422,6 +439,7 @@ class CupsDevice : public HostDevice {
   JobLayout layout_;
   PageText pages_text_ = PageText::cp437;  // UTF-8 once take_utf8 said so
   std::unique_ptr<PdfPages> pages_;
+  JobWait job_wait_;  // how close waits while it follows the job
   int pdf_failure_ = 0;  // why the pages' bytes could not go: a DOS code, error_ says more
 };
 

@@ -42,6 +42,9 @@ Loaded load() {
   QV_BIND(cupsDoRequest)
   QV_BIND(ippFindAttribute)
   QV_BIND(ippGetString)
+  QV_BIND(ippAddInteger)
+  QV_BIND(ippAddStrings)
+  QV_BIND(ippGetCount)
   QV_BIND(ippDelete)
   QV_BIND(cupsGetPPD3)
 #undef QV_BIND

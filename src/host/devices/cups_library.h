@@ -37,6 +37,9 @@ struct CupsApi {
   QV_CUPS_FN(cupsDoRequest)
   QV_CUPS_FN(ippFindAttribute)
   QV_CUPS_FN(ippGetString)
+  QV_CUPS_FN(ippAddInteger)
+  QV_CUPS_FN(ippAddStrings)
+  QV_CUPS_FN(ippGetCount)
   QV_CUPS_FN(ippDelete)
 #undef QV_CUPS_FN
   // The queue's PPD into a temporary file (declared here: its header is all deprecated).

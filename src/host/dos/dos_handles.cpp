@@ -115,6 +115,7 @@ int HostDos::close_handle(Handle& h) {
   // its end is.
   int err = note_device_failure(h, settle(h));
   if (h.device) {
+    h.device->set_job_wait(job_wait_);
     int closed = note_device_failure(h, h.device->close());
     if (!err) err = closed;
     if (!err) device_notice_ = h.device->job_notice();

@@ -58,6 +58,7 @@ class HostDos : public Dos {
   void set_job_layout(uint16_t handle, const JobLayout& layout) override;
   bool take_utf8(uint16_t handle) override;
   void flush_output() override;
+  void set_job_wait(JobWait wait) override { job_wait_ = std::move(wait); }
   void version(uint8_t& major, uint8_t& minor) override;
   int long_name(const char* name, std::string& host) override;
   int identity(const char* name, FileIdentity& id) override;
@@ -164,6 +165,7 @@ class HostDos : public Dos {
   DeviceMap devices_;
   std::string device_error_;   // see device_error
   std::string device_notice_;  // see device_notice
+  JobWait job_wait_;           // see set_job_wait
   DirCache cache_;
   std::array<Handle, kHandleCount> handles_;
   RecentAlias recent_;

@@ -103,6 +103,15 @@ stop_private_cupsd() {
   [ -n "${QV_KEEP:-}" ] || rm -rf "${T:?}"
 }
 
+# Waits until the PDF in FILE is whole, its end written (10 s at most).
+wait_for_pdf() {
+  for _ in $(seq 100); do
+    [ -f "$1" ] && tail -c 8 "$1" | grep -q '%%EOF' && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits until FILE holds at least BYTES bytes (10 s at most).
 wait_for_bytes() {
   for _ in $(seq 100); do
