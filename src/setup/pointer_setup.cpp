@@ -62,7 +62,8 @@ bool take_click(PrintCore& p, int row, int col) {
 
 enum class PointerKey : uint8_t { other, leave };
 
-constexpr KeyBinding<PointerKey> kKeys[] = {{key::esc, KeyMatch::exact, PointerKey::leave, nullptr}};
+constexpr KeyBinding<PointerKey> kKeys[] = {
+    {key::esc, KeyMatch::exact, PointerKey::leave, nullptr}};
 
 // Esc (the only key: any other is let go) or the right button leaves.
 void run(PrintCore& p) {
@@ -75,7 +76,9 @@ void run(PrintCore& p) {
         return Turn::wait;
       },
       [](PointerKey k, uint16_t) { return k != PointerKey::leave; },
-      [&p] { return p.mouse.mouse_right != 1 && take_click(p, p.mouse.mouse_y / 8, p.mouse.mouse_x / 8); });
+      [&p] {
+        return p.mouse.mouse_right != 1 && take_click(p, p.mouse.mouse_y / 8, p.mouse.mouse_x / 8);
+      });
 }
 
 }  // namespace
