@@ -36,6 +36,9 @@ constexpr uint8_t scan(uint16_t k) { return k >> 8; }
 constexpr uint8_t chr(uint16_t k) { return k & 0xFF; }
 constexpr uint8_t esc_chr = chr(esc);      // Esc's character, whatever its scan code
 constexpr uint8_t enter_chr = chr(enter);  // Enter's (carriage return)
+// A key without a character: 00h, or E0h on the grey keys.
+constexpr uint8_t grey_chr = 0xE0;
+constexpr bool is_extended(uint16_t k) { return chr(k) == 0 || chr(k) == grey_chr; }
 // Esc by its scan code or its character (Ctrl-[ types it too).
 constexpr bool is_esc(uint16_t k) { return scan(k) == scan(esc) || chr(k) == esc_chr; }
 }  // namespace key

@@ -11,9 +11,10 @@ namespace qv {
 
 // How an entry's key word matches a key read.
 enum class KeyMatch : uint8_t {
-  scan,    // the scan code alone, whatever the shift keys and Num Lock
-  letter,  // the character, letters in either case
-  exact,   // the character as typed ('n' and 'N' differ)
+  scan,      // the scan code alone, whatever the shift keys and Num Lock
+  extended,  // the scan code of a key without a character (00h, or E0h on the grey keys)
+  letter,    // the character, letters in either case
+  exact,     // the character as typed ('n' and 'N' differ)
 };
 
 template <class Action>
@@ -28,6 +29,8 @@ inline bool key_matches(uint16_t entry, KeyMatch match, uint16_t k) {
   switch (match) {
     case KeyMatch::scan:
       return key::scan(k) == key::scan(entry);
+    case KeyMatch::extended:
+      return key::is_extended(k) && key::scan(k) == key::scan(entry);
     case KeyMatch::letter:
       return key::chr(k) != 0 && to_upper(key::chr(k)) == to_upper(key::chr(entry));
     case KeyMatch::exact:

@@ -136,8 +136,12 @@ void CodePage::fill_cp437_table() {
 
 int CodePage::encode_new(char32_t c, int columns, uint8_t* out) {
   if (kind_ == Kind::utf8) {
-    if (!char_printable(c)) c = kReplacement;
-    return encode_utf8(c, out);
+    int n = encode_utf8(char_printable(c) ? c : kReplacement, out);
+    if (columns == 1 && c < kSmall) {
+      small_[c].n = static_cast<uint8_t>(n);
+      for (int i = 0; i < n; ++i) small_[c].b[i] = out[i];
+    }
+    return n;
   }
   if (columns <= 0) return 0;
   if (c < 0x7F && c >= 0x20) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,16 +36,22 @@ class CodePage {
   // may be the printer's), its character in this code page from 80h up.
   int from_cp437(uint8_t b, uint8_t* out) const {
     const Bytes& e = cp437_[b];
-    for (int i = 0; i < e.n; ++i) out[i] = e.b[i];
+    std::memcpy(out, e.b, sizeof e.b);  // a fixed copy: out has kMaxBytes of room
     return e.n;
   }
+  // A one-byte code page (not UTF-8): then byte_of answers most characters.
+  bool one_byte() const { return kind_ != Kind::utf8; }
+  // In a one-byte code page: the byte of code page 437's byte b, and the byte of a
+  // character of one column asked before, else -1 (then encode answers).
+  uint8_t byte_from_cp437(uint8_t b) const { return cp437_[b].b[0]; }
+  int byte_of(char32_t c) const { return c < kSmall && small_[c].n == 1 ? small_[c].b[0] : -1; }
   // The bytes for a character that takes `columns` columns (0 to 2): in UTF-8 the
   // character; in a code page its byte, else a transliteration of as many columns, else
   // one '?' a column. Characters that are not shown (controls) count as lacking.
   int encode(char32_t c, int columns, uint8_t* out) {
-    if (kind_ != Kind::utf8 && columns == 1 && c < kSmall && small_[c].n == 1) {
-      out[0] = small_[c].b[0];  // asked before
-      return 1;
+    if (columns == 1 && c < kSmall && small_[c].n != 0) {  // asked before
+      std::memcpy(out, small_[c].b, sizeof small_[c].b);
+      return small_[c].n;
     }
     return encode_new(c, columns, out);
   }
@@ -64,7 +71,8 @@ class CodePage {
   Kind kind_ = Kind::cp437;
   std::string name_ = "437";
   Bytes cp437_[256];
-  // What U+0000 to U+07FF of one column give, once asked (n 0: not yet).
+  // What U+0000 to U+07FF of one column give, once asked (n 0: not yet; in a one-byte
+  // code page only what is its one byte).
   static constexpr char32_t kSmall = 0x800;
   Bytes small_[kSmall];
   std::unordered_map<char32_t, Bytes> known_;  // this code page's characters and results

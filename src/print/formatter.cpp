@@ -20,6 +20,7 @@
 #include "print/page_layout.h"
 #include "print/print_core.h"
 #include "print/text_run.h"
+#include "print/two_byte_chars.h"
 #include "print/utf8_cells.h"
 
 namespace qv {
@@ -54,6 +55,29 @@ struct KindTable {
 };
 constexpr KindTable kKinds;
 bool is_blank_byte(uint8_t b) { return b == kSpace || b == kTab; }
+
+// The break class of a byte that joins the kept line as it is (text, break characters
+// and the space), else kOwnStep.
+constexpr uint8_t kOwnStep = 0xFF;
+struct JoinTable {
+  uint8_t c[256];
+  constexpr JoinTable() : c() {
+    for (int b = 0; b < 256; ++b) {
+      ByteKind k = kind_of(b);
+      c[b] = k == k_text ? brk::none : k == k_break ? brk::after : k == k_space ? brk::blank : kOwnStep;
+    }
+  }
+};
+constexpr JoinTable kJoins;
+
+// Every byte as itself: the translation when there is no box table.
+struct SameBytes {
+  uint8_t b[256];
+  constexpr SameBytes() : b() {
+    for (int c = 0; c < 256; ++c) b[c] = static_cast<uint8_t>(c);
+  }
+};
+constexpr SameBytes kSame;
 
 // Formatted bytes go to the output area, except while pages before the range are
 // skipped (those are formatted but never written) and while pages are only counted.
@@ -110,7 +134,7 @@ void emit_line(PrintCore& p) {
   emit_line_head(p);
   static_assert(sizeof j.line_text >= 64, "short lines go as fixed copies");
   if (j.line_len && !muted(j)) {
-    if (j.cells_mapped)
+    if (j.cells_mapped || j.line_needs_cells)
       emit_cells(p, 0, j.line_len);
     else
       out_bytes_from_64(p, j.line_text, j.line_len);
@@ -119,12 +143,14 @@ void emit_line(PrintCore& p) {
   j.line_spilled = false;
   j.cluster_count = 0;
   j.line_chars = false;
+  j.line_needs_cells = false;
 }
 
 void discard_line(PrintJob& j) {
   j.line_len = 0;
   j.cluster_count = 0;
   j.line_chars = false;
+  j.line_needs_cells = false;
   j.held_blanks = 0;
   j.number_space = false;
   j.line_spilled = false;
@@ -147,7 +173,7 @@ void spill(PrintCore& p) {
   if (j.eff_right != 0 && cut > kLineKeep / 2) cut = kLineKeep / 2;
   emit_line_head(p);
   if (!muted(j)) {
-    if (j.cells_mapped)
+    if (j.cells_mapped || j.line_needs_cells)
       emit_cells(p, 0, static_cast<uint32_t>(cut));
     else
       out_bytes(p, j.line_text, static_cast<uint32_t>(cut));
@@ -372,6 +398,7 @@ bool wrap_before(PrintCore& p, uint8_t cls) {
   }
   int old_len = j.line_len;
   bool chars = j.line_chars;  // the line end below clears it; the moved part keeps them
+  bool needs_cells = j.line_needs_cells;
   j.line_len = static_cast<uint16_t>(keep);
   new_output_line(p, false);
   int moved = old_len - move_from;
@@ -381,6 +408,7 @@ bool wrap_before(PrintCore& p, uint8_t cls) {
     if (chars) {
       std::memmove(j.line_cp, j.line_cp + move_from, static_cast<size_t>(moved) * sizeof j.line_cp[0]);
       j.line_chars = true;
+      j.line_needs_cells = needs_cells;
     }
     j.line_len = static_cast<uint16_t>(moved);
     j.column = static_cast<uint16_t>(j.column + moved);
@@ -572,10 +600,28 @@ void start_line_chars(PrintJob& j) {
   j.line_chars = true;
 }
 
+// The byte a character of one column goes out as in code page 437, asked of the code
+// page (which remembers it), or -1 when that is no single byte or a blank (the trims
+// would take it for one).
+__attribute__((noinline)) int final_byte_asked(CodePage& cp, char32_t c) {
+  uint8_t out[CodePage::kMaxBytes];
+  int t = cp.byte_of(c);
+  if (t < 0 && cp.encode(c, 1, out) == 1) t = out[0];
+  return t > kSpace ? t : -1;
+}
+inline int final_byte(CodePage& cp, char32_t c) {
+  int t = cp.byte_of(c);
+  return t > kSpace ? t : final_byte_asked(cp, c);
+}
+
 void place_char(PrintCore& p, char32_t c, int w, uint8_t cls) {
   PrintJob& j = p.job;
   start_line_chars(j);
-  place(p, '?', w == 2 ? brk::none : cls);
+  // To a code page 437 printer the cell of a character of one column holds the byte it
+  // goes out as, where that is one byte; else the line goes through the code page.
+  int t = w == 1 && !j.cells_mapped ? final_byte(p.code_page, c) : -1;
+  if (t < 0) j.line_needs_cells = true;
+  place(p, t < 0 ? '?' : static_cast<uint8_t>(t), w == 2 ? brk::none : cls);
   j.line_cp[j.line_len - 1] = c;
   if (w == 2) {
     place(p, '?', cls);
@@ -629,10 +675,12 @@ void attach_mark(PrintCore& p, char32_t m) {
     } else {
       j.line_cp[i] = u;
       j.line_text[i] = '?';
+      j.line_needs_cells = true;
     }
     return;
   }
   if (j.cluster_count == kMarkClusters) return;  // too many on one line: the mark is left out
+  j.line_needs_cells = true;
   MarkCluster& mc = j.clusters[j.cluster_count];
   mc.base = v;
   mc.marks[0] = m;
@@ -771,46 +819,111 @@ inline char32_t whole_sequence(const uint8_t* data, uint32_t i, uint32_t count, 
   return 0;
 }
 
-// After a character beyond code page 437: the two-byte letters of one column that follow
-// it in a word (Greek, Cyrillic, ...) go straight into the kept line while they fit
-// before the margin. Returns where it stopped; the rest takes the usual steps.
-uint32_t take_letter_run(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t count) {
+// Text whose characters code page 437 lacks (Greek, Cyrillic, ...): its two-byte letters
+// and the ASCII text, blanks and code page 437 characters between them go straight into
+// the kept line while they fit before the margin, each as its own step would place it.
+// Returns where it stopped; the rest (line ends, tabs, marks, wide characters, a line
+// that is full) takes the usual steps.
+static_assert(brk::none == 0 && brk::after == 1, "a letter's step & 1 is its break class");
+
+
+uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t count,
+                    const uint8_t* out_of, const TwoBytePairs& pairs) {
   PrintJob& j = p.job;
-  if (!j.line_chars || j.skip_left || j.abort_code != abort_code::go_on || j.range_done) return i;
+  if (j.skip_left || j.abort_code != abort_code::go_on || j.range_done) return i;
+  // A run is a line at most, so the keyboard is looked at after it when its turn came
+  // inside it.
+  if (j.key_countdown == 0) return i;  // the next character takes its turn
   uint32_t limit = kLineKeep - j.line_len;
   if (j.eff_right != 0) {
     if (j.column > j.eff_right) return i;
     uint32_t fit = j.eff_right - j.column + 1u;
     if (fit < limit) limit = fit;
   }
-  uint16_t n = 0;
-  while (n < limit && n < j.key_countdown && i + 1 < count) {
-    uint8_t b = data[i];
-    if (b < 0xC2 || b > 0xDF || (data[i + 1] & 0xC0) != 0x80) break;
-    char32_t c = static_cast<char32_t>((b & 0x1F) << 6 | (data[i + 1] & 0x3F));
-    if (unicode_to_cp437_high(c) >= 0 || char_columns(c) != 1 || char_breaks_after(c) || !char_printable(c))
-      break;
-    uint16_t at = static_cast<uint16_t>(j.line_len + n);
-    j.line_text[at] = '?';
-    j.line_brk[at] = brk::none;
-    j.line_cp[at] = c;
-    ++n;
-    i += 2;
+  start_line_chars(j);
+  const uint8_t* shown = out_of ? out_of : kSame.b;
+  // To a code page 437 printer a letter's cell holds the byte it goes out as (see
+  // place_char); through another code page the cells are mapped anyway.
+  CodePage& cp = p.code_page;
+  bool final_bytes = !j.cells_mapped;
+  // The chunk's last byte is left to the usual steps, so a sequence's second byte is
+  // always there to read.
+  const uint8_t* in = data + i;
+  const uint8_t* in_end = data + count - 1;
+  uint32_t at = j.line_len, end = at + limit;
+  bool printable = false;
+  while (at < end && in < in_end) {
+    uint8_t b = *in;
+    if (b < 0x80) {
+      uint8_t cls = kJoins.c[b];
+      if (cls == kOwnStep) break;  // tab, line end, a control byte: their own steps
+      j.line_text[at] = shown[b];
+      j.line_brk[at] = cls;
+      j.line_cp[at] = 0;
+      printable |= b != kSpace;
+      ++in;
+      ++at;
+      continue;
+    }
+    uint32_t e = pairs.of(in);
+    uint8_t step = TwoBytePairs::step_of(e);  // no sequence: own_step
+    if (step == TwoByteChars::cp437_byte) {
+      b = TwoBytePairs::byte_of(e);
+      j.line_text[at] = shown[b];
+      j.line_brk[at] = kJoins.c[b];
+      j.line_cp[at] = 0;
+      printable = true;
+      in += 2;
+      ++at;
+      continue;
+    }
+    if (step == TwoByteChars::own_step) break;
+    // A letter beyond code page 437, and the letters after it in its word.
+    printable = true;
+    uint32_t pairs_left = static_cast<uint32_t>(data + count - in) / 2;  // readable from in
+    uint32_t stop = at + (end - at < pairs_left ? end - at : pairs_left);
+    for (;;) {
+      char32_t c = TwoBytePairs::char_of(e);
+      int t = final_bytes ? final_byte(cp, c) : '?';
+      if (t < 0) {
+        t = '?';
+        j.line_needs_cells = true;
+      }
+      j.line_text[at] = static_cast<uint8_t>(t);
+      j.line_brk[at] = TwoBytePairs::break_of(e);
+      j.line_cp[at] = c;
+      in += 2;
+      ++at;
+      if (at == stop) break;
+      e = pairs.of(in);
+      if (!TwoBytePairs::is_letter(e)) break;
+    }
   }
+  uint32_t n = at - j.line_len;
   if (n == 0) return i;
-  j.line_len = static_cast<uint16_t>(j.line_len + n);
+  i = static_cast<uint32_t>(in - data);
+  // What the last character was as a byte of code page 437.
+  if (in[-1] < 0x80)
+    j.last_char = in[-1];
+  else
+    j.last_char = j.line_cp[at - 1] ? '?' : TwoBytePairs::byte_of(pairs.of(in - 2));
+  j.line_len = static_cast<uint16_t>(at);
   j.column = static_cast<uint16_t>(j.column + n);
-  j.key_countdown = static_cast<uint16_t>(j.key_countdown - n);
-  note_text(j);  // it may follow a mark, which leaves the line rules as they were
+  j.key_countdown = n >= j.key_countdown ? 0 : static_cast<uint16_t>(j.key_countdown - n);
+  if (printable) j.page_empty = false;
+  j.blank_run = 0;
+  j.after_break = false;
   return i;
 }
 
 // The loop of format_chunk for a file read as UTF-8. Runs of characters that code page
-// 437 has are turned into its bytes and take the byte path whole; a character beyond it
-// takes its own step; a sequence cut by the chunk's end, a bad byte and the file's first
-// character go through the decoder.
+// 437 has are turned into its bytes and take the byte path whole; text beyond it goes
+// into the kept line by take_chars, a character that needs more by its own step; a
+// sequence cut by the chunk's end, a bad byte and the file's first character go through
+// the decoder.
 void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_t* out_of) {
   PrintJob& j = p.job;
+  const TwoBytePairs& pairs = two_byte_pairs();
   uint8_t* plain = j.utf8_plain;
   uint32_t i = 0;
   while (i < count && !j.range_done && j.abort_code == abort_code::go_on) {
@@ -820,6 +933,7 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
     }
     uint32_t n = 0;
     while (i < count && n + 8 <= sizeof j.utf8_plain) {
+      // ASCII is copied up to the first byte beyond it, which is then looked at here.
 #if defined(__SSE2__)
       if (i + 16 <= count && n + 16 <= sizeof j.utf8_plain) {  // sixteen at a time
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
@@ -828,10 +942,10 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
         _mm_storeu_si128(reinterpret_cast<__m128i*>(plain + n), v);
         n += k;
         i += k;
-        if (k) continue;
-      }
+        if (k == 16) continue;
+      } else
 #endif
-      if (i + 8 <= count) {  // eight at a time, up to the first byte beyond ASCII
+      if (i + 8 <= count) {  // eight at a time
         uint64_t w;
         std::memcpy(&w, data + i, sizeof w);
         uint64_t high = w & 0x8080808080808080ull;
@@ -839,12 +953,16 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
         std::memcpy(plain + n, &w, sizeof w);
         n += k;
         i += k;
-        if (k) continue;
+        if (k == 8) continue;
+      } else if (data[i] < 0x80) {
+        plain[n++] = data[i++];
+        continue;
       }
-      uint8_t b = data[i];
-      if (b < 0x80) {
-        plain[n++] = b;
-        ++i;
+      if (i + 1 < count && (data[i] & 0xE0) == 0xC0) {  // two bytes
+        uint32_t e = pairs.of(data + i);
+        if (TwoBytePairs::step_of(e) != TwoByteChars::cp437_byte) break;
+        plain[n++] = TwoBytePairs::byte_of(e);
+        i += 2;
         continue;
       }
       int len = 0;
@@ -856,13 +974,18 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
     }
     if (n && !format_bytes(p, plain, n, out_of)) return;
     if (i >= count || n + 8 > sizeof j.utf8_plain) continue;
+    uint32_t taken = take_chars(p, data, i, count, out_of, pairs);
+    if (taken != i) {
+      i = taken;
+      continue;
+    }
     int len = 0;
     char32_t c = whole_sequence(data, i, count, len);
     if (c) {  // a character beyond code page 437, whole in this chunk
       take_char(p, c);
       i += static_cast<uint32_t>(len);
       if (!next_byte(p)) return;
-      i = take_letter_run(p, data, i, count);
+      i = take_chars(p, data, i, count, out_of, pairs);
     } else if (!take_utf8_byte(p, data[i++])) {
       return;
     }

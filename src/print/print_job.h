@@ -115,6 +115,10 @@ struct PrintJob {
   // What each character of the kept line is beyond its byte (see cell); kept only while
   // line_chars, which the first such character sets (the line is code page 437 till then).
   bool line_chars = false;
+  // A character of the kept line goes out as more than its byte in line_text (a wide
+  // one, marks, or one code page 437 has no single byte for): the line goes through the
+  // code page. Else line_text is what a code page 437 printer gets.
+  bool line_needs_cells = false;
   char32_t line_cp[kLineKeep + kLineSlack] = {};
   MarkCluster clusters[kMarkClusters] = {};
   // A UTF-8 chunk's run of code page 437 characters as their bytes, for the byte path.

@@ -36,8 +36,40 @@ int cluster_bytes(PrintCore& p, const MarkCluster& m, uint8_t cell_byte, uint8_t
 }  // namespace
 
 bool cells_need_mapping(const PrintCore& p) {
-  return p.job.utf8 || p.job.text_takes_utf8 || !p.code_page.is_cp437();
+  return p.job.text_takes_utf8 || !p.code_page.is_cp437();
 }
+
+namespace {
+
+// The bytes of one cell of the kept line.
+uint32_t cell_bytes(PrintCore& p, CodePage& cp, uint8_t byte, char32_t c, uint8_t* out) {
+  int k;
+  if (c < 0x800)  // below U+0800 nothing is wide, and a mark on its own took a column
+    k = c ? cp.encode(c, 1, out) : cp.from_cp437(byte, out);
+  else if (c == cell::wide_tail)
+    k = 0;  // the wide character's first column gave both
+  else if (c & cell::cluster)
+    k = cluster_bytes(p, p.job.clusters[c & 0xFF], byte, out);
+  else
+    k = cp.encode(c, cell_columns(c), out);
+  return static_cast<uint32_t>(k);
+}
+
+// In a one-byte code page, the cells from the front that give a byte each (most do):
+// their bytes, and how many.
+uint32_t one_byte_cells(const CodePage& cp, const uint8_t* text, const char32_t* chars, uint32_t n,
+                        uint8_t* out) {
+  uint32_t i = 0;
+  for (; i < n; ++i) {
+    char32_t c = chars[i];
+    int b = c == 0 ? cp.byte_from_cp437(text[i]) : cp.byte_of(c);
+    if (b < 0) break;
+    out[i] = static_cast<uint8_t>(b);
+  }
+  return i;
+}
+
+}  // namespace
 
 void emit_cells(PrintCore& p, uint32_t from, uint32_t n) {
   PrintJob& j = p.job;
@@ -45,35 +77,37 @@ void emit_cells(PrintCore& p, uint32_t from, uint32_t n) {
   const uint8_t* text = j.line_text + from;
   const char32_t* chars = j.line_chars ? j.line_cp + from : nullptr;
   if (!chars && cp.is_cp437()) return out_bytes(p, text, n);
-  // Gathered here and appended a few hundred bytes at a time.
-  constexpr uint32_t kRoom = 256;
-  uint8_t buf[kRoom + CodePage::kMaxBytes * 4];
-  uint32_t k = 0;
-  for (uint32_t i = 0; i < n; ++i) {
-    if (k >= kRoom) {
-      out_bytes(p, buf, k);
-      k = 0;
+  // Gathered a block of cells at a time; a cell gives at most a character and three
+  // marks.
+  constexpr uint32_t kBlock = 64, kCellMost = 4 * CodePage::kMaxBytes;
+  uint8_t buf[kBlock * kCellMost];
+  bool one_byte = cp.one_byte();
+  for (uint32_t i = 0; i < n;) {
+    uint32_t end = n - i < kBlock ? n : i + kBlock;
+    uint32_t k = 0;
+    if (!chars) {
+      for (; i < end; ++i) k += static_cast<uint32_t>(cp.from_cp437(text[i], buf + k));
     }
-    char32_t c = chars ? chars[i] : 0;
-    if (c == 0) {
-      k += static_cast<uint32_t>(cp.from_cp437(text[i], buf + k));
-    } else if (c == cell::wide_tail) {
-      continue;  // the wide character's first column gave both
-    } else if (c & cell::cluster) {
-      k += static_cast<uint32_t>(cluster_bytes(p, j.clusters[c & 0xFF], text[i], buf + k));
-    } else {
-      // Below U+0800 nothing is wide, and a mark on its own took a column.
-      k += static_cast<uint32_t>(cp.encode(c, c < 0x800 ? 1 : cell_columns(c), buf + k));
+    while (i < end) {
+      if (one_byte) {
+        uint32_t d = one_byte_cells(cp, text + i, chars + i, end - i, buf + k);
+        i += d;
+        k += d;
+        if (i == end) break;
+      }
+      k += cell_bytes(p, cp, text[i], chars[i], buf + k);
+      ++i;
     }
+    out_bytes(p, buf, k);
   }
-  out_bytes(p, buf, k);
 }
 
 void out_text_byte(PrintCore& p, uint8_t b) {
   CodePage& cp = page(p);
   if (cp.is_cp437()) return out_byte(p, b);
   uint8_t buf[CodePage::kMaxBytes];
-  out_bytes(p, buf, static_cast<uint32_t>(cp.from_cp437(b, buf)));
+  int n = cp.from_cp437(b, buf);
+  for (int i = 0; i < n; ++i) out_byte(p, buf[i]);
 }
 
 }  // namespace qv

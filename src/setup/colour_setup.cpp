@@ -1,8 +1,11 @@
 // The colour setup: the five screen colours picked from the palette of all 256
 // attributes, stored in the settings record at once.
+#include "setup/colour_setup.h"
+
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
+#include "console/screen_loop.h"
 #include "console/window.h"
 #include "print/print_core.h"
 #include "setup/palette.h"
@@ -13,18 +16,18 @@ namespace qv {
 
 namespace {
 
+// An item's key is the first letter of its name.
 struct ColourItem {
-  uint8_t key;
   const char* name;  // 8 characters
   uint8_t SettingsRecord::*field;
 };
 
 constexpr ColourItem kItems[5] = {
-    {'N', "NORMAL  ", &SettingsRecord::normal_attr},
-    {'H', "HIGHLITE", &SettingsRecord::highlite_attr},
-    {'M', "MARK    ", &SettingsRecord::mark_attr},
-    {'T', "TODAY   ", &SettingsRecord::today_attr},
-    {'C', "CURSOR  ", &SettingsRecord::cursor_attr},
+    {"NORMAL  ", &SettingsRecord::normal_attr},
+    {"HIGHLITE", &SettingsRecord::highlite_attr},
+    {"MARK    ", &SettingsRecord::mark_attr},
+    {"TODAY   ", &SettingsRecord::today_attr},
+    {"CURSOR  ", &SettingsRecord::cursor_attr},
 };
 
 constexpr char kText[] =
@@ -32,6 +35,23 @@ constexpr char kText[] =
     "        \x1F\r\r[\x01N]ormal text  [\x01H]ilight  [\x01M]ark  [\x01T]oday  [\x01"
     "C]ursor\r\rHere is what your text will look like.\rin          text.\r\r"
     "Cursor to the desired color attribute --->\rthen press [Enter].     [Esc] to leave.\r\r\r";
+
+using A = ColourAction;
+
+// The arrows by scan code (the grey keys carry E0h); the rest by character.
+constexpr KeyBinding<A> kKeys[] = {
+    {key::down, KeyMatch::extended, A::down, nullptr},
+    {key::up, KeyMatch::extended, A::up, nullptr},
+    {key::left, KeyMatch::extended, A::left, nullptr},
+    {key::right, KeyMatch::extended, A::right, nullptr},
+    {key::esc, KeyMatch::letter, A::leave, "[Esc] to leave"},
+    {key::enter, KeyMatch::letter, A::take, "[Enter]"},
+    {'N', KeyMatch::letter, A::item, "[N]ormal text"},
+    {'H', KeyMatch::letter, A::item, "[H]ilight"},
+    {'M', KeyMatch::letter, A::item, "[M]ark"},
+    {'T', KeyMatch::letter, A::item, "[T]oday"},
+    {'C', KeyMatch::letter, A::item, "[C]ursor"},
+};
 
 constexpr int kNamesRow = 18, kMarkerRow = 0, kMarkerCol = 59;
 
@@ -86,48 +106,59 @@ struct ColourSetup {
 
   void select(uint8_t ch) {
     for (int i = 0; i < 5; ++i) {
-      if (kItems[i].key == ch) {
+      if (kItems[i].name[0] == ch) {
         state.colour_item = static_cast<uint8_t>(i + 1);
         draw();
       }
     }
   }
 
-  // Arrows by scan code (the grey keys carry E0h); the rest by character.
-  void take_extended(uint8_t scan) {
-    if (scan == key::scan(key::down)) move(1, 0);
-    if (scan == key::scan(key::up)) move(-1, 0);
-    if (scan == key::scan(key::left)) move(0, -1);
-    if (scan == key::scan(key::right)) move(0, 1);
-  }
-
   // False when the screen closes.
-  bool take(uint16_t k) {
-    uint8_t ch = key::chr(k);
-    if (ch == 0 || ch == 0xE0) {
-      take_extended(key::scan(k));
-    } else if (ch == key::chr(key::esc)) {
-      return false;
-    } else if (ch == key::chr(key::enter)) {
-      p.settings.*item().field = palette_attr(row, col);
-      draw();
-    } else {
-      select(to_upper(ch));
+  bool take(A a, uint16_t k) {
+    switch (a) {
+      case A::down:
+        move(1, 0);
+        break;
+      case A::up:
+        move(-1, 0);
+        break;
+      case A::left:
+        move(0, -1);
+        break;
+      case A::right:
+        move(0, 1);
+        break;
+      case A::leave:
+        return false;
+      case A::take:
+        p.settings.*item().field = palette_attr(row, col);
+        draw();
+        break;
+      case A::item:
+        select(to_upper(key::chr(k)));
+        break;
+      case A::none:
+        break;
     }
     return true;
   }
 
+  // A right button poll ends the screen.
   void run() {
     draw();
-    for (;;) {
-      show_markers();
-      UserInput in = wait_input(p, [this] { return p.mouse.mouse_right == 1; });
-      if (in.kind == UserInput::mouse || !take(in.word)) break;
-    }
+    run_screen_loop(
+        p, ScreenKeys<A>{kKeys, A::none, [this] { return p.mouse.mouse_right == 1; }},
+        [this] {
+          show_markers();
+          return Turn::wait;
+        },
+        [this](A a, uint16_t k) { return take(a, k); }, [] { return false; });
   }
 };
 
 }  // namespace
+
+std::span<const KeyBinding<ColourAction>> colour_setup_key_map() { return kKeys; }
 
 void colour_setup(PrintCore& p, SetupState& state) {
   mouse_wait_release(p);

@@ -4,6 +4,7 @@
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
+#include "console/screen_loop.h"
 #include "console/window.h"
 #include "print/print_core.h"
 #include "print/print_engine.h"
@@ -32,10 +33,9 @@ void open_screen(PrintCore& p, const SetupState& state) {
   mouse_set_position(p);
 }
 
-// Waits for a key or a button; a click acts on the cell it was pressed on, once.
-SettingsAction next_action(PrintCore& p) {
-  UserInput in = wait_key_or_button(p);
-  if (in.kind == UserInput::key) return settings_key_action(in.word);
+// A press: the right button closes the screen; a left click acts on the cell it was
+// pressed on, once.
+SettingsAction press_action(PrintCore& p) {
   if (p.mouse.mouse_right == 1) return SettingsAction::close;
   SettingsAction a = settings_click_action(p.mouse.mouse_y / 8, p.mouse.mouse_x / 8);
   mouse_wait_release(p);
@@ -99,13 +99,20 @@ SettingsOutcome default_settings(PrintCore& p, SetupState& state) {
   Keeper kept(p, keep::screen | keep::locate | keep::mouse);
   open_screen(p, state);
   SettingsOutcome outcome = SettingsOutcome::closed;
-  for (;;) {
-    draw_settings_values(p);
-    SettingsAction a = next_action(p);
-    if (a == SettingsAction::close) break;
+  // False when the screen closes.
+  auto take = [&](SettingsAction a) {
+    if (a == SettingsAction::close) return false;
     if (a == SettingsAction::colours) outcome = SettingsOutcome::colours_set;
     run_action(p, state, a);
-  }
+    return true;
+  };
+  run_screen_loop(
+      p, ScreenKeys<SettingsAction>{settings_key_map(), SettingsAction::none},
+      [&p] {
+        draw_settings_values(p);
+        return Turn::wait;
+      },
+      [&](SettingsAction a, uint16_t) { return take(a); }, [&] { return take(press_action(p)); });
   mouse_wait_release(p);
   mouse_poll(p);
   state.settings_pointer_x = p.mouse.mouse_x;

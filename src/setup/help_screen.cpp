@@ -3,9 +3,12 @@
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
+#include "console/screen_loop.h"
 #include "console/window.h"
 #include "print/print_core.h"
 #include "setup/bar_refresh.h"
+#include "setup/help_keys.h"
+#include "setup/help_texts.h"
 #include "setup/setup_screens.h"
 
 namespace qv {
@@ -63,43 +66,59 @@ void draw_help_page(PrintCore& p) {
   p.con.win_left = 0;
 }
 
-// Runs one key or button; false when the page closes.
-bool handle(PrintCore& p, uint16_t k) {
-  if (k == 0) return false;  // a mouse button
-  switch (k) {
-    case key::f1:
-    case key::f8:
+using A = HelpPageAction;
+
+constexpr KeyBinding<A> kKeys[] = {
+    {key::f1, KeyMatch::extended, A::stay, "Help"},
+    {key::f2, KeyMatch::extended, A::margins, "Select Margins"},
+    {key::f4, KeyMatch::extended, A::printer_model, "Pick Printer"},
+    {key::f5, KeyMatch::extended, A::make_directory, "Make Directory"},
+    {key::f8, KeyMatch::extended, A::stay, "Inspect File"},
+    {key::f9, KeyMatch::extended, A::info, "Info"},
+    {key::f10, KeyMatch::extended, A::mouse_keys, "Mouse Help"},
+};
+
+// Runs one key's action; false when the page closes.
+bool handle(PrintCore& p, A a) {
+  switch (a) {
+    case A::close:
+      return false;
+    case A::stay:
       return true;
-    case key::f2:
+    case A::margins:
       print_options(p, true);
       return true;
-    case key::f4:
+    case A::printer_model:
       install_printer_model(p);
       return true;
-    case key::f5:
+    case A::make_directory:
       // The browser's own F5: the make-directory screen the frame put in its key table.
-      if (const KeyAction* a = find_key_action(p.keys, key::f5)) a->action();
+      if (const KeyAction* k = find_key_action(p.keys, key::f5)) k->action();
       return true;
-    case key::f9:
+    case A::info:
       info_screen(p, true);
       return true;
-    case key::f10:
+    case A::mouse_keys:
       show_key_summary(p, KeySummary::mouse_keys);
       return false;
-    default:
-      return false;
   }
+  return false;
 }
 
 }  // namespace
+
+std::span<const KeyBinding<HelpPageAction>> help_page_key_map() { return kKeys; }
 
 void help_screen(PrintCore& p) {
   Keeper kept(p, keep::screen | keep::locate | keep::hardware);
   draw_help_page(p);
   mouse_wait_release(p);
-  while (handle(p, get_key(p))) {
-    // Each screen opened from here closes over the page again.
-  }
+  // Each screen opened from here closes over the page again; any other key or a button
+  // closes the page.
+  run_screen_loop(
+      p, ScreenKeys<A>{kKeys, A::close, [&p] { return p.mouse.any_button != 0; }},
+      [] { return Turn::wait; }, [&p](A a, uint16_t) { return handle(p, a); },
+      [] { return false; });
   mouse_wait_release(p);
   set_window(p, 0, 0, 24, 79);
   close_window(p);

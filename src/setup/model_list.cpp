@@ -2,6 +2,7 @@
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
+#include "console/screen_loop.h"
 #include "console/window.h"
 #include "print/print_core.h"
 #include "setup/printer_models.h"
@@ -27,22 +28,30 @@ void draw_model_list(PrintCore& p) {
   c.win_left = 0;
 }
 
-// The chosen model, or nullptr for Esc (or the right button).
+enum class ModelAction : uint8_t { leave, model };
+
+constexpr KeyBinding<ModelAction> kKeys[] = {{key::esc, KeyMatch::letter, ModelAction::leave, nullptr}};
+
+// The chosen model, or nullptr for Esc (or the right button). Any other key is looked up
+// among the models; a left click is let go.
 const PrinterModel* choose_model(PrintCore& p) {
   mouse_wait_release(p);
-  for (;;) {
-    uint16_t k = get_key(p);
-    if (k == 0) {
-      bool right = p.mouse.mouse_right == 1;
-      mouse_wait_release(p);
-      if (right) return nullptr;
-      continue;
-    }
-    uint8_t ch = to_upper(key::chr(k));
-    if (ch == key::esc_chr) return nullptr;
-    if (ch == 0) continue;
-    if (const PrinterModel* m = printer_model_for_key(ch)) return m;
-  }
+  const PrinterModel* chosen = nullptr;
+  run_screen_loop(
+      p, ScreenKeys<ModelAction>{kKeys, ModelAction::model, [&p] { return p.mouse.any_button != 0; }},
+      [] { return Turn::wait; },
+      [&chosen](ModelAction a, uint16_t k) {
+        uint8_t ch = to_upper(key::chr(k));
+        if (a == ModelAction::leave) return false;
+        if (ch != 0) chosen = printer_model_for_key(ch);
+        return chosen == nullptr;
+      },
+      [&p] {
+        bool right = p.mouse.mouse_right == 1;
+        mouse_wait_release(p);
+        return !right;
+      });
+  return chosen;
 }
 
 }  // namespace

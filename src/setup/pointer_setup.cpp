@@ -3,6 +3,7 @@
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
+#include "console/screen_loop.h"
 #include "console/window.h"
 #include "print/print_core.h"
 #include "setup/palette.h"
@@ -59,19 +60,20 @@ bool take_click(PrintCore& p, int row, int col) {
   return true;
 }
 
+constexpr KeyBinding<bool> kKeys[] = {{key::esc, KeyMatch::exact, true, nullptr}};
+
+// Esc (the only key: any other is let go) or the right button leaves.
 void run(PrintCore& p) {
-  for (;;) {
-    mouse_text_cursor(p);
-    put_cell(p, kPreviewRow, kPreviewCol, p.settings.pointer_char, p.settings.pointer_attr);
-    mouse_wait_release(p);
-    UserInput in = wait_key_or_button(p);
-    if (in.kind == UserInput::key) {
-      if (key::chr(in.word) == key::chr(key::esc)) return;
-      continue;
-    }
-    if (p.mouse.mouse_right == 1) return;
-    if (!take_click(p, p.mouse.mouse_y / 8, p.mouse.mouse_x / 8)) return;
-  }
+  run_screen_loop(
+      p, ScreenKeys<bool>{kKeys, false},
+      [&p] {
+        mouse_text_cursor(p);
+        put_cell(p, kPreviewRow, kPreviewCol, p.settings.pointer_char, p.settings.pointer_attr);
+        mouse_wait_release(p);
+        return Turn::wait;
+      },
+      [](bool leave, uint16_t) { return !leave; },
+      [&p] { return p.mouse.mouse_right != 1 && take_click(p, p.mouse.mouse_y / 8, p.mouse.mouse_x / 8); });
 }
 
 }  // namespace

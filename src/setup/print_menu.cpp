@@ -4,6 +4,7 @@
 #include "browser/browser.h"
 #include "console/input.h"
 #include "console/screen.h"
+#include "console/screen_loop.h"
 #include "print/print_core.h"
 #include "print/print_engine.h"
 #include "setup/setup_screens.h"
@@ -22,20 +23,22 @@ void take_cursor_file(PrintMenu& m) {
   m.browser_col = p.con.cur_col;
 }
 
-// Waits for one key or click and acts on it.
-void next_input(PrintMenu& m) {
-  PrintCore& p = m.p;
-  UserInput in = wait_key_or_button(p);
-  if (in.kind == UserInput::key) {
-    print_menu_key(m, in.word);
-    return;
-  }
-  bool right = p.mouse.mouse_right == 1;
-  mouse_wait_release(p);
-  if (right)
-    close_menu(m, PrintChoice::nothing);
-  else
-    print_menu_click(m);
+void run_menu(PrintMenu& m) {
+  run_screen_loop(
+      m.p, ScreenKeys<PrintMenuAction>{print_menu_key_map(), PrintMenuAction::none},
+      [&m] {
+        if (m.done) return Turn::done;
+        paint_mode_digits(m);
+        return Turn::wait;
+      },
+      [&m](PrintMenuAction a, uint16_t k) {
+        print_menu_key(m, a, k);
+        return !m.done;
+      },
+      [&m] {
+        print_menu_press(m);
+        return !m.done;
+      });
 }
 
 }  // namespace
@@ -55,10 +58,7 @@ PrintChoice print_menu(PrintCore& p) {
   draw_print_menu(m);
   mouse_wait_release(p);
 
-  while (!m.done) {
-    paint_mode_digits(m);
-    next_input(m);
-  }
+  run_menu(m);
 
   close_pulldown(p, saved);
   p.mouse.mouse_x = pointer_x;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "console/key_map.h"
 #include "console/pulldown.h"
 #include "setup/code_toggles.h"
 #include "setup/setup_screens.h"
@@ -44,13 +46,39 @@ void restore_menu_window(PrintCore& p);
 // Moves the selection bar to item.
 void select_item(PrintMenu& m, int item);
 
-// Keys and actions (print_menu_keys.cpp).
-void print_menu_key(PrintMenu& m, uint16_t key_word);
+// What the menu's keys ask for.
+enum class PrintMenuAction : uint8_t {
+  none,
+  close,
+  activate,  // the selected item
+  next_item,
+  previous_item,
+  menu_right,  // the next pull-down along the bar
+  menu_left,
+  redirect,
+  print,
+  header,
+  print_mode,  // the digit typed
+  preview,
+  form_feed,
+  box,
+  options,
+  pica,
+  nlq,
+  compress,
+  special,
+};
+
+// Keys and actions (print_menu_keys.cpp). The key map, first match wins; a description is
+// the key's text on the menu.
+std::span<const KeyBinding<PrintMenuAction>> print_menu_key_map();
+void print_menu_key(PrintMenu& m, PrintMenuAction a, uint16_t key_word);
 void activate_item(PrintMenu& m, int item);
 void toggle_code(PrintMenu& m, CodeSwitch which);
 void close_menu(PrintMenu& m, PrintChoice result);
 
-// A left click, after the button was released (print_menu_mouse.cpp).
-void print_menu_click(PrintMenu& m);
+// A press of either button (print_menu_mouse.cpp): the right one closes the menu, a left
+// click acts after the release.
+void print_menu_press(PrintMenu& m);
 
 }  // namespace qv

@@ -18,7 +18,35 @@ constexpr uint16_t kMenuRangeX0 = 23 * 8, kMenuRangeX1 = 64 * 8;
 constexpr uint16_t kMenuRangeY0 = 5 * 8, kMenuRangeY1 = 22 * 8;
 constexpr uint16_t kMessagePause = 90;  // hundredths
 
-bool extended(uint16_t k) { return key::chr(k) == 0 || key::chr(k) == 0xE0; }
+using A = PrintMenuAction;
+
+// The keys without a character by their scan code, then the characters, letters in
+// either case.
+constexpr KeyBinding<A> kKeys[] = {
+    {key::f2, KeyMatch::extended, A::options, nullptr},
+    {key::alt_p, KeyMatch::extended, A::preview, "[Alt-P] Preview # of Printed Pages"},
+    {key::down, KeyMatch::extended, A::next_item, nullptr},
+    {key::up, KeyMatch::extended, A::previous_item, nullptr},
+    {key::right, KeyMatch::extended, A::menu_right, nullptr},
+    {key::left, KeyMatch::extended, A::menu_left, nullptr},
+    {key::esc, KeyMatch::letter, A::close, "[Esc]     Abort"},
+    {'Q', KeyMatch::letter, A::close, nullptr},
+    {key::enter, KeyMatch::letter, A::activate, nullptr},
+    {'M', KeyMatch::letter, A::options, "[M]argins"},
+    {'R', KeyMatch::letter, A::redirect, "[R]edirect to file"},
+    {'P', KeyMatch::letter, A::print, "[P]rint"},
+    {'A', KeyMatch::letter, A::pica, "picA"},
+    {'N', KeyMatch::letter, A::nlq, "Nlq"},
+    {'C', KeyMatch::letter, A::compress, "Compress"},
+    {'S', KeyMatch::letter, A::special, "Special"},
+    {'H', KeyMatch::letter, A::header, "[H]eader toggle"},
+    {'0', KeyMatch::letter, A::print_mode, "[ 0]"},
+    {'1', KeyMatch::letter, A::print_mode, "[ 1]"},
+    {'2', KeyMatch::letter, A::print_mode, "[ 2]"},
+    {'3', KeyMatch::letter, A::print_mode, "[ 3]"},
+    {'F', KeyMatch::letter, A::form_feed, "[F]ormfeed"},
+    {'B', KeyMatch::letter, A::box, "[B]ox"},
+};
 
 void toggle_header(PrintMenu& m) {
   PrintCore& p = m.p;
@@ -131,81 +159,68 @@ void activate_item(PrintMenu& m, int item) {
   }
 }
 
-void print_menu_key(PrintMenu& m, uint16_t k) {
+std::span<const KeyBinding<PrintMenuAction>> print_menu_key_map() { return kKeys; }
+
+void print_menu_key(PrintMenu& m, PrintMenuAction a, uint16_t k) {
   PrintCore& p = m.p;
-  if (extended(k)) {
-    switch (k & 0xFF00) {
-      case key::f2:
-        options(m);
-        break;
-      case key::alt_p:
-        preview(m);
-        break;
-      case key::down:
-        select_item(m, m.item == kPrintMenuItems - 1 ? 0 : m.item + 1);
-        break;
-      case key::up:
-        select_item(m, m.item == 0 ? kPrintMenuItems - 1 : m.item - 1);
-        break;
-      case key::right:
-        p.flags.menu_position = position_right_of(menu_pos::print);
-        close_menu(m, PrintChoice::nothing);
-        break;
-      case key::left:
-        p.flags.menu_position = position_left_of(menu_pos::print);
-        close_menu(m, PrintChoice::nothing);
-        break;
-      default:
-        break;
-    }
-    return;
-  }
-  uint8_t ch = to_upper(key::chr(k));
-  switch (ch) {
-    case key::esc_chr:
-    case 'Q':
+  switch (a) {
+    case A::none:
+      break;
+    case A::close:
       close_menu(m, PrintChoice::nothing);
       break;
-    case 0x0D:
+    case A::activate:
       activate_item(m, m.item);
       break;
-    case 'M':
-      options(m);
+    case A::next_item:
+      select_item(m, m.item == kPrintMenuItems - 1 ? 0 : m.item + 1);
       break;
-    case 'R':
+    case A::previous_item:
+      select_item(m, m.item == 0 ? kPrintMenuItems - 1 : m.item - 1);
+      break;
+    case A::menu_right:
+      p.flags.menu_position = position_right_of(menu_pos::print);
+      close_menu(m, PrintChoice::nothing);
+      break;
+    case A::menu_left:
+      p.flags.menu_position = position_left_of(menu_pos::print);
+      close_menu(m, PrintChoice::nothing);
+      break;
+    case A::redirect:
       close_menu(m, PrintChoice::redirect);
       break;
-    case 'P':
+    case A::print:
       close_menu(m, PrintChoice::print);
       break;
-    case 'A':
-      toggle_code(m, CodeSwitch::pica);
-      break;
-    case 'N':
-      toggle_code(m, CodeSwitch::nlq);
-      break;
-    case 'C':
-      toggle_code(m, CodeSwitch::compress);
-      break;
-    case 'S':
-      toggle_code(m, CodeSwitch::special);
-      break;
-    case 'H':
+    case A::header:
       toggle_header(m);
       break;
-    case '0':
-    case '1':
-    case '2':
-    case '3':
-      set_print_mode(m, static_cast<uint8_t>(ch - '0'));
+    case A::print_mode:
+      set_print_mode(m, static_cast<uint8_t>(key::chr(k) - '0'));
       break;
-    case 'F':
+    case A::preview:
+      preview(m);
+      break;
+    case A::form_feed:
       form_feed(m);
       break;
-    case 'B':
+    case A::box:
       toggle_box(m);
       break;
-    default:
+    case A::options:
+      options(m);
+      break;
+    case A::pica:
+      toggle_code(m, CodeSwitch::pica);
+      break;
+    case A::nlq:
+      toggle_code(m, CodeSwitch::nlq);
+      break;
+    case A::compress:
+      toggle_code(m, CodeSwitch::compress);
+      break;
+    case A::special:
+      toggle_code(m, CodeSwitch::special);
       break;
   }
 }

@@ -1,5 +1,7 @@
-// Left clicks in the Print pull-down: the side frames move along the menu bar, the item
-// rows select and run their item, and row 5 toggles the printer code under the pointer.
+// Presses in the Print pull-down: the right button closes it; a left click on the side
+// frames moves along the menu bar, on the item rows selects and runs their item, and on
+// row 5 toggles the printer code under the pointer.
+#include "console/input.h"
 #include "print/print_core.h"
 #include "setup/print_menu.h"
 
@@ -26,9 +28,7 @@ int item_at_row(int row) {
   return -1;
 }
 
-}  // namespace
-
-void print_menu_click(PrintMenu& m) {
+void click(PrintMenu& m) {
   PrintCore& p = m.p;
   uint8_t side = side_click_position(p, kPrintMenuFrame);
   if (side != 0) {
@@ -47,6 +47,17 @@ void print_menu_click(PrintMenu& m) {
     return;
   }
   activate_item(m, item);
+}
+
+}  // namespace
+
+void print_menu_press(PrintMenu& m) {
+  bool right = m.p.mouse.mouse_right == 1;
+  mouse_wait_release(m.p);
+  if (right)
+    close_menu(m, PrintChoice::nothing);
+  else
+    click(m);
 }
 
 }  // namespace qv

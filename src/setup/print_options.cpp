@@ -6,6 +6,7 @@
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
+#include "console/screen_loop.h"
 #include "console/window.h"
 #include "print/print_core.h"
 #include "print/print_engine.h"
@@ -30,33 +31,19 @@ void open_screen(PrintCore& p) {
   mouse_set_position(p);
 }
 
-enum class Action { none, close, reset, compress, margins, page, smart, lf_strip, trim, del };
+using Action = PrintOptionAction;
 
-Action action_for_key(uint16_t k) {
-  uint8_t ch = to_upper(key::chr(k));
-  switch (ch) {
-    case key::esc_chr:
-      return Action::close;
-    case 'R':
-      return Action::reset;
-    case 'C':
-      return Action::compress;
-    case 'M':
-      return Action::margins;
-    case 'P':
-      return Action::page;
-    case 'S':
-      return Action::smart;
-    case 'L':
-      return Action::lf_strip;
-    case 'T':
-      return Action::trim;
-    case 'D':
-      return Action::del;
-    default:
-      return Action::none;
-  }
-}
+constexpr KeyBinding<Action> kKeys[] = {
+    {key::esc, KeyMatch::letter, Action::close, nullptr},
+    {'R', KeyMatch::letter, Action::reset, "[R]eset"},
+    {'C', KeyMatch::letter, Action::compress, "[C]ompress"},
+    {'M', KeyMatch::letter, Action::margins, "[M]argins"},
+    {'P', KeyMatch::letter, Action::page, "[P]age"},
+    {'S', KeyMatch::letter, Action::smart, "[S]mart mode"},
+    {'L', KeyMatch::letter, Action::lf_strip, "[L]inefeed strip"},
+    {'T', KeyMatch::letter, Action::trim, "[T]rim leading spaces"},
+    {'D', KeyMatch::letter, Action::del, "[D]elete left margin"},
+};
 
 // A left click acts on its row alone; only Reset needs its square.
 Action action_for_click(int row, int col) {
@@ -82,10 +69,8 @@ Action action_for_click(int row, int col) {
   }
 }
 
-// Waits for a key or a button; the click's position is read after its release.
-Action next_action(PrintCore& p) {
-  UserInput in = wait_key_or_button(p);
-  if (in.kind == UserInput::key) return action_for_key(in.word);
+// A press: the right button closes the screen, a left click acts where it was released.
+Action press_action(PrintCore& p) {
   bool right = p.mouse.mouse_right == 1;
   mouse_wait_release(p);
   if (right) return Action::close;
@@ -135,7 +120,16 @@ bool run_action(PrintCore& p, Action a) {
   return true;
 }
 
+// Runs an action and waits for the button to come up; false when the screen closes.
+bool act(PrintCore& p, Action a) {
+  if (!run_action(p, a)) return false;
+  mouse_wait_release(p);
+  return true;
+}
+
 }  // namespace
+
+std::span<const KeyBinding<PrintOptionAction>> print_options_key_map() { return kKeys; }
 
 void print_options(PrintCore& p) { print_options(p, false); }
 
@@ -144,7 +138,9 @@ void print_options(PrintCore& p, bool from_key_list) {
   open_screen(p);
   draw_print_options(p);
   mouse_wait_release(p);
-  while (run_action(p, next_action(p))) mouse_wait_release(p);
+  run_screen_loop(
+      p, ScreenKeys<Action>{kKeys, Action::none}, [] { return Turn::wait; },
+      [&p](Action a, uint16_t) { return act(p, a); }, [&p] { return act(p, press_action(p)); });
   mouse_wait_release(p);
   close_window(p);
   close_window(p);

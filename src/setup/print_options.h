@@ -2,12 +2,30 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "console/key_map.h"
 #include "console/settings_record.h"
 
 namespace qv {
 
 struct PrintCore;
+
+// What the screen's keys and clicks ask for.
+enum class PrintOptionAction : uint8_t {
+  none,
+  close,
+  reset,
+  compress,
+  margins,
+  page,
+  smart,
+  lf_strip,
+  trim,
+  del,
+};
+// The screen's keys; a description is the key's text on the screen.
+std::span<const KeyBinding<PrintOptionAction>> print_options_key_map();
 
 // The margins dialog on the normal pair (left_margin, right_margin).
 void margins_dialog(PrintCore& p);

@@ -5,6 +5,7 @@
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
+#include "console/screen_loop.h"
 #include "console/window.h"
 #include "print/print_core.h"
 #include "setup/screen_fields.h"
@@ -89,6 +90,23 @@ void show_printer_codes(PrintCore& p) {
   }
 }
 
+namespace {
+
+enum class CodeAction : uint8_t { leave, code };
+
+constexpr KeyBinding<CodeAction> kKeys[] = {{key::esc, KeyMatch::letter, CodeAction::leave, nullptr}};
+
+// The entry dialog of the code line whose letter ch is, if any.
+void edit_line_of(PrintCore& p, uint8_t ch) {
+  const CodeLine* line = ch >= 'A' && ch <= 'Z' ? line_for_key(ch) : nullptr;
+  if (!line) return;
+  int row = kFirstCodeRow + static_cast<int>(line - kCodeLines);
+  edit_printer_code(p, line->entry, line->label, row + 1);
+  set_window(p, 6, 0, 19, 79);
+}
+
+}  // namespace
+
 void edit_printer_codes(PrintCore& p) {
   ConsoleState& c = p.con;
   Keeper saved(p, keep::screen | keep::locate);
@@ -103,18 +121,16 @@ void edit_printer_codes(PrintCore& p) {
   c.win_left = 0;
   show_printer_codes(p);
   mouse_wait_release(p);
-  for (;;) {
-    UserInput in = wait_input(p, [&p] { return p.mouse.mouse_right == 1; });
-    if (in.kind == UserInput::mouse) break;
-    uint16_t k = in.word;
-    uint8_t ch = to_upper(key::chr(k));
-    if (ch == key::esc_chr) break;
-    const CodeLine* line = ch >= 'A' && ch <= 'Z' ? line_for_key(ch) : nullptr;
-    if (!line) continue;
-    int row = kFirstCodeRow + static_cast<int>(line - kCodeLines);
-    edit_printer_code(p, line->entry, line->label, row + 1);
-    set_window(p, 6, 0, 19, 79);
-  }
+  // Esc or the right button leaves; any other key is looked up among the code lines.
+  run_screen_loop(
+      p, ScreenKeys<CodeAction>{kKeys, CodeAction::code, [&p] { return p.mouse.mouse_right == 1; }},
+      [] { return Turn::wait; },
+      [&p](CodeAction a, uint16_t k) {
+        if (a == CodeAction::leave) return false;
+        edit_line_of(p, to_upper(key::chr(k)));
+        return true;
+      },
+      [] { return false; });
   mouse_wait_release(p);
   close_window(p);
   saved.restore();

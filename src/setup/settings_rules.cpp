@@ -1,7 +1,9 @@
 // The default settings screen's text, labels, key and cell tables and switch steps.
 #include "setup/settings_rules.h"
 
+#include <array>
 #include <cstring>
+#include <iterator>
 
 #include "console/input.h"
 #include "print/destinations.h"
@@ -42,35 +44,47 @@ const char kDefaultSettingsText[] =
 
 namespace {
 
-constexpr uint8_t kAltSScan = 0x1F;
-
+// Each item's key letter, the cell it is shown in and the label it begins.
 struct LetterAction {
   uint8_t letter;
-  int row, col;  // the key letter's cell
+  int row, col;
+  const char* label;
   SettingsAction action;
 };
 
 constexpr LetterAction kItems[] = {
-    {'B', 9, 3, SettingsAction::box_mode},       {'P', 9, 54, SettingsAction::print_mode},
-    {'E', 11, 3, SettingsAction::box_editor},    {'H', 11, 54, SettingsAction::header},
-    {'C', 13, 3, SettingsAction::colours},       {'U', 13, 32, SettingsAction::pointer},
-    {'T', 13, 54, SettingsAction::device},       {'S', 15, 11, SettingsAction::printer_codes},
-    {'O', 15, 32, SettingsAction::snow},         {'N', 15, 54, SettingsAction::copy_date},
-    {'F', 17, 16, SettingsAction::single_sheet}, {'R', 17, 30, SettingsAction::redirect_codes},
-    {'M', 17, 54, SettingsAction::margins},
+    {'B', 9, 3, "Box Characters", SettingsAction::box_mode},
+    {'P', 9, 54, "Pmode", SettingsAction::print_mode},
+    {'E', 11, 3, "Edit user defined characters", SettingsAction::box_editor},
+    {'H', 11, 54, "Header", SettingsAction::header},
+    {'C', 13, 3, "Change colors", SettingsAction::colours},
+    {'U', 13, 32, "Use ptr", SettingsAction::pointer},
+    {'T', 13, 54, "T-printer", SettingsAction::device},
+    {'S', 15, 11, "Setup", SettingsAction::printer_codes},
+    {'O', 15, 32, "Ow", SettingsAction::snow},
+    {'N', 15, 54, "New copy date", SettingsAction::copy_date},
+    {'F', 17, 16, "Feed", SettingsAction::single_sheet},
+    {'R', 17, 30, "R-control codes", SettingsAction::redirect_codes},
+    {'M', 17, 54, "Margins", SettingsAction::margins},
 };
+
+// Esc, Alt-S (the device name entry), then the items' letters in either case.
+constexpr auto kKeys = [] {
+  std::array<KeyBinding<SettingsAction>, std::size(kItems) + 2> keys{};
+  keys[0] = {key::esc, KeyMatch::letter, SettingsAction::close, nullptr};
+  keys[1] = {key::alt_s, KeyMatch::extended, SettingsAction::device_name, nullptr};
+  for (size_t i = 0; i < std::size(kItems); ++i) {
+    keys[i + 2] = {kItems[i].letter, KeyMatch::letter, kItems[i].action, kItems[i].label};
+  }
+  return keys;
+}();
 
 }  // namespace
 
+std::span<const KeyBinding<SettingsAction>> settings_key_map() { return kKeys; }
+
 SettingsAction settings_key_action(uint16_t key_word) {
-  uint8_t ch = key::chr(key_word);
-  if (ch == key::esc_chr) return SettingsAction::close;
-  if (ch == 0 && key::scan(key_word) == kAltSScan) return SettingsAction::device_name;
-  uint8_t letter = to_upper(ch);
-  for (const LetterAction& i : kItems) {
-    if (i.letter == letter) return i.action;
-  }
-  return SettingsAction::none;
+  return key_action(settings_key_map(), key_word, SettingsAction::none);
 }
 
 SettingsAction settings_click_action(int row, int col) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "console/key_map.h"
 #include "console/settings_record.h"
 
 namespace qv {
@@ -30,7 +32,10 @@ enum class SettingsAction : uint8_t {
   device_name
 };
 
-// The action of a key word (letters in either case; Alt-S is the device name entry).
+// The screen's keys: letters in either case, Alt-S the device name entry; an item's
+// description is the label its letter begins on the screen.
+std::span<const KeyBinding<SettingsAction>> settings_key_map();
+// The action of a key word in that map.
 SettingsAction settings_key_action(uint16_t key_word);
 // The action of a left click on a cell: only the exact key-letter cells act.
 SettingsAction settings_click_action(int row, int col);

@@ -6,6 +6,7 @@
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/screen.h"
+#include "console/screen_loop.h"
 #include "console/window.h"
 #include "host/dos/disk_file.h"
 #include "host/dos.h"
@@ -58,25 +59,36 @@ void first_page(Viewing& v, uint16_t handle) {
   view_draw_bar(v);
 }
 
-// One turn of the command loop: a button held down, else the next key or button.
-void next_command(Viewing& v) {
+// Ahead of each wait: a button held down acts at once, the right one leaves, the left one
+// repeats its field.
+Turn held_button(Viewing& v) {
   PrintCore& p = v.p;
-  if (p.mouse.mouse_present) {
-    mouse_poll(p);
-    if (p.mouse.mouse_right == 1) {
-      mouse_wait_release(p);
-      v.done = true;
-      return;
-    }
-    if (p.mouse.mouse_left) {
-      view_click(v, p.mouse.mouse_x / 8);
-      // Held down, the field repeats: let the screen out and the release in, no nap.
-      if (!v.done) p.machine.wait_input(0);
-      return;
-    }
+  if (v.done) return Turn::done;
+  if (!p.mouse.mouse_present) return Turn::wait;
+  mouse_poll(p);
+  if (p.mouse.mouse_right == 1) {
+    mouse_wait_release(p);
+    v.done = true;
+    return Turn::done;
   }
-  UserInput in = wait_input(p, [&p] { return p.mouse.any_button != 0; });
-  if (in.kind == UserInput::key) view_key(v, in.word);
+  if (!p.mouse.mouse_left) return Turn::wait;
+  view_click(v, p.mouse.mouse_x / 8);
+  // Held down, the field repeats: let the screen out and the release in, no nap.
+  if (!v.done) p.machine.wait_input(0);
+  return Turn::taken;
+}
+
+void command_loop(Viewing& v) {
+  PrintCore& p = v.p;
+  ScreenKeys<ViewAction> keys{view_key_map(), ViewAction::redraw,
+                              [&p] { return p.mouse.any_button != 0; }};
+  run_screen_loop(
+      p, keys, [&v] { return held_button(v); },
+      [&v](ViewAction a, uint16_t) {
+        view_key(v, a);
+        return !v.done;
+      },
+      [] { return true; });  // a button: the next turn's poll takes it
 }
 
 }  // namespace
@@ -104,7 +116,7 @@ void view_file(PrintCore& p, ViewerState& state) {
       empty_file(v);
     } else {
       first_page(v, handle);
-      while (!v.done) next_command(v);
+      command_loop(v);
     }
     p.dos().close(handle);
   }

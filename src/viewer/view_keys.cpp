@@ -77,8 +77,7 @@ bool is_move(ViewAction a) { return a >= ViewAction::page_up && a <= ViewAction:
 std::span<const KeyBinding<ViewAction>> view_key_map() { return kKeys; }
 std::span<const Field<ViewAction>> view_bar_fields() { return kBar; }
 
-void view_key(Viewing& v, uint16_t k) {
-  ViewAction a = key_action<ViewAction>(kKeys, k, ViewAction::redraw);
+void view_key(Viewing& v, ViewAction a) {
   switch (a) {
     case ViewAction::eol_marks:
       v.state.eol_marks ^= 1;

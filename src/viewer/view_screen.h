@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "viewer/view_commands.h"
 #include "viewer/view_window.h"
 
 namespace qv {
@@ -52,8 +53,8 @@ void view_draw_bar(Viewing& v);
 void view_after_move(Viewing& v);
 // The V, F1 and F2 keys: the same page again, cleared first.
 void view_redraw(Viewing& v);
-// A key of the command loop.
-void view_key(Viewing& v, uint16_t key);
+// A key of the command loop, as its action in the viewer's key map (view_key_map()).
+void view_key(Viewing& v, ViewAction a);
 // The / key: asks for a text on row 24 and finds it from the top line on.
 void view_find_ask(Viewing& v);
 // The n and N keys: the next line holding the text, or the previous one.

@@ -8,10 +8,12 @@
 namespace qv {
 namespace {
 
-enum class Act : uint8_t { none, by_scan, letter, lower_n, upper_n, first, second };
+enum class Act : uint8_t { none, by_scan, letter, lower_n, upper_n, first, second, down, two };
 
 constexpr KeyBinding<Act> kMap[] = {
     {key::f1, KeyMatch::scan, Act::by_scan, "[F1]"},
+    {key::down, KeyMatch::extended, Act::down, nullptr},
+    {0x0332, KeyMatch::letter, Act::two, nullptr},  // 2
     {0x1E61, KeyMatch::letter, Act::letter, nullptr},  // a
     {0x316E, KeyMatch::exact, Act::lower_n, nullptr},  // n
     {0x314E, KeyMatch::exact, Act::upper_n, nullptr},  // N
@@ -30,6 +32,8 @@ TEST(KeyMap, MatchesByScanLetterOrExactCharacter) {
       {key::alt_a, Act::none},                // Alt-A types no character
       {0x316E, Act::lower_n}, {0x314E, Act::upper_n},
       {0x4737, Act::first},                   // keypad 7 with Num Lock: Home by its scan code
+      {key::down, Act::down}, {0x50E0, Act::down},   // Down, and the grey Down
+      {0x5032, Act::two},                     // keypad 2 with Num Lock types its digit
       {key::esc, Act::none},
   };
   for (const Case& c : cases) {

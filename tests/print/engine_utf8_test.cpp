@@ -56,6 +56,12 @@ const Case kCases[] = {
      "x\u0301x\u0301x\u0301x\u0301\r\nx\u0301\r\n" + kEnd, "xxxx\r\nx\r\n" + kEnd, Case::neither},
     {"a mark at a line's start takes a column", 0, "\u0301a\n", "\u0301a\r\n" + kEnd,
      "?a\r\n" + kEnd, Case::neither},
+    {"letters beyond code page 437 among its own, marks composed and kept", 20,
+     "\u0438\u0306\u0436 \u03b1\u03bb\u03c6\u03b1, \u0436\u00e9,\u0436 \u044f\u044f\u044f "
+     "\u0436\u0301\u0302\u044f\u044f\n",
+     "\u0439\u0436 \u03b1\u03bb\u03c6\u03b1, \u0436\u00e9,\u0436 \u044f\u044f\u044f\r\n"
+     "\u0436\u0301\u0302\u044f\u044f\r\n" + kEnd,
+     "j? \xE0l\xED\xE0, ?\x82,? ???\r\n???\r\n" + kEnd, Case::neither},
     {"a tab after a wide character counts its columns", 0, "\u4e2d\tA\n",
      "\u4e2d      A\r\n" + kEnd, "??      A\r\n" + kEnd},
     {"zero-width characters take no column", 4, "ab\u200bcd\u200bef\n",

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "setup/colour_setup.h"
 #include "setup/setup_screens.h"
 #include "setup_fixture.h"
 
@@ -26,6 +27,11 @@ struct ColourSetupTest : SetupTest {
     std::memset(m.video(), 0, kVideoBytes);
   }
 };
+
+TEST_F(ColourSetupTest, ShowsEveryKeyItsMapDescribes) {
+  EXPECT_FALSE(screen());
+  EXPECT_EQ(expect_described_keys_shown(colour_setup_key_map(), 0, 24), 7);
+}
 
 TEST_F(ColourSetupTest, DrawsTextPaletteNamesAndMarkers) {
   EXPECT_FALSE(screen());

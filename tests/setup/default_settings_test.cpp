@@ -35,6 +35,27 @@ struct DefaultSettingsTest : SetupTest {
   }
 };
 
+// A described key's label shows where its letter is clicked, and the key and the click
+// ask for the same.
+TEST_F(DefaultSettingsTest, EveryDescribedKeyLabelsTheCellItsClickActsOn) {
+  EXPECT_FALSE(screen());
+  EXPECT_EQ(expect_described_keys_shown(settings_key_map(), 7, 18), 13);
+  for (const KeyBinding<SettingsAction>& b : settings_key_map()) {
+    if (!b.description) continue;
+    std::string label = b.description;
+    int found = 0;
+    for (int row = 8; row <= 17; ++row) {
+      std::string line = m.row_text(row);
+      size_t at = line.find(label);
+      if (at == std::string::npos) continue;
+      ++found;
+      int col = static_cast<int>(at + label.find(static_cast<char>(key::chr(b.key))));
+      EXPECT_EQ(settings_click_action(row, col), b.action) << label << " at " << row << "," << col;
+    }
+    EXPECT_EQ(found, 1) << label;
+  }
+}
+
 TEST_F(DefaultSettingsTest, DrawsItsItemsWithTheKeyLettersOnTheirClickCells) {
   EXPECT_FALSE(screen());
   EXPECT_EQ(text(7, 1, 38),

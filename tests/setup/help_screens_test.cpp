@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/screen.h"
+#include "setup/help_keys.h"
 #include "setup/help_texts.h"
 #include "setup/setup_screens.h"
 #include "setup_fixture.h"
@@ -105,6 +106,25 @@ TEST_F(HelpTest, HelpPageCellsAndColours) {
   EXPECT_EQ(m.attr_at(23, 65), 0x07);
   EXPECT_TRUE(shows(m, 13, 65, "Select Margins"));
   EXPECT_EQ(m.char_at(13, 79), 0xBA);
+}
+
+// The panel pairs each function key with a name; the page's key map pairs the same key
+// with the same name.
+TEST_F(HelpTest, ThePanelNamesEachKeyAsThePagesMapDescribesIt) {
+  EXPECT_FALSE(run([&] { help_screen(p); }));
+  int described = 0;
+  for (const KeyBinding<HelpPageAction>& b : help_page_key_map()) {
+    if (!b.description) continue;
+    ++described;
+    std::string label = "F" + std::to_string(key::scan(b.key) - key::scan(key::f1) + 1);
+    int panel_row = -1;
+    for (int row = 11; row <= 23; row += 2) {
+      if (text(row, 61, 4) == (label + "   ").substr(0, 4)) panel_row = row;
+    }
+    ASSERT_GE(panel_row, 0) << label << "\n" << m.dump();
+    EXPECT_TRUE(shows(m, panel_row, 65, b.description)) << label;
+  }
+  EXPECT_EQ(described, kFunctionKeyLines);
 }
 
 TEST_F(HelpTest, HelpPageKeys) {

@@ -4,6 +4,7 @@
 #include "console/pulldown.h"
 #include "console/screen.h"
 #include "setup/code_toggles.h"
+#include "setup/print_menu.h"
 #include "setup/setup_screens.h"
 #include "setup_fixture.h"
 
@@ -44,6 +45,11 @@ struct PrintMenuTest : SetupTest {
     p.settings.device_name[1] = static_cast<uint8_t>(name.size());
   }
 };
+
+TEST_F(PrintMenuTest, ShowsEveryKeyItsMapDescribes) {
+  EXPECT_EQ(menu(), -1);
+  EXPECT_GT(expect_described_keys_shown(print_menu_key_map(), 4, 23), 10);
+}
 
 TEST_F(PrintMenuTest, OpensWithItsItemsIndicatorsAndTab) {
   p.settings.header_off = 0;

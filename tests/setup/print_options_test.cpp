@@ -42,6 +42,11 @@ TEST_F(OptionsTest, DrawsItsLinesSwitchesAndNumbers) {
   EXPECT_EQ(m.attr_at(22, 42), s.normal_attr);
 }
 
+TEST_F(OptionsTest, ShowsEveryKeyItsMapDescribes) {
+  EXPECT_FALSE(screen());
+  EXPECT_EQ(expect_described_keys_shown(print_options_key_map(), 8, 23), 8);
+}
+
 TEST_F(OptionsTest, MarginRules) {
   struct Case {
     const char* name;
