@@ -9,18 +9,21 @@ namespace {
 
 using namespace menu_field;
 
-// Each separator belongs to the field on its right, except the one after the margins.
+// Each separator belongs to the field on its right, except the one after the margins; a
+// label fills its field's columns (01h marks the highlighted letter and takes no cell).
+// clang-format off
 constexpr Field<uint8_t> kMenuBar[] = {
-    {3, 0, view_left, nullptr, kMarginsField},
-    {3, view_left + 1, print_left - 1, nullptr, 'V'},
-    {3, print_left, file_left - 1, nullptr, 'P'},
-    {3, file_left, drive_left - 1, nullptr, 'F'},
-    {3, drive_left, dir_left - 1, nullptr, 'X'},
-    {3, dir_left, set_left - 1, nullptr, 'D'},
-    {3, set_left, help_left - 1, nullptr, 'S'},
-    {3, help_left, quit_left - 1, nullptr, 'H'},
-    {3, quit_left, quit_right - 1, nullptr, 'Q'},  // the frame's right edge is no field
-};
+    {3, 0, view_left, "\xBA" "L:    R:      " "\xBA", kMarginsField},
+    {3, view_left + 1, print_left - 1, " \x01" "View  ", 'V'},
+    {3, print_left, file_left - 1, "\xBA" " \x01" "Print ", 'P'},
+    {3, file_left, drive_left - 1, "\xBA" " \x01" "File ", 'F'},
+    {3, drive_left, dir_left - 1, "\xBA" " \x01" "X Drive ", 'X'},
+    {3, dir_left, set_left - 1, "\xBA" " \x01" "Dir ", 'D'},
+    {3, set_left, help_left - 1, "\xBA" " \x01" "Set  ", 'S'},
+    {3, help_left, quit_left - 1, "\xBA" " \x01" "Help ", 'H'},
+    {3, quit_left, quit_right - 1, "\xBA" " \x01" "Quit P" "\xC5" "  ", 'Q'},
+};  // the frame's right edge, column 79, is no field
+// clang-format on
 
 constexpr Field<StatusAction> kStatus[] = {
     {24, 0, 2, nullptr, StatusAction::inspect},

@@ -7,11 +7,10 @@ namespace qv {
 
 namespace {
 
-bool extended(uint16_t k) { return key::chr(k) == 0 || key::chr(k) == 0xE0; }
-
 bool same_key(uint16_t entry, uint16_t k) {
-  if (extended(entry)) return extended(k) && key::scan(k) == key::scan(entry);
-  return !extended(k) && to_upper(key::chr(k)) == key::chr(entry);
+  using key::is_extended;
+  if (is_extended(entry)) return is_extended(k) && key::scan(k) == key::scan(entry);
+  return !is_extended(k) && to_upper(key::chr(k)) == key::chr(entry);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "browser/browser.h"
 #include "browser/browser_core.h"
 #include "browser/browser_parts.h"
+#include "browser/extended_keys.h"
 #include "browser/list_cells.h"
 #include "console/input.h"
 #include "console/keeper.h"
@@ -100,52 +101,58 @@ int character_key(BrowserCore& p, uint8_t c) {
   }
 }
 
-int extended_key(BrowserCore& p, uint8_t scan) {
-  switch (scan) {
-    case key::scan(key::up):
+int extended_key(BrowserCore& p, ExtendedKey a) {
+  switch (a) {
+    case ExtendedKey::up:
       cursor_up(p);
       return kLoop;
-    case key::scan(key::down):
+    case ExtendedKey::down:
       cursor_down(p);
       return kLoop;
-    case key::scan(key::left):
+    case ExtendedKey::left:
       cursor_left(p);
       return kLoop;
-    case key::scan(key::right):
+    case ExtendedKey::right:
       cursor_right(p);
       return kLoop;
-    case key::scan(key::home):
+    case ExtendedKey::home:
       paint_cell_state(p);
       p.con.cur_row = kFirstListRow;
       p.con.cur_col = kFirstCellCol;
       return kLoop;
-    case key::scan(key::end):
+    case ExtendedKey::end:
       paint_cell_state(p);
       p.con.cur_row = p.browser.last_row >= 0 ? p.browser.last_row : kFirstListRow;
       p.con.cur_col = p.browser.last_row >= 0 ? p.browser.last_col : kFirstCellCol;
       paint_cursor_bar(p);
       return kLoop;
-    case key::scan(key::pgdn):
+    case ExtendedKey::page_down:
       page_down(p);
       return 0;
-    case key::scan(key::f1):
+    case ExtendedKey::help:
       return 'H';
-    case key::scan(key::alt_b):
+    case ExtendedKey::box_mode:
       toggle_box_mode(p);
       return 0;
-    case key::scan(key::alt_f):
+    case ExtendedKey::blink:
       toggle_blink(p);
       paint_cursor_bar(p);
       return kLoop;
-    case key::scan(key::alt_m):
+    case ExtendedKey::auto_advance:
       toggle_auto_advance(p);
       return 0;
-    case key::scan(key::alt_s):
+    case ExtendedKey::sound:
       toggle_sound(p);
       return 0;
-    default:
-      return kLoop;  // Alt-I and every other extended key
   }
+  return kLoop;
+}
+
+// A key without a character: its entry in the map, or nothing (Alt-I is the frame's, and
+// every other such key is ignored).
+int extended_key(BrowserCore& p, uint16_t k) {
+  const KeyBinding<ExtendedKey>* b = find_binding(browser_extended_keys(), k);
+  return b ? extended_key(p, b->action) : kLoop;
 }
 
 // A key of the installed table: its action, then what its entry says.
@@ -180,7 +187,7 @@ int handle_key(BrowserCore& p, uint16_t k) {
   if (const KeyAction* a = find_key_action(p.keys, k))
     result = table_key(p, *a);
   else
-    result = (c == 0 || c == 0xE0) ? extended_key(p, key::scan(k)) : character_key(p, to_upper(c));
+    result = key::is_extended(k) ? extended_key(p, k) : character_key(p, to_upper(c));
   mouse_show(p);
   return result;
 }

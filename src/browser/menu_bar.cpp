@@ -1,11 +1,13 @@
 // The menu bar under the title frame, its margin figures, the root label and the page mark.
 #include <string>
 
+#include "browser/bar_fields.h"
 #include "browser/browser.h"
 #include "browser/browser_core.h"
 #include "browser/browser_parts.h"
 #include "browser/list_cells.h"
 #include "console/keeper.h"
+#include "console/pulldown.h"
 #include "console/screen.h"
 
 namespace qv {
@@ -14,14 +16,9 @@ using namespace browser_ui;  // NOLINT: the browser's own helpers
 
 namespace {
 
-constexpr int kSeparators[] = {15, 23, 31, 38, 48, 54, 61, 68};
-
-// clang-format off
-const char kMenuLine[] =
-    "\xBA" "L:    R:      " "\xBA" " \x01" "View  " "\xBA" " \x01" "Print " "\xBA"
-    " \x01" "File " "\xBA" " \x01" "X Drive " "\xBA" " \x01" "Dir " "\xBA" " \x01" "Set  "
-    "\xBA" " \x01" "Help " "\xBA" " \x01" "Quit P" "\xC5" "  " "\xBA";
-// clang-format on
+using namespace menu_field;
+constexpr int kSeparators[] = {view_left, print_left, file_left, drive_left,
+                               dir_left,  set_left,   help_left, quit_left};
 
 // Row 2 or row 4 of the bar: double lines with a junction at every separator.
 void draw_edge(BrowserCore& p, int row, uint8_t first, uint8_t junction, uint8_t middle,
@@ -35,7 +32,7 @@ void draw_edge(BrowserCore& p, int row, uint8_t first, uint8_t junction, uint8_t
       ch = first;
     else if (c == 79)
       ch = last;
-    else if (c == 38)
+    else if (c == drive_left)  // under the title frame's junction
       ch = middle;
     else
       for (int s : kSeparators)
@@ -93,11 +90,12 @@ void draw_menu_bar(BrowserCore& p) {
   locate(p);
   for (int c = 0; c < kScreenCols; ++c) put_char(p, ' ');
   draw_edge(p, 2, 0xCC, 0xCB, 0xCE, 0xB9);
-  put_string_at(p, 3, 0, kMenuLine);
+  draw_fields(p, menu_bar_fields());
+  put_string_at(p, 3, quit_right, "\xBA");
   draw_edge(p, 4, 0xC8, 0xCA, 0xCA, 0xBC);
   draw_margins(p);
   p.con.cur_attr = p.settings.normal_attr;
-  put_string_at(p, 0, 38, "\xCB");
+  put_string_at(p, 0, drive_left, "\xCB");
   draw_path(p);  // a path that reaches the junction keeps its letters
   draw_free_space(p);
   draw_root_label(p);

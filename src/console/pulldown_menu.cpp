@@ -24,12 +24,12 @@ void PullDownMenu::take_key(uint16_t k) {
   } else if (k == key::right) {
     sideways(position_right_of(frame_.position));
   } else if (k == key::down) {
-    select((selected_ + 1) % items_);
+    select((selected_ + 1) % count());
   } else if (k == key::up) {
-    select((selected_ + items_ - 1) % items_);
-  } else if (c == 0x1B || c == 'Q') {
+    select((selected_ + count() - 1) % count());
+  } else if (c == key::esc_chr || c == 'Q') {
     done_ = true;
-  } else if (c == 0x0D) {
+  } else if (c == key::enter_chr) {
     activate(selected_);
   } else {
     on_key(k);
@@ -45,14 +45,21 @@ void PullDownMenu::take_mouse() {
   } else if (uint8_t side = side_click_position(p_, frame_)) {
     sideways(side);
   } else {
-    int row = p_.mouse.mouse_y / 8;
-    int item = (row - first_row_) / 2;
-    if (row >= first_row_ && (row - first_row_) % 2 == 0 && item < items_) {
+    const PullDownItem* f = field_at(items_, p_.mouse.mouse_y / 8, p_.mouse.mouse_x / 8);
+    if (f) {
+      int item = static_cast<int>(f - items_.data());
       select(item);
       activate(item);
     } else {
       on_click_elsewhere();
     }
+  }
+}
+
+void PullDownMenu::on_key(uint16_t k) {
+  uint8_t c = to_upper(key::chr(k));
+  for (int i = 0; i < count(); ++i) {
+    if (c != 0 && items_[static_cast<size_t>(i)].action == c) return activate(i);
   }
 }
 

@@ -2,28 +2,36 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "console/fields.h"
 #include "console/pulldown.h"
 
 namespace qv {
 
 struct Core;
 
-// A pull-down's items stand on every second row from first_row. Up and Down move the bar
-// round them, Left and Right and the side frames move along the menu bar, Esc, Q and the
-// right button close, Enter and a click on an item (which takes the bar there) run it.
-// A menu derives, says what its items do and takes its own keys.
+// A pull-down's item: its row, the columns inside the frame that answer a click, its text
+// (drawn from the first of them) and its hot letter (key::esc_chr for Abort).
+using PullDownItem = Field<uint8_t>;
+
+// A pull-down's items come from its table. Up and Down move the bar round them, Left and
+// Right and the side frames move along the menu bar, Esc, Q and the right button close,
+// Enter, an item's letter and a click on an item (which takes the bar there) run it.
+// A menu derives and says what its items do.
 class PullDownMenu {
  public:
-  PullDownMenu(Core& p, const PullDownFrame& f, int first_row, int items)
-      : p_(p), frame_(f), first_row_(first_row), items_(items) {}
+  PullDownMenu(Core& p, const PullDownFrame& f, std::span<const PullDownItem> items)
+      : p_(p), frame_(f), items_(items) {}
   virtual ~PullDownMenu() = default;
 
+  // Writes the items' texts in the current colour (menu_attr after open_pulldown).
+  void draw_items() { draw_fields(p_, items_); }
   // Runs until the menu is done; the bar is already on the first item.
   void run();
 
   int selected() const { return selected_; }
-  int row_of(int item) const { return first_row_ + 2 * item; }
+  int row_of(int item) const { return items_[static_cast<size_t>(item)].row; }
   void select(int item);
   void finish() { done_ = true; }
   // Leaves towards another field of the menu bar.
@@ -31,8 +39,9 @@ class PullDownMenu {
 
  protected:
   virtual void activate(int item) = 0;
-  // A key the loop does not take itself (k the key word).
-  virtual void on_key(uint16_t k) { (void)k; }
+  // A key the loop does not take itself (k the key word): an item's letter runs it, in
+  // either case, the bar staying where it is.
+  virtual void on_key(uint16_t k);
   // A left click on none of the items and neither side frame.
   virtual void on_click_elsewhere() {}
 
@@ -40,9 +49,11 @@ class PullDownMenu {
   void take_key(uint16_t k);
   void take_mouse();
 
+  int count() const { return static_cast<int>(items_.size()); }
+
   Core& p_;
   const PullDownFrame& frame_;
-  int first_row_, items_;
+  std::span<const PullDownItem> items_;
   int selected_ = 0;
   bool done_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "browser/browser_parts.h"
 #include "console/input.h"
+#include "console/fields.h"
 #include "console/keeper.h"
 #include "console/pulldown.h"
 #include "console/screen.h"
@@ -19,6 +20,18 @@ namespace {
 constexpr int kListTop = 7, kListBottom = 23;
 constexpr int kListRows = kListBottom - kListTop + 1;
 constexpr int kLetterCol = 43;
+
+// Row 6 under the left button: the side frames, the two arrows and Enter. The labels are
+// drawn with transparent spaces, so a label's leading blank leaves the cell as it is.
+enum class RowAction : uint8_t { left, down, up, enter, right };
+constexpr int kFieldRow = 6;
+constexpr Field<RowAction> kRowFields[] = {
+    {kFieldRow, 0, 32, nullptr, RowAction::left},
+    {kFieldRow, 33, 37, "[~\x19~]", RowAction::down},
+    {kFieldRow, 39, 43, "[~\x18~]", RowAction::up},
+    {kFieldRow, 45, 54, " [~Enter~]", RowAction::enter},
+    {kFieldRow, 55, 79, nullptr, RowAction::right},
+};
 
 struct DriveDialog {
   PrintCore& p;
@@ -105,17 +118,19 @@ struct DriveDialog {
   // The fields of row 6 act while the button is held, one scroll pause apart.
   void on_left_button() {
     browser_ui::scroll_delay(p);
-    int col = p.mouse.mouse_x / 8;
-    if (col <= 32) {
-      on_key(key::left);
-    } else if (col >= 55) {
-      on_key(key::right);
-    } else if (col <= 37) {
-      down();
-    } else if (col >= 39 && col <= 43) {
-      up();
-    } else if (col >= 45) {
-      select(index);
+    const Field<RowAction>* f = field_at<RowAction>(kRowFields, kFieldRow, p.mouse.mouse_x / 8);
+    if (!f) return;
+    switch (f->action) {
+      case RowAction::left:
+        return on_key(key::left);
+      case RowAction::down:
+        return down();
+      case RowAction::up:
+        return up();
+      case RowAction::enter:
+        return select(index);
+      case RowAction::right:
+        return on_key(key::right);
     }
   }
 };
@@ -126,7 +141,7 @@ void draw_texts(PrintCore& p) {
   if (!p.mouse.mouse_present) return;
   p.con.cur_attr = p.settings.cursor_attr & 0x7F;
   p.con.transparent_spaces = 1;
-  put_string_at(p, 6, 33, "[~\x19~] [~\x18~]  [~Enter~]");
+  draw_fields<RowAction>(p, kRowFields);
   p.con.transparent_spaces = 0;
 }
 

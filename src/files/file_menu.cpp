@@ -15,12 +15,16 @@ namespace {
 
 constexpr PullDownFrame kFileFrame{menu_pos::file,         4, 30, 15, 60, menu_field::file_left,
                                    menu_field::file_right, 7, 13};
-constexpr int kFirstRow = 7;  // items on every second row
-constexpr uint8_t kLetters[] = {'C', 'M', 'D', key::esc_chr};
+constexpr PullDownItem kItems[] = {
+    {7, 31, 59, "  [C]opy   tagged files", 'C'},
+    {9, 31, 59, "  [M]ove   tagged files", 'M'},
+    {11, 31, 59, "  [D]elete tagged files", 'D'},
+    {13, 31, 59, "  [Esc]    Abort", key::esc_chr},
+};
 
 struct FileMenu : PullDownMenu {
   FileChoice chosen = FileChoice::nothing;
-  explicit FileMenu(PrintCore& core) : PullDownMenu(core, kFileFrame, kFirstRow, 4) {}
+  explicit FileMenu(PrintCore& core) : PullDownMenu(core, kFileFrame, kItems) {}
 
   void take(uint8_t letter) {
     switch (letter) {
@@ -38,11 +42,7 @@ struct FileMenu : PullDownMenu {
     }
     finish();
   }
-  void activate(int item) override { take(kLetters[item]); }
-  void on_key(uint16_t k) override {
-    uint8_t c = to_upper(key::chr(k));
-    if (c == 'C' || c == 'M' || c == 'D') take(c);
-  }
+  void activate(int item) override { take(kItems[item].action); }
 };
 
 }  // namespace
@@ -52,11 +52,9 @@ FileChoice file_menu(PrintCore& p) {
   uint8_t name[13] = {};
   read_cursor_name(p, name);
   Keeper saved = open_pulldown(p, kFileFrame);
-  static const char* const kItems[] = {"  [C]opy   tagged files", "  [M]ove   tagged files",
-                                       "  [D]elete tagged files", "  [Esc]    Abort"};
-  for (int i = 0; i < 4; ++i) put_string_at(p, kFirstRow + 2 * i, 31, kItems[i]);
   FileMenu m{p};
-  move_selection(p, kFileFrame, -1, kFirstRow);
+  m.draw_items();
+  move_selection(p, kFileFrame, -1, m.row_of(0));
   m.run();
   close_pulldown(p, saved);
   return m.chosen;

@@ -12,12 +12,16 @@ namespace {
 
 constexpr PullDownFrame kHelpFrame{menu_pos::help,         4, 54, 16, 79, menu_field::help_left,
                                    menu_field::help_right, 6, 14};
-constexpr int kFirstRow = 6, kItems = 5;
-
 // Items: 0 help page, 1 Alt keys, 2 Ctrl keys, 3 mouse, 4 Abort.
+constexpr PullDownItem kItems[] = {
+    {6, 55, 78, "     [H]elp screen", 'H'},  {8, 55, 78, "     [A]lt-keys", 'A'},
+    {10, 55, 78, "     [C]trl-keys", 'C'},   {12, 55, 78, "     [M]ouse help", 'M'},
+    {14, 55, 78, "     [Esc]  Abort", key::esc_chr},
+};
+
 struct HelpMenu : PullDownMenu {
   PrintCore& p;
-  explicit HelpMenu(PrintCore& core) : PullDownMenu(core, kHelpFrame, kFirstRow, kItems), p(core) {}
+  explicit HelpMenu(PrintCore& core) : PullDownMenu(core, kHelpFrame, kItems), p(core) {}
 
   // Runs an item; the menu stays open after each but Abort.
   void activate(int item) override {
@@ -42,19 +46,8 @@ struct HelpMenu : PullDownMenu {
   }
 
   void on_key(uint16_t k) override {
-    if (k == key::f1) return activate(0);
-    switch (to_upper(key::chr(k))) {
-      case 'H':
-        return activate(0);
-      case 'A':
-        return activate(1);
-      case 'C':
-        return activate(2);
-      case 'M':
-        return activate(3);
-      default:
-        return;
-    }
+    if (k == key::f1) return activate(0);  // the help page, as everywhere
+    PullDownMenu::on_key(k);
   }
 };
 
@@ -63,11 +56,8 @@ struct HelpMenu : PullDownMenu {
 void help_menu(PrintCore& p) {
   HelpMenu m{p};
   Keeper saved = open_pulldown(p, kHelpFrame);
-  p.con.win_left = 60;
-  put_string_at(p, kFirstRow, 60,
-                "[H]elp screen\r\r[A]lt-keys\r\r[C]trl-keys\r\r[M]ouse help\r\r[Esc]  Abort");
-  p.con.win_left = kHelpFrame.left;
-  move_selection(p, kHelpFrame, -1, kFirstRow);
+  m.draw_items();
+  move_selection(p, kHelpFrame, -1, m.row_of(0));
   mouse_wait_release(p);
   m.run();
   close_pulldown(p, saved);

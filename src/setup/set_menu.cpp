@@ -13,7 +13,10 @@ namespace {
 
 constexpr PullDownFrame kSetFrame{menu_pos::set,         4, 50, 10, 70, menu_field::set_left,
                                   menu_field::set_right, 6, 8};
-constexpr int kSettingsRow = 6;
+constexpr PullDownItem kItems[] = {
+    {6, 51, 69, "    [S]ettings ", 'S'},
+    {8, 51, 69, "    [Esc] Abort", key::esc_chr},
+};
 constexpr int kSettings = 0;  // the other item is Abort
 
 struct SetMenu : PullDownMenu {
@@ -21,7 +24,7 @@ struct SetMenu : PullDownMenu {
   SetupState& state;
   SetChoice chosen = SetChoice::left;
   SetMenu(PrintCore& core, SetupState& s)
-      : PullDownMenu(core, kSetFrame, kSettingsRow, 2), p(core), state(s) {}
+      : PullDownMenu(core, kSetFrame, kItems), p(core), state(s) {}
 
   void run_settings() {
     select(kSettings);
@@ -39,10 +42,6 @@ struct SetMenu : PullDownMenu {
       finish();
     }
   }
-
-  void on_key(uint16_t k) override {
-    if (to_upper(key::chr(k)) == 'S') run_settings();
-  }
 };
 
 }  // namespace
@@ -50,10 +49,8 @@ struct SetMenu : PullDownMenu {
 SetChoice set_menu(PrintCore& p, SetupState& state) {
   SetMenu m{p, state};
   Keeper saved = open_pulldown(p, kSetFrame);
-  p.con.win_left = 55;
-  put_string_at(p, kSettingsRow, 55, "[S]ettings \r\r[Esc] Abort");
-  p.con.win_left = kSetFrame.left;
-  move_selection(p, kSetFrame, -1, kSettingsRow);
+  m.draw_items();
+  move_selection(p, kSetFrame, -1, m.row_of(kSettings));
   mouse_wait_release(p);
   m.run();
   close_pulldown(p, saved);

@@ -14,20 +14,20 @@ namespace {
 
 constexpr PullDownFrame kViewFrame{menu_pos::view,         4, 15, 10, 32, menu_field::view_left,
                                    menu_field::view_right, 6, 8};
-constexpr int kViewRow = 6, kAbortRow = 8;
+constexpr PullDownItem kItems[] = {
+    {6, 16, 31, " [V]iew file", 'V'},
+    {8, 16, 31, " [Esc]  Abort", key::esc_chr},
+};
 constexpr int kView = 0, kAbort = 1;
 
 struct ViewMenu : PullDownMenu {
   Core& p;
-  explicit ViewMenu(Core& core) : PullDownMenu(core, kViewFrame, kViewRow, 2), p(core) {}
+  explicit ViewMenu(Core& core) : PullDownMenu(core, kViewFrame, kItems), p(core) {}
 
   // Viewing leaves with the view-file code, Abort with the View field's own.
   void activate(int item) override {
     p.flags.menu_position = item == kView ? menu_pos::view_file : menu_pos::view;
     finish();
-  }
-  void on_key(uint16_t k) override {
-    if (to_upper(key::chr(k)) == 'V') activate(kView);
   }
   void on_click_elsewhere() override { activate(kAbort); }
 };
@@ -38,10 +38,9 @@ void view_menu(PrintCore& p) {
   mouse_poll(p);
   uint16_t pointer_x = p.mouse.mouse_x, pointer_y = p.mouse.mouse_y;
   Keeper saved = open_pulldown(p, kViewFrame);
-  put_string_at(p, kViewRow, 17, "[V]iew file");
-  put_string_at(p, kAbortRow, 17, "[Esc]  Abort");
   ViewMenu m{p};
-  move_selection(p, kViewFrame, -1, kViewRow);
+  m.draw_items();
+  move_selection(p, kViewFrame, -1, m.row_of(kView));
   mouse_wait_release(p);
   m.run();
   close_pulldown(p, saved);

@@ -38,6 +38,10 @@ TEST_F(BrowserTest, BarFieldsHoldWhatTheyShow) {
   for (const Field<uint8_t>& f : menu_bar_fields()) {
     EXPECT_EQ(f.first, next) << f.action;
     next = f.last + 1;
+    ASSERT_NE(f.label, nullptr) << f.action;  // the bar is drawn from this table
+    size_t cells = 0;
+    for (const char* c = f.label; *c; ++c) cells += *c != kHighlight;
+    EXPECT_EQ(cells, f.last - f.first + 1u) << f.label;
     if (f.action == kMarginsField) {
       EXPECT_EQ(m.text(3, f.first + 1, 2), "L:");
       continue;

@@ -26,6 +26,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Returns,
                                            ReturnCase{key::pgdn, 0},
                                            ReturnCase{0x1312, 0},              // Ctrl-R
                                            ReturnCase{0x2100, -1},             // Alt-F goes on
+                                           ReturnCase{0x3000, 0},              // Alt-B
+                                           ReturnCase{0x3200, 0},              // Alt-M
+                                           ReturnCase{0x1F00, 0},              // Alt-S
+                                           ReturnCase{0x51E0, 0},  // the grey Page Down
+                                           ReturnCase{0x1700, -1},  // Alt-I: not the browser's
                                            ReturnCase{0x3B00 + 0x0A00, -1}));  // F11: nothing
 
 TEST_F(BrowserTest, CommandKeysSetTheirRequests) {

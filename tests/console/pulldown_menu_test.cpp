@@ -14,8 +14,11 @@ constexpr PullDownFrame kFrame{menu_pos::file,         4, 30, 15, 60, menu_field
                                menu_field::file_right, 7, 13};
 
 // Three items on rows 7, 9 and 11; the last one closes. What ran is kept in order.
+constexpr PullDownItem kItems[] = {
+    {7, 31, 59, "  [A]", 'A'}, {9, 31, 59, "  [B]", 'B'}, {11, 31, 59, "  [Esc]", key::esc_chr}};
+
 struct Menu : PullDownMenu {
-  explicit Menu(Core& p) : PullDownMenu(p, kFrame, 7, 3) {}
+  explicit Menu(Core& p) : PullDownMenu(p, kFrame, kItems) {}
   std::string log;
   void activate(int item) override {
     log += static_cast<char>('0' + item);
@@ -80,6 +83,37 @@ TEST(PullDownMenu, KeysAndClicks) {
     for (int item = 0; item < 3; ++item) {
       EXPECT_EQ(m.attr_at(7 + 2 * item, 45), item == c.selected ? 0x31 : 0x1F) << item;
     }
+  }
+}
+
+// A menu that takes no keys of its own: an item's letter runs it, the bar staying put; the
+// items are drawn from the same table the clicks are found in.
+struct LetterMenu : PullDownMenu {
+  explicit LetterMenu(Core& p) : PullDownMenu(p, kFrame, kItems) {}
+  std::string log;
+  void activate(int item) override { log += static_cast<char>('0' + item); }
+};
+
+TEST(PullDownMenu, ItemsLettersAndTexts) {
+  struct {
+    std::initializer_list<uint16_t> keys;
+    const char* log;
+    int bar_row;
+  } cases[] = {{{'b'}, "1", 7}, {{'A'}, "0", 7}, {{'x', 'z'}, "", 7}, {{key::down, 'a'}, "0", 9}};
+  for (const auto& c : cases) {
+    HeadlessMachine m;
+    Core p{m};
+    p.con.menu_attr = 0x1F;
+    p.settings.highlite_attr = 0x31;
+    Keeper saved = open_pulldown(p, kFrame);
+    LetterMenu menu(p);
+    menu.draw_items();
+    move_selection(p, kFrame, -1, 7);
+    m.keys(c.keys);
+    test::run_until_script_end([&] { menu.run(); });
+    EXPECT_EQ(menu.log, std::string(c.log)) << c.log;
+    EXPECT_EQ(m.text(9, 31, 5), "  [B]");
+    for (int row : {7, 9, 11}) EXPECT_EQ(m.attr_at(row, 45), row == c.bar_row ? 0x31 : 0x1F) << c.log;
   }
 }
 

@@ -399,6 +399,20 @@ TEST_F(DriveDialogTest, ChoosingAndLeaving) {
          h.click(50, 6);
        },
        DriveChoice::chosen, menu_pos::drive, 2},
+      {"down arrow three times, Enter",
+       [](HeadlessMachine& h) {
+         for (int i = 0; i < 3; ++i) h.click(35, 6);
+         h.key(key::enter);
+       },
+       DriveChoice::chosen, menu_pos::drive, 3},
+      {"up arrow from E:, then the gap beside it",
+       [](HeadlessMachine& h) {
+         h.keys({key::down, key::down, key::down, key::down});
+         h.click(41, 6);
+         h.click(44, 6);
+         h.key(key::enter);
+       },
+       DriveChoice::chosen, menu_pos::drive, 3},
   };
   for (const auto& c : cases) {
     start({{3, disk.at("DDRIVE")}});

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "browser/extended_keys.h"
 #include "frame/browser_keys_table.h"
 #include "frame_test_util.h"
 #include "setup/help_texts.h"
@@ -53,6 +54,10 @@ TEST(KeyHelp, TheHelpTextsNameTheBrowsersDescribedKeys) {
     EXPECT_TRUE(named_by_the_help(a.description)) << a.description;
   }
   EXPECT_GT(described, 10);
+  for (const KeyBinding<ExtendedKey>& b : browser_extended_keys()) {
+    ASSERT_NE(b.description, nullptr) << b.key;
+    EXPECT_TRUE(named_by_the_help(b.description)) << b.description;
+  }
 }
 
 }  // namespace

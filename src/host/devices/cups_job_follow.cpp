@@ -15,7 +15,7 @@ namespace {
 // Long enough for the server to run the queue's filters and back end on a job it can
 // start at once, short enough for the user's next step not to wait on a slow printer.
 constexpr auto kFollowFor = std::chrono::milliseconds(3000);
-constexpr int kFirstLookMs = 20, kLongestLookMs = 200;
+constexpr int kFirstLookMs = 5, kLongestLookMs = 200;
 
 const char* const kAsked[] = {"job-state", "job-state-reasons", "job-printer-state-message",
                               "job-state-message", "time-at-processing"};
@@ -75,7 +75,7 @@ CupsJobVerdict follow_cups_job(const CupsApi& cups, const std::string& printer_u
     CupsJobVerdict v = judge_cups_job(facts, job, queue);
     if (v.fate != CupsJobFate::under_way || Clock::now() >= until) return v;
     if (!pause_for(wait, look_ms)) return {};
-    look_ms = std::min(look_ms * 2, kLongestLookMs);
+    look_ms = std::min(look_ms + look_ms / 2, kLongestLookMs);
   }
 }
 

@@ -100,7 +100,8 @@ int DirCache::get(const std::string& dir, bool fresh, std::shared_ptr<const DirL
   listing->read_ns = posix::clock_ns();
   if (int err = read_listing(dir, listing->names)) return err;
   std::shared_ptr<const DirListing>& named = named_[dir];
-  dosname::assign_dos_names(listing->names, named ? named->names : NameTable());
+  static const NameTable kNothingKept;
+  dosname::assign_dos_names(listing->names, named ? named->names : kNothingKept);
   named = listing;
   // A bound, not an LRU: rereading is cheap, and memory stays small (the program keeps
   // under 10 MB even when many big directories have been visited).

@@ -178,19 +178,6 @@ std::string fcb_form(const std::string& name, bool is_mask) {
 
 namespace {
 
-// For each entry, the number of the same host name among the kept ones, or -1: one walk,
-// as both are sorted. Empty when nothing is kept.
-std::vector<int> kept_index(const NameTable& names, const NameTable& kept) {
-  if (kept.size() == 0) return {};
-  std::vector<int> at(names.size(), -1);
-  size_t k = 0;
-  for (size_t i = 0; i < names.size() && k < kept.size(); ++i) {
-    while (k < kept.size() && kept.host(k) < names.host(i)) ++k;
-    if (k < kept.size() && kept.host(k) == names.host(i)) at[i] = static_cast<int>(k);
-  }
-  return at;
-}
-
 NameTable table_of(const std::vector<std::string>& hosts) {
   NameTable t;
   t.reserve(hosts.size());
@@ -204,7 +191,6 @@ void assign_dos_names(NameTable& names, const NameTable& kept) {
   names.clear_dos();
   TakenNames taken(names);
   std::unordered_map<std::string, unsigned> next_n;
-  const std::vector<int> was = kept_index(names, kept);
   auto give = [&](size_t i, std::string_view name) {
     names.set_dos(i, name);
     taken.add(i);
@@ -217,10 +203,13 @@ void assign_dos_names(NameTable& names, const NameTable& kept) {
     if (short_form(h) != h || is_device_base(h) || taken.has(h)) continue;
     give(i, h);
   }
-  for (size_t i = 0; i < was.size(); ++i) {
-    if (!names.dos(i).empty() || was[i] < 0) continue;
-    std::string_view kept_name = kept.dos(static_cast<size_t>(was[i]));
-    if (!taken.has(kept_name)) give(i, kept_name);
+  // Names still there keep theirs: one walk, as both tables are sorted.
+  for (size_t i = 0, k = 0; i < n && k < kept.size(); ++i) {
+    std::string_view h = names.host(i);
+    while (k < kept.size() && kept.host(k) < h) ++k;
+    if (k == kept.size() || kept.host(k) != h || !names.dos(i).empty()) continue;
+    std::string_view was = kept.dos(k);
+    if (!was.empty() && !taken.has(was)) give(i, was);
   }
   // Real short names first, so an alias never takes a name a file really has.
   for (size_t i = 0; i < n; ++i) {
