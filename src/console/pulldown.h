@@ -5,11 +5,11 @@
 //
 //   PullDownFrame f{menu_pos::set, 4, 50, 10, 70, 54, 61, 6, 8};
 //   Keeper saved = open_pulldown(p, f);   // window, frame, tab, mouse range
-//   put_string_at(...) the item texts          // cur_attr is menu_attr on return
+//   menu.draw_items();                         // a PullDownMenu (console/pulldown_menu.h)
+//                                              // over its table; cur_attr is menu_attr
 //   move_selection(p, f, -1, 6);               // the bar on the first item
 //   mouse_wait_release(p);
-//   menu.run();                                // a PullDownMenu (console/pulldown_menu.h):
-//                                              // the bar, sideways moves, keys and clicks
+//   menu.run();                                // the bar, sideways moves, keys and clicks
 //   close_pulldown(p, saved);
 #pragma once
 
@@ -24,7 +24,7 @@ struct Core;
 // Menu-bar position codes.
 namespace menu_pos {
 constexpr uint8_t view = 1, print = 2, file = 3, gap = 4, drive = 5, dir = 6, set = 7, help = 8,
-                  quit = 9, view_file = 10;
+                  quit = 9;
 }
 
 // The separator columns of the menu-bar fields, left and right end of each field.

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "browser/browser_parts.h"
-#include "console/input.h"
 #include "console/fields.h"
+#include "console/input.h"
 #include "console/keeper.h"
 #include "console/pulldown.h"
 #include "console/screen.h"

@@ -114,8 +114,8 @@ RowResult after_print_menu(Program& p, const ScreenResult& r) {
   return sideways(p, menu_pos::view, menu_pos::file);
 }
 
-RowResult after_view_menu(Program& p, const ScreenResult&) {
-  if (p.flags.menu_position == menu_pos::view_file) view_file(p, p.viewer);
+RowResult after_view_menu(Program& p, const ScreenResult& r) {
+  if (r.view == ViewChoice::view_file) view_file(p, p.viewer);
   return sideways(p, menu_pos::print, menu_pos::quit);
 }
 
@@ -177,10 +177,7 @@ ScreenResult open_help_menu(Program& p) {
   return kNoResult;
 }
 
-ScreenResult open_view_menu(Program& p) {
-  view_menu(p);
-  return kNoResult;
-}
+ScreenResult open_view_menu(Program& p) { return {.view = view_menu(p)}; }
 
 constexpr CommandRow kRows[] = {
     {'S', open_set_menu, after_set_menu},

@@ -6,6 +6,7 @@
 #include "files/file_screens.h"
 #include "frame/quit_prompt.h"
 #include "setup/setup_screens.h"
+#include "viewer/viewer.h"
 
 namespace qv {
 
@@ -20,6 +21,7 @@ struct ScreenResult {
   DirChoice dir = DirChoice::left;           // D
   DriveChoice drive = DriveChoice::left;     // X
   SetChoice set = SetChoice::left;           // S
+  ViewChoice view = ViewChoice::left;        // V
   // X: the dialog moved the pointer, so a restart in this turn puts it back where the
   // browser had it rather than taking the dialog's place as the browser's.
   bool pointer_kept = false;

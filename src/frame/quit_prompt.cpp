@@ -1,6 +1,7 @@
 // The Quit pull-down under the menu bar's Quit field: Yes, No, or a step sideways.
 #include "frame/quit_prompt.h"
 
+#include "console/fields.h"
 #include "console/input.h"
 #include "console/keeper.h"
 #include "console/pulldown.h"
@@ -15,6 +16,13 @@ namespace {
 constexpr int kYesRow = 7, kNoRow = 9;
 constexpr int kLeftEdge = 56, kRightEdge = 79;
 
+// The rows inside the frame that answer a click: Yes quits, the rows below it say no.
+constexpr Field<QuitAnswer> kRows[] = {
+    {kYesRow, kLeftEdge + 1, kRightEdge - 1, "       [Y]es", QuitAnswer::yes},
+    {kYesRow + 1, kLeftEdge + 1, kRightEdge - 1, nullptr, QuitAnswer::cancel},
+    {kNoRow, kLeftEdge + 1, kRightEdge - 1, "       [N]o", QuitAnswer::cancel},
+};
+
 void draw_prompt(Program& p) {
   set_window(p, 4, kLeftEdge, 11, kRightEdge);
   p.con.cur_attr = p.con.menu_attr;
@@ -25,8 +33,9 @@ void draw_prompt(Program& p) {
   // Open the top edge under the menu bar's Quit field.
   put_string_at(p, 4, 68, "\xBC          \xBA");
   p.con.cur_attr = p.con.menu_attr;
-  p.con.win_left = 57;
-  put_string_at(p, 5, 57, "  Quit Quorvanix?\r\r       [Y]es\r\r       [N]o");
+  p.con.win_left = kLeftEdge + 1;  // the bar paints inside the frame only
+  put_string_at(p, 5, kLeftEdge + 1, "  Quit Quorvanix?");
+  draw_fields<QuitAnswer>(p, kRows);
 }
 
 void paint_item(Program& p, int row, uint8_t attr) {
@@ -41,10 +50,8 @@ bool answer_click(Program& p, QuitAnswer& answer) {
     p.flags.menu_position = menu_pos::help;
   } else if (col == kRightEdge) {
     p.flags.menu_position = menu_pos::view;
-  } else if (row == kYesRow) {
-    answer = QuitAnswer::yes;
-  } else if (row == kYesRow + 1 || row == kNoRow) {
-    answer = QuitAnswer::cancel;
+  } else if (const Field<QuitAnswer>* f = field_at<QuitAnswer>(kRows, row, col)) {
+    answer = f->action;
   } else {
     return false;
   }

@@ -118,6 +118,7 @@ bool CodePage::select(std::string_view name, std::string& error) {
 
 void CodePage::fill_cp437_table() {
   for (Bytes& e : small_) e = Bytes{};
+  for (uint8_t& b : single_) b = 0;
   for (int b = 0; b < 256; ++b) {
     Bytes& e = cp437_[b];
     uint8_t byte = static_cast<uint8_t>(b);
@@ -164,7 +165,10 @@ int CodePage::lookup(char32_t c, int columns, uint8_t* out) {
     return columns;
   }
   for (int i = 0; i < e.n; ++i) out[i] = e.b[i];
-  if (c < kSmall && columns == 1) small_[c] = e;
+  if (c < kSmall && columns == 1) {
+    small_[c] = e;
+    single_[c] = e.b[0];
+  }
   return e.n;
 }
 

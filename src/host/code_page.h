@@ -39,12 +39,18 @@ class CodePage {
     std::memcpy(out, e.b, sizeof e.b);  // a fixed copy: out has kMaxBytes of room
     return e.n;
   }
-  // A one-byte code page (not UTF-8): then byte_of answers most characters.
+  // A one-byte code page (not UTF-8): then single_byte answers most characters.
   bool one_byte() const { return kind_ != Kind::utf8; }
   // In a one-byte code page: the byte of code page 437's byte b, and the byte of a
-  // character of one column asked before, else -1 (then encode answers).
+  // character of one column asked before, else 0 (then encode answers).
   uint8_t byte_from_cp437(uint8_t b) const { return cp437_[b].b[0]; }
-  int byte_of(char32_t c) const { return c < kSmall && small_[c].n == 1 ? small_[c].b[0] : -1; }
+  uint8_t single_byte(char32_t c) const { return c < kSmall ? single_[c] : 0; }
+  // Any code page: the bytes of a character of one column asked before, else 0.
+  int known(char32_t c, uint8_t* out) const {
+    if (c >= kSmall) return 0;
+    std::memcpy(out, small_[c].b, sizeof small_[c].b);  // a fixed copy: out has kMaxBytes
+    return small_[c].n;
+  }
   // The bytes for a character that takes `columns` columns (0 to 2): in UTF-8 the
   // character; in a code page its byte, else a transliteration of as many columns, else
   // one '?' a column. Characters that are not shown (controls) count as lacking.
@@ -75,6 +81,7 @@ class CodePage {
   // code page only what is its one byte).
   static constexpr char32_t kSmall = 0x800;
   Bytes small_[kSmall];
+  uint8_t single_[kSmall];  // the same where it is one byte, else 0
   std::unordered_map<char32_t, Bytes> known_;  // this code page's characters and results
   std::unique_ptr<Converter> conv_;
 };

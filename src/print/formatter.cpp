@@ -605,12 +605,12 @@ void start_line_chars(PrintJob& j) {
 // would take it for one).
 __attribute__((noinline)) int final_byte_asked(CodePage& cp, char32_t c) {
   uint8_t out[CodePage::kMaxBytes];
-  int t = cp.byte_of(c);
-  if (t < 0 && cp.encode(c, 1, out) == 1) t = out[0];
+  int t = cp.single_byte(c);
+  if (t == 0 && cp.encode(c, 1, out) == 1) t = out[0];
   return t > kSpace ? t : -1;
 }
 inline int final_byte(CodePage& cp, char32_t c) {
-  int t = cp.byte_of(c);
+  int t = cp.single_byte(c);
   return t > kSpace ? t : final_byte_asked(cp, c);
 }
 
@@ -851,7 +851,6 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
   const uint8_t* in = data + i;
   const uint8_t* in_end = data + count - 1;
   uint32_t at = j.line_len, end = at + limit;
-  bool printable = false;
   while (at < end && in < in_end) {
     uint8_t b = *in;
     if (b < 0x80) {
@@ -860,29 +859,14 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
       j.line_text[at] = shown[b];
       j.line_brk[at] = cls;
       j.line_cp[at] = 0;
-      printable |= b != kSpace;
+      if (b != kSpace) j.page_empty = false;
       ++in;
       ++at;
       continue;
     }
     uint32_t e = pairs.of(in);
     uint8_t step = TwoBytePairs::step_of(e);  // no sequence: own_step
-    if (step == TwoByteChars::cp437_byte) {
-      b = TwoBytePairs::byte_of(e);
-      j.line_text[at] = shown[b];
-      j.line_brk[at] = kJoins.c[b];
-      j.line_cp[at] = 0;
-      printable = true;
-      in += 2;
-      ++at;
-      continue;
-    }
-    if (step == TwoByteChars::own_step) break;
-    // A letter beyond code page 437, and the letters after it in its word.
-    printable = true;
-    uint32_t pairs_left = static_cast<uint32_t>(data + count - in) / 2;  // readable from in
-    uint32_t stop = at + (end - at < pairs_left ? end - at : pairs_left);
-    for (;;) {
+    if (step >= TwoByteChars::letter) {  // a letter beyond code page 437
       char32_t c = TwoBytePairs::char_of(e);
       int t = final_bytes ? final_byte(cp, c) : '?';
       if (t < 0) {
@@ -892,12 +876,17 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
       j.line_text[at] = static_cast<uint8_t>(t);
       j.line_brk[at] = TwoBytePairs::break_of(e);
       j.line_cp[at] = c;
-      in += 2;
-      ++at;
-      if (at == stop) break;
-      e = pairs.of(in);
-      if (!TwoBytePairs::is_letter(e)) break;
+    } else if (step == TwoByteChars::cp437_byte) {
+      b = TwoBytePairs::byte_of(e);
+      j.line_text[at] = shown[b];
+      j.line_brk[at] = kJoins.c[b];
+      j.line_cp[at] = 0;
+    } else {
+      break;
     }
+    j.page_empty = false;
+    in += 2;
+    ++at;
   }
   uint32_t n = at - j.line_len;
   if (n == 0) return i;
@@ -910,7 +899,6 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
   j.line_len = static_cast<uint16_t>(at);
   j.column = static_cast<uint16_t>(j.column + n);
   j.key_countdown = n >= j.key_countdown ? 0 : static_cast<uint16_t>(j.key_countdown - n);
-  if (printable) j.page_empty = false;
   j.blank_run = 0;
   j.after_break = false;
   return i;

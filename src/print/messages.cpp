@@ -65,18 +65,23 @@ ServerWaitNotice::ServerWaitNotice(PrintCore& p) : p_(p) {
 
 ServerWaitNotice::~ServerWaitNotice() {
   p_.dos().set_job_wait({});
+  if (!tried_) return;
   if (shown_) close_window(p_);
-  set_window(p_, 0, 0, 24, 79);
+  set_window(p_, window_[0], window_[1], window_[2], window_[3]);
+  p_.con.cur_attr = attr_;
 }
 
 bool ServerWaitNotice::wait(int ms) {
-  if (!shown_) {
-    uint8_t attr = p_.con.cur_attr;
-    p_.con.cur_attr = p_.settings.highlite_attr;
+  if (!tried_) {
+    tried_ = true;
+    ConsoleState& c = p_.con;
+    window_ = {c.win_top, c.win_left, c.win_bottom, c.win_right};
+    attr_ = c.cur_attr;
+    c.cur_attr = p_.settings.highlite_attr;
     set_window(p_, 1, 1, 3, 78);
     shown_ = open_window(p_);
-    put_string_at(p_, 2, 2, " Checking that the print server prints the job.  [Esc] stops waiting");
-    p_.con.cur_attr = attr;
+    if (shown_)
+      put_string_at(p_, 2, 2, " Checking that the print server prints the job.  [Esc] stops waiting");
   }
   p_.machine.wait_input(ms);
   // Other keys are thrown away, as while printing, so they do not pile up for later.

@@ -1,6 +1,8 @@
 // The main loop's own short messages.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "host/dos.h"
@@ -32,7 +34,10 @@ class ServerWaitNotice {
  private:
   bool wait(int ms);
   PrintCore& p_;
-  bool shown_ = false;
+  bool tried_ = false;  // the first wait came
+  bool shown_ = false;  // and the notice's window opened
+  std::array<int, 4> window_{};  // top, left, bottom, right before the notice
+  uint8_t attr_ = 0;
 };
 // Menu bar, status line and title line drawn again over the list.
 void redraw_browser_frame(PrintCore& p);

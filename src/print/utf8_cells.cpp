@@ -62,10 +62,25 @@ uint32_t one_byte_cells(const CodePage& cp, const uint8_t* text, const char32_t*
   uint32_t i = 0;
   for (; i < n; ++i) {
     char32_t c = chars[i];
-    int b = c == 0 ? cp.byte_from_cp437(text[i]) : cp.byte_of(c);
-    if (b < 0) break;
-    out[i] = static_cast<uint8_t>(b);
+    uint8_t b = c == 0 ? cp.byte_from_cp437(text[i]) : cp.single_byte(c);
+    if (b == 0) break;  // asked for the first time, or a NUL byte: the general step
+    out[i] = b;
   }
+  return i;
+}
+
+// The same in UTF-8: the cells from the front whose bytes are known, and in m how many
+// bytes they gave.
+uint32_t known_cells(const CodePage& cp, const uint8_t* text, const char32_t* chars, uint32_t n,
+                     uint8_t* out, uint32_t& m) {
+  uint32_t i = 0, k = 0;
+  for (; i < n; ++i) {
+    char32_t c = chars[i];
+    int b = c == 0 ? cp.from_cp437(text[i], out + k) : cp.known(c, out + k);
+    if (b == 0) break;
+    k += static_cast<uint32_t>(b);
+  }
+  m = k;
   return i;
 }
 
@@ -82,6 +97,7 @@ void emit_cells(PrintCore& p, uint32_t from, uint32_t n) {
   constexpr uint32_t kBlock = 64, kCellMost = 4 * CodePage::kMaxBytes;
   uint8_t buf[kBlock * kCellMost];
   bool one_byte = cp.one_byte();
+  uint32_t m = 0;
   for (uint32_t i = 0; i < n;) {
     uint32_t end = n - i < kBlock ? n : i + kBlock;
     uint32_t k = 0;
@@ -93,8 +109,11 @@ void emit_cells(PrintCore& p, uint32_t from, uint32_t n) {
         uint32_t d = one_byte_cells(cp, text + i, chars + i, end - i, buf + k);
         i += d;
         k += d;
-        if (i == end) break;
+      } else {
+        i += known_cells(cp, text + i, chars + i, end - i, buf + k, m);
+        k += m;
       }
+      if (i == end) break;
       k += cell_bytes(p, cp, text[i], chars[i], buf + k);
       ++i;
     }

@@ -21,12 +21,11 @@ constexpr PullDownItem kItems[] = {
 constexpr int kView = 0, kAbort = 1;
 
 struct ViewMenu : PullDownMenu {
-  Core& p;
-  explicit ViewMenu(Core& core) : PullDownMenu(core, kViewFrame, kItems), p(core) {}
+  ViewChoice chosen = ViewChoice::left;
+  explicit ViewMenu(Core& core) : PullDownMenu(core, kViewFrame, kItems) {}
 
-  // Viewing leaves with the view-file code, Abort with the View field's own.
   void activate(int item) override {
-    p.flags.menu_position = item == kView ? menu_pos::view_file : menu_pos::view;
+    chosen = item == kView ? ViewChoice::view_file : ViewChoice::left;
     finish();
   }
   void on_click_elsewhere() override { activate(kAbort); }
@@ -34,7 +33,7 @@ struct ViewMenu : PullDownMenu {
 
 }  // namespace
 
-void view_menu(PrintCore& p) {
+ViewChoice view_menu(PrintCore& p) {
   mouse_poll(p);
   uint16_t pointer_x = p.mouse.mouse_x, pointer_y = p.mouse.mouse_y;
   Keeper saved = open_pulldown(p, kViewFrame);
@@ -47,6 +46,7 @@ void view_menu(PrintCore& p) {
   p.mouse.mouse_x = pointer_x;
   p.mouse.mouse_y = pointer_y;
   mouse_set_position(p);
+  return m.chosen;
 }
 
 }  // namespace qv

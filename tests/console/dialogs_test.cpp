@@ -1,7 +1,8 @@
 // The answers the shared dialogs wait for.
+#include "console/dialogs.h"
+
 #include <vector>
 
-#include "console/dialogs.h"
 #include "console_fixture.h"
 
 namespace qv {

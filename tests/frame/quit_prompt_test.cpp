@@ -34,6 +34,7 @@ TEST_F(QuitPrompt, DrawsUnderTheQuitField) {
   EXPECT_EQ(m.attr_at(5, 58), t.p.con.menu_attr);
   EXPECT_EQ(m.attr_at(7, 57), t.p.settings.highlite_attr);
   EXPECT_EQ(m.attr_at(7, 78), t.p.settings.highlite_attr);
+  for (int col : {56, 79}) EXPECT_EQ(m.attr_at(7, col), t.p.settings.normal_attr) << "the frame";
   EXPECT_EQ(m.attr_at(9, 57), t.p.con.menu_attr);
   // The top edge opens under the menu bar's Quit field.
   EXPECT_EQ(m.char_at(4, 56), 0xC9);

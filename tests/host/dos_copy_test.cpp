@@ -152,6 +152,30 @@ TEST_F(DosFixture, AddedNameGivesTheListingAReadingWouldGive) {
   }
 }
 
+// Listings of more entries together than the cache holds are not all kept; one read
+// again has the names it had.
+TEST_F(DosFixture, DirCacheKeepsListingsUpToItsEntries) {
+  for (const char* d : {"a", "b"}) {
+    dir(d);
+    for (int i = 0; i < 5; ++i) file(std::string(d) + "/long name " + std::to_string(i) + ".text");
+  }
+  const struct {
+    size_t max_entries;
+    bool kept;
+  } cases[] = {{10, true}, {9, false}};
+  for (const auto& c : cases) {
+    DirCache cache(c.max_entries);
+    std::shared_ptr<const DirListing> a, b, again;
+    ASSERT_EQ(cache.get(root_ + "/a", false, a), 0);
+    ASSERT_EQ(cache.get(root_ + "/b", false, b), 0);
+    ASSERT_EQ(cache.last(root_ + "/a", again), 0);
+    EXPECT_EQ(again == a, c.kept) << c.max_entries;
+    EXPECT_EQ(entries(*again), entries(*a)) << c.max_entries;
+    ASSERT_EQ(cache.last(root_ + "/b", again), 0);
+    EXPECT_EQ(again == b, c.kept) << c.max_entries;
+  }
+}
+
 TEST_F(DosFixture, CopyThroughATemporaryFileKeepsBytesModeAndExactTime) {
   dir("dest");
   const std::string data = random_bytes(700 * 1024 + 17);

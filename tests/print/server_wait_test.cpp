@@ -2,6 +2,8 @@
 // waits, Esc stops it, other keys do not, and the screen under it comes back.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "console/input.h"
 #include "console/screen.h"
 #include "engine_fixture.h"
@@ -16,6 +18,8 @@ constexpr const char* kShown = "Checking that the print server prints the job";
 TEST(ServerWait, ShowsAtTheFirstWaitAndEscStopsIt) {
   test::Engine e;
   put_string_at(e.p, 2, 2, "under the notice");
+  set_window(e.p, 5, 4, 20, 70);
+  e.p.con.cur_attr = 0x1E;
   {
     ServerWaitNotice waiting(e.p);
     ASSERT_TRUE(e.m.flaky.job_wait);
@@ -33,6 +37,10 @@ TEST(ServerWait, ShowsAtTheFirstWaitAndEscStopsIt) {
   }
   EXPECT_FALSE(e.m.flaky.job_wait) << "the wait outlived the notice";
   EXPECT_TRUE(test::text_at(e.m, 2, 2, "under the notice")) << e.m.dump();
+  const ConsoleState& c = e.p.con;
+  EXPECT_EQ((std::array<int, 5>{c.win_top, c.win_left, c.win_bottom, c.win_right, c.cur_attr}),
+            (std::array<int, 5>{5, 4, 20, 70, 0x1E}))
+      << "the window and colour the notice found are not back";
 }
 
 TEST(ServerWait, AJobThatNeverWaitsShowsNothing) {

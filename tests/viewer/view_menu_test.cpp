@@ -29,34 +29,43 @@ TEST_F(ViewerTest, ViewPullDownChoices) {
   struct {
     const char* name;
     std::function<void(HeadlessMachine&)> script;
+    ViewChoice chosen;
     uint8_t position;
   } cases[] = {
-      {"V", [](HeadlessMachine& h) { h.key(0x2F76); }, menu_pos::view_file},
-      {"Enter", [](HeadlessMachine& h) { h.key(key::enter); }, menu_pos::view_file},
+      {"V", [](HeadlessMachine& h) { h.key(0x2F76); }, ViewChoice::view_file, menu_pos::view},
+      {"Enter", [](HeadlessMachine& h) { h.key(key::enter); }, ViewChoice::view_file,
+       menu_pos::view},
       {"Down, Enter",
        [](HeadlessMachine& h) {
          h.keys({key::down, key::enter});
        },
-       menu_pos::view},
+       ViewChoice::left, menu_pos::view},
       {"Up twice, Enter",
        [](HeadlessMachine& h) {
          h.keys({key::up, key::up, key::enter});
        },
-       menu_pos::view_file},
-      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, menu_pos::view},
-      {"Q", [](HeadlessMachine& h) { h.key(0x1071); }, menu_pos::view},
-      {"Left", [](HeadlessMachine& h) { h.key(key::left); }, menu_pos::quit},
-      {"Right", [](HeadlessMachine& h) { h.key(key::right); }, menu_pos::print},
-      {"click on the item", [](HeadlessMachine& h) { h.click(20, 6); }, menu_pos::view_file},
-      {"click on Abort", [](HeadlessMachine& h) { h.click(20, 8); }, menu_pos::view},
-      {"click on the left frame", [](HeadlessMachine& h) { h.click(15, 7); }, menu_pos::quit},
-      {"click on the right frame", [](HeadlessMachine& h) { h.click(32, 7); }, menu_pos::print},
-      {"right button", [](HeadlessMachine& h) { h.click(20, 6, 1); }, menu_pos::view},
+       ViewChoice::view_file, menu_pos::view},
+      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, ViewChoice::left, menu_pos::view},
+      {"Q", [](HeadlessMachine& h) { h.key(0x1071); }, ViewChoice::left, menu_pos::view},
+      {"Left", [](HeadlessMachine& h) { h.key(key::left); }, ViewChoice::left, menu_pos::quit},
+      {"Right", [](HeadlessMachine& h) { h.key(key::right); }, ViewChoice::left, menu_pos::print},
+      {"click on the item", [](HeadlessMachine& h) { h.click(20, 6); }, ViewChoice::view_file,
+       menu_pos::view},
+      {"click on Abort", [](HeadlessMachine& h) { h.click(20, 8); }, ViewChoice::left,
+       menu_pos::view},
+      {"click on the left frame", [](HeadlessMachine& h) { h.click(15, 7); }, ViewChoice::left,
+       menu_pos::quit},
+      {"click on the right frame", [](HeadlessMachine& h) { h.click(32, 7); }, ViewChoice::left,
+       menu_pos::print},
+      {"right button", [](HeadlessMachine& h) { h.click(20, 6, 1); }, ViewChoice::left,
+       menu_pos::view},
   };
   auto before = snapshot();
   for (const auto& c : cases) {
     c.script(m);
-    EXPECT_NO_THROW(view_menu(p)) << c.name;
+    ViewChoice chosen = c.chosen == ViewChoice::left ? ViewChoice::view_file : ViewChoice::left;
+    EXPECT_NO_THROW(chosen = view_menu(p)) << c.name;
+    EXPECT_EQ(chosen, c.chosen) << c.name;
     EXPECT_EQ(p.flags.menu_position, c.position) << c.name;
     EXPECT_EQ(snapshot(), before) << c.name;
     EXPECT_EQ(p.con.cur_row, 5) << c.name;

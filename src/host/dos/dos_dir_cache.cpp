@@ -103,16 +103,34 @@ int DirCache::get(const std::string& dir, bool fresh, std::shared_ptr<const DirL
   static const NameTable kNothingKept;
   dosname::assign_dos_names(listing->names, named ? named->names : kNothingKept);
   named = listing;
-  // A bound, not an LRU: rereading is cheap, and memory stays small (the program keeps
-  // under 10 MB even when many big directories have been visited).
+  // A bound, not an LRU: rereading is cheap, and memory stays small.
   if (map_.size() >= 16) map_.clear();
   if (named_.size() > 16) {  // as bounded as the listings: older directories get names anew
     named_.clear();
     named_[dir] = listing;
   }
   map_[dir] = listing;
+  // Bounded by entries too, or a few big directories visited would each keep theirs: an
+  // alias depends on its own name, so names given anew are the same while nothing clashes.
+  if (held_entries() > max_entries_) {
+    map_ = {{dir, listing}};
+    named_ = {{dir, listing}};
+  }
   out = listing;
   return dos_error::ok;
+}
+
+size_t DirCache::held_entries() const {
+  std::vector<const DirListing*> seen;
+  size_t n = 0;
+  for (const auto* m : {&map_, &named_}) {
+    for (const auto& [dir, listing] : *m) {
+      if (std::find(seen.begin(), seen.end(), listing.get()) != seen.end()) continue;
+      seen.push_back(listing.get());
+      n += listing->size();
+    }
+  }
+  return n;
 }
 
 void DirCache::added(const std::string& dir, const std::string& name) {

@@ -39,6 +39,8 @@ struct DirListing {
 
 class DirCache {
  public:
+  // Listings of more entries than max_entries together are not all kept.
+  explicit DirCache(size_t max_entries = kMaxEntries) : max_entries_(max_entries) {}
   // The listing of a host directory, reread when it changed. Directory times come from a
   // coarse clock, so a change just after a reading may leave the time as it was: with
   // fresh, a listing read within that window of the last change is read again.
@@ -55,6 +57,11 @@ class DirCache {
   void added(const std::string& dir, const std::string& name);
 
  private:
+  // A directory of 100,000 entries and others of 50,000: about 7 MB.
+  static constexpr size_t kMaxEntries = 150'000;
+  size_t held_entries() const;
+
+  size_t max_entries_;
   std::unordered_map<std::string, std::shared_ptr<const DirListing>> map_;
   // The listing each directory's entries last got their DOS names in, kept across
   // invalidate(): a reading gives a name still there the DOS name it had.
