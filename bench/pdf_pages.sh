@@ -6,8 +6,10 @@
 #                                                                          goal <= 1.0
 # and the peak memory of jobs of 0.5, 5 and 50 MB, which must not grow with the job.
 # The input is prose whose long lines wrap. Every command runs once a round, the rounds
-# interleaved, and the medians are compared; callgrind's instruction counts of the 50-page
-# job and of texttopdf are load-independent and show beside them when valgrind is there.
+# interleaved, and the medians are compared; callgrind's instruction counts (of the 50-page
+# job against texttopdf, of the 5 MB file against enscript: all threads, and the main
+# thread alone, as the program packs pages on a second one) are load-independent and show
+# beside them when valgrind is there.
 # Usage: bench/pdf_pages.sh [path/to/quorvanix] (ROUNDS=5)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -100,6 +102,13 @@ if command -v valgrind >/dev/null; then
   a=$(count "$bin" print "${opts[@]}" --to "pdf:$T/o3.pdf" "$T/job50.txt")
   c=$(CONTENT_TYPE=text/plain CHARSET=utf-8 count "$texttopdf" 1 user job 1 "" "$T/job50.utf8")
   echo "callgrind, 50 pages: pdf: $a instructions, texttopdf $c, ratio $(awk -v a="$a" -v c="$c" 'BEGIN{printf "%.2f", a/c}')"
+  valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$T/cg" \
+    "$bin" print "${opts[@]}" --to "pdf:$T/o4.pdf" "$T/in5.txt" >/dev/null 2>&1
+  all=$(cat "$T"/cg-* | awk '/^summary:/ {n += $2} END {print n}')
+  main=$(awk '/^summary:/ {print $2}' "$T/cg-01")
+  e=$(count enscript -q -p "$T/o4.ps" "$T/in5.txt")
+  echo "callgrind, 5 MB: pdf: $all instructions ($main in the main thread), enscript $e," \
+       "ratios $(awk -v a="$all" -v m="$main" -v e="$e" 'BEGIN{printf "%.2f (%.2f)", a/e, m/e}')"
 fi
 
 echo

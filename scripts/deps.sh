@@ -5,8 +5,9 @@
 set -euo pipefail
 # Building and running the program.
 need=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev libutf8proc-dev
-      # PDF pages: cairo (loaded when the first page is drawn) and its monospaced face.
-      libcairo2-dev fonts-dejavu-core)
+      # PDF pages: the monospaced face, found through fontconfig, streams packed with zlib
+      # (both loaded when the first page is made), and cairo where the face cannot be embedded.
+      libfontconfig-dev zlib1g-dev libcairo2-dev fonts-dejavu-core)
 # What the tests add: GoogleTest, tmux, a CUPS server and its client, clang for the
 # sanitizer and fuzz builds, the manual and package checks, and real driver descriptions
 # for the raw-or-text tests.

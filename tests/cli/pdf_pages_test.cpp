@@ -156,6 +156,17 @@ TEST_F(PdfRun, CompressedLinesOf132ColumnsStayWhole) {
   EXPECT_EQ(got[0], (Lines{wide, wide}));
 }
 
+// A UTF-8 file's box drawing, blocks and letters: the PDF (which takes UTF-8) reads back as
+// the characters the engine sends a code page 437 printer.
+TEST_F(PdfRun, BoxDrawingAndUtf8TextComeBackAsThemselves) {
+  dir.write("u.txt",
+            "\u250c\u2500\u2500\u252c\u2510 caf\u00e9 na\u00efve\n"
+            "\u2502ab\u2502c\u2502 \u03a9\u03a3 \u00bd \u00b1 \u00fc\u00df\n"
+            "\u2514\u2500\u2500\u2534\u2518 \u2588\u2593\u2592\u2591 \u2554\u2550\u2557\n");
+  same_pages("--mode 1 --header", dir.at("u.txt"), 66, 7.2, 1);
+  same_pages("--mode 0 --header --line-numbers", dir.at("u.txt"), 66, 7.2, 1);
+}
+
 TEST_F(PdfRun, AnEmptyJobMakesNoFile) {
   dir.write("empty.txt", "");
   EXPECT_EQ(run("print --to pdf:" + dir.at("none.pdf") + " " + dir.at("empty.txt")), 0);

@@ -195,8 +195,41 @@ void PageInterpreter::add_own(const std::vector<uint8_t>& bytes, int kind) {
   own_.push_back({bytes, m});
 }
 
+namespace {
+
+bool plain_ascii(uint8_t b) { return b >= 0x20 && b < 0x7F; }
+
+}  // namespace
+
 void PageInterpreter::feed(const uint8_t* data, size_t count) {
-  for (size_t i = 0; i < count; ++i) take(data[i]);
+  for (size_t i = 0; i < count;) {
+    // Plain ASCII between codes, most of every job, straight to its cells.
+    if (plain_ascii(data[i]) && skip_ == 0 && code_.empty() && !utf8_.pending()) {
+      size_t end = i + 1;
+      while (end < count && plain_ascii(data[end])) ++end;
+      place_ascii(data + i, end - i);
+      i = end;
+    } else {
+      take(data[i++]);
+    }
+  }
+}
+
+// What place() does for each, in one pass.
+void PageInterpreter::place_ascii(const uint8_t* text, size_t count) {
+  top_of_sheet_ = false;
+  after_form_feed_ = false;
+  const uint16_t width = style_.width;
+  const bool heavy = style_.heavy;
+  std::vector<PageCell>* cells = nullptr;
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t x = x_;
+    x_ += width;
+    if (text[i] == ' ' || x_ > clip_width_) continue;
+    if (!cells) cells = &line_here().cells;
+    cells->push_back({text[i], x, width, heavy});
+  }
+  if (cells) drawn_ = true;
 }
 
 void PageInterpreter::take(uint8_t b) {
@@ -298,18 +331,32 @@ void PageInterpreter::put_char(char32_t ch) {
     if (x_ < style_.width) return;
     uint32_t x = x_ - style_.width;
     if (x + style_.width > clip_width_) return;
-    if (page_.lines.size() <= row_) page_.lines.resize(row_ + 1);
-    page_.lines[row_].cells.push_back({ch, x, style_.width, style_.heavy});
+    line_here().cells.push_back({ch, x, style_.width, style_.heavy});
     return;
   }
+  place(ch, columns);
+}
+
+void PageInterpreter::place(char32_t ch, int columns) {
   uint32_t x = x_;
   x_ += static_cast<uint32_t>(style_.width) * columns;
   top_of_sheet_ = false;
   after_form_feed_ = false;
   if (ch == ' ' || x_ > clip_width_) return;  // blanks only move on; past the edge is clipped
-  if (page_.lines.size() <= row_) page_.lines.resize(row_ + 1);
-  page_.lines[row_].cells.push_back({ch, x, style_.width, style_.heavy});
+  line_here().cells.push_back({ch, x, style_.width, style_.heavy});
   drawn_ = true;
+}
+
+// The line the print head stands on; lines of earlier pages are reused, their cells' room
+// with them.
+PageLine& PageInterpreter::line_here() {
+  while (page_.lines.size() <= row_) {
+    page_.lines.emplace_back();
+    if (spare_.empty()) continue;
+    std::swap(page_.lines.back(), spare_.back());
+    spare_.pop_back();
+  }
+  return page_.lines[row_];
 }
 
 void PageInterpreter::line_feed() {
@@ -341,6 +388,10 @@ void PageInterpreter::end_page() {
   if (drawn_) {
     sink_(page_);
     ++pages_out_;
+  }
+  for (PageLine& line : page_.lines) {
+    line.cells.clear();
+    spare_.push_back(std::move(line));
   }
   page_.lines.clear();
   row_ = 0;

@@ -89,6 +89,9 @@ class PageInterpreter {
   bool run_own_code();
   void add_own(const std::vector<uint8_t>& bytes, int kind);
   void put_char(char32_t ch);
+  void place(char32_t ch, int columns);
+  void place_ascii(const uint8_t* text, size_t count);
+  PageLine& line_here();
   void line_feed();
   void form_feed();
   void end_page();
@@ -98,6 +101,7 @@ class PageInterpreter {
   PageText text_;
   Sink sink_;
   Page page_;
+  std::vector<PageLine> spare_;  // lines of pages gone, kept for their room
   uint32_t row_ = 0;
   uint32_t x_ = 0;
   bool drawn_ = false;         // the page holds something to show (or was fed out)

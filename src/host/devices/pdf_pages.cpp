@@ -1,4 +1,4 @@
-// Drawing pages with cairo; see pdf_pages.h.
+// Drawing pages, by the program or with cairo; see pdf_pages.h.
 #include "host/devices/pdf_pages.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/devices/cairo_library.h"
+#include "host/devices/pdf_text_pages.h"
 #include "host/source_date.h"
 
 namespace qv {
@@ -15,19 +16,18 @@ namespace {
 
 constexpr const char* kFontFamily = "DejaVu Sans Mono";
 
-bool joins_cells(char32_t ch) { return ch >= 0x2500 && ch <= 0x259F; }  // box, blocks
-
 // SOURCE_DATE_EPOCH as the PDF's creation date, so the same job makes the same file;
-// empty without it (the library then takes the present time).
-std::string fixed_creation_date() {
+// without it the present time, or for cairo nothing (it then takes the present time).
+std::string creation_date(bool cairo) {
   long long seconds = 0;
   std::string why;
-  if (source_date_epoch(seconds, why) != FixedTime::fixed) return {};
-  time_t t = static_cast<time_t>(seconds);
+  bool fixed = source_date_epoch(seconds, why) == FixedTime::fixed;
+  if (!fixed && cairo) return {};
+  time_t t = fixed ? static_cast<time_t>(seconds) : std::time(nullptr);
   struct tm tm {};
   if (!gmtime_r(&t, &tm)) return {};
   char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  std::strftime(text, sizeof text, cairo ? "%Y-%m-%dT%H:%M:%SZ" : "D:%Y%m%d%H%M%SZ", &tm);
   return text;
 }
 
@@ -105,11 +105,12 @@ struct PdfPages::Drawing {
 };
 
 PdfPages::PdfPages(const Paper& paper, const JobLayout& layout, PageText text, std::string title,
-                   Out out)
+                   Out out, PdfDrawing drawing)
     : paper_(paper),
       title_(std::move(title)),
       geometry_(sheet_geometry(paper, layout.page_length)),
       out_(std::move(out)),
+      how_(drawing),
       interpreter_(layout.page_length, geometry_.clip_width, text,
                    [this](const Page& p) { draw(p); },
                    OwnCodes{layout.pica, layout.compress, layout.nlq}) {}
@@ -127,7 +128,12 @@ bool PdfPages::write(const uint8_t* data, size_t count) {
 bool PdfPages::finish() {
   if (!error_.empty()) return false;
   interpreter_.finish();
-  if (!drawing_ || !error_.empty()) return error_.empty();
+  if (!error_.empty()) return false;
+  if (direct_) {
+    if (!direct_->finish(title_, creation_date(false))) error_ = "writing the PDF failed";
+    return error_.empty();
+  }
+  if (!drawing_) return true;
   const CairoApi& c = drawing_->c;
   c.cairo_destroy(drawing_->cr);
   drawing_->cr = nullptr;
@@ -149,12 +155,26 @@ cairo_status_t send_out(void* closure, const unsigned char* data, unsigned int l
 
 void PdfPages::draw(const Page& page) {
   if (!error_.empty()) return;
-  if (!drawing_) {
-    std::string why;
+  if (!direct_ && !drawing_ && !start_drawing()) return;
+  if (!direct_) return draw_with_cairo(page);
+  if (!direct_->page(page)) error_ = "writing the PDF failed";
+}
+
+// The program's own writer where it can start, else cairo; false with error_ set when
+// neither can.
+bool PdfPages::start_drawing() {
+  std::string why = "cairo was asked for";
+  if (how_ == PdfDrawing::best) {
+    direct_ = std::make_unique<PdfTextPages>(paper_, geometry_, out_);
+    if (direct_->start(kFontFamily, why)) return true;
+    direct_.reset();
+  }
+  cairo_because_ = why;
+  {
     const CairoApi* api = cairo_api(why);
     if (!api) {
-      error_ = why;
-      return;
+      error_ = why + " (and " + cairo_because_ + ")";
+      return false;
     }
     drawing_ = std::make_unique<Drawing>(*api);
     Drawing& d = *drawing_;
@@ -162,7 +182,7 @@ void PdfPages::draw(const Page& page) {
                                                          paper_.height);
     if (!title_.empty())
       api->cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_TITLE, title_.c_str());
-    std::string fixed = fixed_creation_date();
+    std::string fixed = creation_date(true);
     if (!fixed.empty())
       api->cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_CREATE_DATE, fixed.c_str());
     d.cr = api->cairo_create(d.surface);
@@ -172,6 +192,10 @@ void PdfPages::draw(const Page& page) {
                                                  CAIRO_FONT_WEIGHT_BOLD);
     d.measure();
   }
+  return true;
+}
+
+void PdfPages::draw_with_cairo(const Page& page) {
   Drawing& d = *drawing_;
   const CairoApi& c = d.c;
   const SheetGeometry& g = geometry_;

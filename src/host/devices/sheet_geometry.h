@@ -36,6 +36,9 @@ struct SheetGeometry {
 // Letter), so 132 compressed columns fit A4 and Letter too.
 SheetGeometry sheet_geometry(const Paper& paper, uint16_t page_length);
 
+// Box-drawing and block characters: drawn the line's full height, so they join.
+constexpr bool joins_cells(char32_t ch) { return ch >= 0x2500 && ch <= 0x259F; }
+
 // A position in the interpreter's units (1/3600 inch) in points.
 constexpr double units_to_points(uint32_t units) { return units / 50.0; }
 

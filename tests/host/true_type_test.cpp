@@ -1,0 +1,97 @@
+// The TrueType reader: damaged files are refused without reading past their end, and a
+// subset keeps exactly the outlines drawn (with the parts of composite glyphs), every
+// glyph keeping its number and metrics.
+#include "host/devices/true_type.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "host/devices/font_lookup.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+std::string font_bytes() {
+  FontFile file;
+  std::string why;
+  if (!find_font_file("DejaVu Sans Mono", false, file, why)) return {};
+  std::ifstream in(file.path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool same_box(TrueTypeFont::Box a, TrueTypeFont::Box b) {
+  return a.x_min == b.x_min && a.y_min == b.y_min && a.x_max == b.x_max && a.y_max == b.y_max;
+}
+
+bool empty_box(TrueTypeFont::Box b) { return same_box(b, {}); }
+
+TEST(TrueType, DamagedFilesAreRefused) {
+  std::string real = font_bytes();
+  if (real.empty()) GTEST_SKIP() << "DejaVu Sans Mono (fonts-dejavu-core) is not installed";
+  std::string past_end = real;
+  past_end[12 + 8] = '\x7f';  // the first table's offset far beyond the file
+  // A collection of one face: its tables' offsets count from the collection's start.
+  std::string collection = "ttcf" + std::string("\0\1\0\0\0\0\0\1\0\0\0\x10", 12) + real;
+  for (size_t table = 0; table < static_cast<uint8_t>(real[5]); ++table) {
+    size_t at = 16 + 12 + 16 * table + 8;
+    uint32_t offset = 0;
+    for (int i = 0; i < 4; ++i) offset = offset << 8 | static_cast<uint8_t>(collection[at + i]);
+    offset += 16;
+    for (int i = 0; i < 4; ++i) collection[at + i] = static_cast<char>(offset >> (24 - 8 * i));
+  }
+  struct Case {
+    const char* what;
+    std::string bytes;
+    uint32_t face;
+  } cases[] = {
+      {"nothing", "", 0},
+      {"PostScript outlines", "OTTO" + std::string(60, '\0'), 0},
+      {"text", "not a font at all, just some words", 0},
+      {"cut short", real.substr(0, 200), 0},
+      {"a table past the end", past_end, 0},
+      {"a face the collection lacks", collection, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TrueTypeFont f;
+    std::string why;
+    EXPECT_FALSE(f.load(c.bytes, c.face, why));
+    EXPECT_FALSE(why.empty());
+  }
+  TrueTypeFont f;
+  std::string why;
+  EXPECT_TRUE(f.load(collection, 0, why)) << why;  // the collection's own face reads
+  EXPECT_NE(f.glyph('M'), 0);
+}
+
+TEST(TrueType, ASubsetKeepsTheGlyphsDrawnAndTheirParts) {
+  std::string real = font_bytes();
+  if (real.empty()) GTEST_SKIP() << "DejaVu Sans Mono (fonts-dejavu-core) is not installed";
+  TrueTypeFont full;
+  std::string why;
+  ASSERT_TRUE(full.load(real, 0, why)) << why;
+  uint16_t a = full.glyph('A'), b = full.glyph('B'), e = full.glyph('e'),
+           e_acute = full.glyph(U'\u00e9'), bar = full.glyph(U'\u2502');
+  ASSERT_TRUE(a && b && e && e_acute && bar);
+  EXPECT_EQ(full.glyph(U'\u4e2d'), 0);  // no CJK in this face
+  EXPECT_EQ(full.glyph(U'\U0001F600'), 0);
+
+  TrueTypeFont part;
+  std::string subset = full.subset({a, e_acute, bar});
+  ASSERT_TRUE(part.load(subset, 0, why)) << why;
+  EXPECT_LT(subset.size(), real.size() / 4);
+  EXPECT_EQ(part.glyph_count(), full.glyph_count());
+  EXPECT_EQ(part.units_per_em(), full.units_per_em());
+  for (uint16_t kept : {uint16_t{0}, a, e_acute, bar, e}) {  // e: a part of é
+    SCOPED_TRACE(kept);
+    EXPECT_FALSE(empty_box(part.glyph_box(kept)));
+    EXPECT_TRUE(same_box(part.glyph_box(kept), full.glyph_box(kept)));
+  }
+  EXPECT_TRUE(empty_box(part.glyph_box(b)));
+  EXPECT_EQ(part.advance(b), full.advance(b));  // metrics stay for every glyph
+}
+
+}  // namespace
+}  // namespace qv
