@@ -17,7 +17,6 @@
 #include "fuzz_support.h"
 #include "host/headless/headless_machine.h"
 #include "print/box_table.h"
-#include "viewer/view_commands.h"
 #include "viewer/view_screen.h"
 #include "viewer/viewer_state.h"
 
@@ -112,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   view_after_move(v);
   for (size_t i = 0; i < keys; ++i) {
     uint16_t k = kKeys[key_bytes[i] % (sizeof kKeys / sizeof kKeys[0])];
-    view_key(v, key_action(view_key_map(), k, ViewAction::redraw));  // as the key loop hands it on
+    view_key(v, key_action(view_key_map(), k, ViewAction::redraw));  // as the command loop does
   }
 
   uint8_t* video = m->video();
