@@ -109,7 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   v.w.attach(h);
   v.w.view_home();
   view_after_move(v);
-  for (size_t i = 0; i < keys; ++i) view_key(v, kKeys[key_bytes[i] % (sizeof kKeys / sizeof kKeys[0])]);
+  for (size_t i = 0; i < keys; ++i) {
+    uint16_t k = kKeys[key_bytes[i] % (sizeof kKeys / sizeof kKeys[0])];
+    view_key(v, key_action(view_key_map(), k, ViewAction::redraw));  // as the command loop does
+  }
 
   uint8_t* video = m->video();
   for (size_t i = 0; i < kVideoBytes; i += 2) video[i] = kMarkChar, video[i + 1] = kMarkAttr;

@@ -30,7 +30,8 @@ void draw_model_list(PrintCore& p) {
 
 enum class ModelAction : uint8_t { leave, model };
 
-constexpr KeyBinding<ModelAction> kKeys[] = {{key::esc, KeyMatch::letter, ModelAction::leave, nullptr}};
+constexpr KeyBinding<ModelAction> kKeys[] = {
+    {key::esc, KeyMatch::letter, ModelAction::leave, nullptr}};
 
 // The chosen model, or nullptr for Esc (or the right button). Any other key is looked up
 // among the models; a left click is let go.
@@ -38,7 +39,8 @@ const PrinterModel* choose_model(PrintCore& p) {
   mouse_wait_release(p);
   const PrinterModel* chosen = nullptr;
   run_screen_loop(
-      p, ScreenKeys<ModelAction>{kKeys, ModelAction::model, [&p] { return p.mouse.any_button != 0; }},
+      p,
+      ScreenKeys<ModelAction>{kKeys, ModelAction::model, [&p] { return p.mouse.any_button != 0; }},
       [] { return Turn::wait; },
       [&chosen](ModelAction a, uint16_t k) {
         uint8_t ch = to_upper(key::chr(k));

@@ -60,20 +60,25 @@ bool take_click(PrintCore& p, int row, int col) {
   return true;
 }
 
-constexpr KeyBinding<bool> kKeys[] = {{key::esc, KeyMatch::exact, true, nullptr}};
+enum class PointerKey : uint8_t { other, leave };
+
+constexpr KeyBinding<PointerKey> kKeys[] = {
+    {key::esc, KeyMatch::exact, PointerKey::leave, nullptr}};
 
 // Esc (the only key: any other is let go) or the right button leaves.
 void run(PrintCore& p) {
   run_screen_loop(
-      p, ScreenKeys<bool>{kKeys, false},
+      p, ScreenKeys<PointerKey>{kKeys, PointerKey::other},
       [&p] {
         mouse_text_cursor(p);
         put_cell(p, kPreviewRow, kPreviewCol, p.settings.pointer_char, p.settings.pointer_attr);
         mouse_wait_release(p);
         return Turn::wait;
       },
-      [](bool leave, uint16_t) { return !leave; },
-      [&p] { return p.mouse.mouse_right != 1 && take_click(p, p.mouse.mouse_y / 8, p.mouse.mouse_x / 8); });
+      [](PointerKey k, uint16_t) { return k != PointerKey::leave; },
+      [&p] {
+        return p.mouse.mouse_right != 1 && take_click(p, p.mouse.mouse_y / 8, p.mouse.mouse_x / 8);
+      });
 }
 
 }  // namespace

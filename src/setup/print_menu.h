@@ -59,6 +59,7 @@ enum class PrintMenuAction : uint8_t {
   print,
   header,
   print_mode,  // the digit typed
+  next_mode,   // Enter or a click on the Pmode item: the next mode round
   preview,
   form_feed,
   box,
@@ -72,6 +73,7 @@ enum class PrintMenuAction : uint8_t {
 // Keys and actions (print_menu_keys.cpp). The key map, first match wins; a description is
 // the key's text on the menu.
 std::span<const KeyBinding<PrintMenuAction>> print_menu_key_map();
+// Runs an action; key_word is the key that asked for it (its digit for print_mode).
 void print_menu_key(PrintMenu& m, PrintMenuAction a, uint16_t key_word);
 void activate_item(PrintMenu& m, int item);
 void toggle_code(PrintMenu& m, CodeSwitch which);

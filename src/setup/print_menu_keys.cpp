@@ -126,37 +126,11 @@ void toggle_code(PrintMenu& m, CodeSwitch which) {
 }
 
 void activate_item(PrintMenu& m, int item) {
-  switch (item) {
-    case print_item::redirect:
-      close_menu(m, PrintChoice::redirect);
-      break;
-    case print_item::print:
-      close_menu(m, PrintChoice::print);
-      break;
-    case print_item::header:
-      toggle_header(m);
-      break;
-    case print_item::pmode:
-      step_print_mode(m);
-      break;
-    case print_item::preview:
-      preview(m);
-      break;
-    case print_item::formfeed:
-      form_feed(m);
-      break;
-    case print_item::box:
-      toggle_box(m);
-      break;
-    case print_item::margins:
-      options(m);
-      break;
-    case print_item::abort:
-      close_menu(m, PrintChoice::nothing);
-      break;
-    default:
-      break;
-  }
+  // What Enter or a click runs on each item, in item order.
+  constexpr A kItemActions[kPrintMenuItems] = {A::redirect,  A::print,   A::header,
+                                               A::next_mode, A::preview, A::form_feed,
+                                               A::box,       A::options, A::close};
+  if (item >= 0 && item < kPrintMenuItems) print_menu_key(m, kItemActions[item], 0);
 }
 
 std::span<const KeyBinding<PrintMenuAction>> print_menu_key_map() { return kKeys; }
@@ -197,6 +171,9 @@ void print_menu_key(PrintMenu& m, PrintMenuAction a, uint16_t k) {
       break;
     case A::print_mode:
       set_print_mode(m, static_cast<uint8_t>(key::chr(k) - '0'));
+      break;
+    case A::next_mode:
+      step_print_mode(m);
       break;
     case A::preview:
       preview(m);

@@ -94,7 +94,8 @@ namespace {
 
 enum class CodeAction : uint8_t { leave, code };
 
-constexpr KeyBinding<CodeAction> kKeys[] = {{key::esc, KeyMatch::letter, CodeAction::leave, nullptr}};
+constexpr KeyBinding<CodeAction> kKeys[] = {
+    {key::esc, KeyMatch::letter, CodeAction::leave, nullptr}};
 
 // The entry dialog of the code line whose letter ch is, if any.
 void edit_line_of(PrintCore& p, uint8_t ch) {

@@ -202,19 +202,19 @@ TEST(InfoScreen, FollowsTheTerminal) {
       {DisplayKind::mda, true, "MDA", "Mono ", false},
   };
   for (const auto& c : cases) {
-    HeadlessMachine m({}, c.kind, c.mouse);
-    auto p = std::make_unique<PrintCore>(m);
-    mouse_reset(*p);
-    detect_video(*p);
-    p->session.config_path = "/home/ann/.config/quorvanix/quor6.cfg";
-    p->session.dos_major = 6;
-    p->session.dos_minor = 22;
+    test::OnHeadless<PrintCore> t(test::bare_machine(c.kind, c.mouse));
+    HeadlessMachine& m = t.m;
+    PrintCore& p = t.p;
+    detect_video(p);
+    p.session.config_path = "/home/ann/.config/quorvanix/quor6.cfg";
+    p.session.dos_major = 6;
+    p.session.dos_minor = 22;
     // Without waiting: nothing stays on the screen.
-    std::vector<uint8_t> before(m.video(), m.video() + kVideoBytes);
-    EXPECT_EQ(info_screen(*p, false), c.vga_colour);
-    EXPECT_EQ(std::vector<uint8_t>(m.video(), m.video() + kVideoBytes), before);
+    std::vector<uint8_t> before = t.snapshot();
+    EXPECT_EQ(info_screen(p, false), c.vga_colour);
+    EXPECT_EQ(t.snapshot(), before);
     // Waiting: the lines.
-    EXPECT_THROW(info_screen(*p, true), ScriptEnd);
+    EXPECT_THROW(info_screen(p, true), ScriptEnd);
     EXPECT_EQ(m.text(8, 9, 7), "I N F O");
     EXPECT_TRUE(shows(m, 10, 9,
                       std::string("MOUSE:  ") + (c.mouse ? "yes" : "no ") +

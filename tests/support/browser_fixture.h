@@ -91,9 +91,7 @@ struct BrowserTestOf : test::ScreenTest<P> {
     test::run_until_script_end([&] { result = run_browser(p); });
     return result;
   }
-  bool cursor_at(int row, int col) const {
-    return p.con.cur_row == row && p.con.cur_col == col;
-  }
+  bool cursor_at(int row, int col) const { return p.con.cur_row == row && p.con.cur_col == col; }
 };
 
 using BrowserTest = BrowserTestOf<BrowserCore>;
@@ -101,7 +99,8 @@ using BrowserTest = BrowserTestOf<BrowserCore>;
 // The browser over a real tree on drive C:, started in C:\WORK (or start). The machine
 // reads the tree when it starts: make the files first, then build().
 struct DosBrowserTest : BrowserTest {
-  explicit DosBrowserTest(const std::string& start = "WORK") : BrowserTest(test::on_disk_in(start)) {
+  explicit DosBrowserTest(const std::string& start = "WORK")
+      : BrowserTest(test::on_disk_in(start)) {
     started();
   }
 

@@ -220,7 +220,8 @@ struct OnHeadless {
     return std::make_unique<M>(dos_config(), shape.kind, shape.mouse);
   }
   void make_start() const {
-    if (shape.on_disk && !shape.start.empty()) std::filesystem::create_directories(disk.at(shape.start));
+    if (shape.on_disk && !shape.start.empty())
+      std::filesystem::create_directories(disk.at(shape.start));
   }
   HostDosConfig dos_config() const {
     HostDosConfig c;
