@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "console/input.h"
+#include "console/key_map.h"
 #include "frame/program.h"
 #include "fuzz_support.h"
 #include "host/headless/headless_machine.h"
 #include "print/box_table.h"
+#include "viewer/view_commands.h"
 #include "viewer/view_screen.h"
 #include "viewer/viewer_state.h"
 

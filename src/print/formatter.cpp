@@ -851,18 +851,19 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
   const uint8_t* in = data + i;
   const uint8_t* in_end = data + count - 1;
   uint32_t at = j.line_len, end = at + limit;
-  while (at < end && in < in_end) {
+  // One character into the kept line; false when it takes its own step.
+  auto take = [&]() __attribute__((always_inline)) {
     uint8_t b = *in;
     if (b < 0x80) {
       uint8_t cls = kJoins.c[b];
-      if (cls == kOwnStep) break;  // tab, line end, a control byte: their own steps
+      if (cls == kOwnStep) return false;  // tab, line end, a control byte: their own steps
       j.line_text[at] = shown[b];
       j.line_brk[at] = cls;
       j.line_cp[at] = 0;
       if (b != kSpace) j.page_empty = false;
       ++in;
       ++at;
-      continue;
+      return true;
     }
     uint32_t e = pairs.of(in);
     uint8_t step = TwoBytePairs::step_of(e);  // no sequence: own_step
@@ -882,12 +883,19 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
       j.line_brk[at] = kJoins.c[b];
       j.line_cp[at] = 0;
     } else {
-      break;
+      return false;
     }
     j.page_empty = false;
     in += 2;
     ++at;
-  }
+    return true;
+  };
+  // A step takes one cell and at most two bytes: so many steps stay inside both bounds.
+  uint32_t sure = in < in_end ? static_cast<uint32_t>(in_end - in) / 2 : 0;
+  if (end - at < sure) sure = end - at;
+  bool going = true;
+  for (uint32_t k = 0; k < sure && going; ++k) going = take();
+  while (going && at < end && in < in_end) going = take();
   uint32_t n = at - j.line_len;
   if (n == 0) return i;
   i = static_cast<uint32_t>(in - data);
@@ -923,14 +931,17 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
     while (i < count && n + 8 <= sizeof j.utf8_plain) {
       // ASCII is copied up to the first byte beyond it, which is then looked at here.
 #if defined(__SSE2__)
-      if (i + 16 <= count && n + 16 <= sizeof j.utf8_plain) {  // sixteen at a time
+      if (i + 32 <= count && n + 32 <= sizeof j.utf8_plain) {  // thirty-two at a time
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        uint32_t high = static_cast<uint32_t>(_mm_movemask_epi8(v));
-        uint32_t k = high ? static_cast<uint32_t>(__builtin_ctz(high)) : 16;
+        __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 16));
+        uint32_t high = static_cast<uint32_t>(_mm_movemask_epi8(v)) |
+                        static_cast<uint32_t>(_mm_movemask_epi8(w)) << 16;
+        uint32_t k = high ? static_cast<uint32_t>(__builtin_ctz(high)) : 32;
         _mm_storeu_si128(reinterpret_cast<__m128i*>(plain + n), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plain + n + 16), w);
         n += k;
         i += k;
-        if (k == 16) continue;
+        if (k == 32) continue;
       } else
 #endif
       if (i + 8 <= count) {  // eight at a time

@@ -15,6 +15,13 @@ MachineShape engine_shape() {
   return s;
 }
 
+// The bytes past a chunk's end hold text (as a file's shorter last chunk leaves the one
+// before it there): the formatter must never read them.
+void fill_past_chunk(uint8_t* chunk, size_t n) {
+  static_assert(kChunkSize + 64 <= kWorkBufferSize, "room past the chunk");
+  for (size_t i = 0; i < 64; ++i) chunk[n + i] = i % 2 ? 0xB6 : 0xD0;
+}
+
 }  // namespace
 
 Engine::Engine() : OnHeadless(engine_shape()) {
@@ -52,6 +59,7 @@ std::string Engine::print(const std::string& text, size_t chunk) {
   for (size_t at = 0; at < text.size(); at += chunk) {
     size_t n = text.size() - at < chunk ? text.size() - at : chunk;
     for (size_t i = 0; i < n; ++i) chunk_buffer(p)[i] = static_cast<uint8_t>(text[at + i]);
+    fill_past_chunk(chunk_buffer(p), n);
     format_chunk(p, chunk_buffer(p), static_cast<uint32_t>(n));
     if (j.write_failed || j.range_done || j.abort_code) break;
   }

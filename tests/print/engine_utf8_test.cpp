@@ -58,6 +58,12 @@ const Case kCases[] = {
      "\u0439\u0436 \u03b1\u03bb\u03c6\u03b1, \u0436\u00e9,\u0436 \u044f\u044f\u044f\r\n"
      "\u0436\u0301\u0302\u044f\u044f\r\n" + kEnd,
      "j? \xE0l\xED\xE0, ?\x82,? ???\r\n???\r\n" + kEnd},
+    {"a word without a break point is cut at the margin", 20,
+     "\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436"
+     "\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\n",
+     "\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436"
+     "\u0436\u0436\u0436\u0436\u0436\u0436\r\n\u0436\u0436\r\n" + kEnd,
+     "????????????????????\r\n??\r\n" + kEnd},
     {"a tab after a wide character counts its columns", 0, "\u4e2d\tA\n",
      "\u4e2d      A\r\n" + kEnd, "??      A\r\n" + kEnd},
     {"zero-width characters take no column", 4, "ab\u200bcd\u200bef\n",
