@@ -4,7 +4,9 @@
 // driver's chunks are cut at random; one copy of one file, no header, no page range.
 // Any difference in the printed bytes is a finding. Some inputs go in as UTF-8: the text's
 // bytes from 7Fh up written as their characters in UTF-8, which must print exactly as the
-// code page 437 text does.
+// code page 437 text does; or text of characters beyond code page 437, wide ones and
+// bytes of no valid sequence, which the reference decodes itself, printed to a code page
+// 437 printer or to one that takes UTF-8.
 #include <cstdint>
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +33,54 @@ struct Drawn {
   test::ReferenceInspection found;
   size_t chunk = 0;
   bool utf8 = false;
+  bool chars = false;         // the text is made of the characters below
+  bool utf8_printer = false;  // the printer takes UTF-8
 };
+
+// What a text byte from 80h up stands for in a text of characters: code page 437 ones,
+// letters and punctuation beyond it, wide ones, the no-break space, a stray byte-order
+// mark, and bytes of no valid sequence (lone, overlong, a surrogate, past U+10FFFF, cut
+// short). A code page 437 printer gets none beyond it but the wide ones, which it prints
+// as one '?' a column.
+const char* const kInCp437[] = {"\u00E9", "\u00C7", "\u2500", "\u2502", "\u250C", "\u2554", "\u2302",
+                                "\u00B0", "\u03B1", "\u2248", "\u00BD", "\u2591", "\u00FC", "\u00DF",
+                                "\u2264", "\u00A3"};
+const char* const kBeyond[] = {"\u0101", "\u0142", "\u2014", "\u201E", "\u20AC", "\u0394",
+                               "\u0416", "\u05D0", "\u2713", "\u00C0", "\uFFFD", "\u00A0"};
+const char* const kWide[] = {"\u4E2D", "\u3001", "\uFF21", "\U0001F600", "\uAC00", "\u3000"};
+const char* const kNotValid[] = {"\x80", "\xC3", "\xFF", "\xC0\xAF", "\xED\xA0\x80",
+                                 "\xF4\x90\x80\x80", "\xE2\x82", "\xF0\x9F\x98", "\xEF\xBB\xBF"};
+
+template <size_t N>
+const char* pick(const char* const (&from)[N], uint8_t b) {
+  return from[b % N];
+}
+
+std::string characters(const std::string& text, bool utf8_printer) {
+  std::string out;
+  for (char ch : text) {
+    uint8_t b = static_cast<uint8_t>(ch);
+    if (b < 0x80) {
+      out += ch;
+      continue;
+    }
+    switch (b >> 5 & 3) {
+      case 0:
+        out += pick(kInCp437, b);
+        break;
+      case 1:
+        out += utf8_printer ? pick(kBeyond, b) : pick(kInCp437, b);
+        break;
+      case 2:
+        out += pick(kWide, b);
+        break;
+      case 3:
+        out += pick(kNotValid, b);
+        break;
+    }
+  }
+  return out;
+}
 
 uint16_t word(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
 
@@ -88,6 +137,8 @@ Drawn draw(const uint8_t* h) {
   }
   d.chunk = 1 + h[11] % 200;
   d.utf8 = (h[13] & 0xC0) == 0xC0;
+  d.chars = (h[15] & 0x18) == 0x18;
+  d.utf8_printer = d.chars && (h[15] & 0x20);
   return d;
 }
 
@@ -104,7 +155,9 @@ std::string fast(const Drawn& d, const std::string& text) {
   PrintJob& j = p.job;
   j.margin_known = d.found.margin_known;
   j.common_margin = d.found.common_margin;
-  j.utf8 = j.bom_check = d.utf8;
+  j.utf8 = j.bom_check = d.utf8 || d.chars;
+  std::string error;
+  fuzz::check(p.code_page.select(d.utf8_printer ? "utf-8" : "437", error), "the printer's code page is known");
   uint16_t h = 0;
   fuzz::check(p.dos().create("OUT.PRN", 0, h) == 0, "the output file is made");
   j.output_handle = h;
@@ -145,11 +198,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data + kHead), size - kHead);
   // FFh, which a code page 437 file drops, is the no-break space in UTF-8: not the same
   // text, so it is left out of those inputs.
-  if (d.utf8)
+  if (d.utf8 && !d.chars)
     for (char& c : text)
       if (static_cast<uint8_t>(c) == 0xFF) c = '~';
-  std::string want = test::ReferenceFormatter(d.s, d.found).format(text);
-  std::string got = fast(d, d.utf8 ? fuzz::cp437_as_utf8(text) : text);
+  std::string want, got;
+  if (d.chars) {
+    std::string file = characters(text, d.utf8_printer);
+    want = test::ReferenceFormatter(d.s, d.found, {true, d.utf8_printer}).format(file);
+    got = fast(d, file);
+  } else {
+    want = test::ReferenceFormatter(d.s, d.found).format(text);
+    got = fast(d, d.utf8 ? fuzz::cp437_as_utf8(text) : text);
+  }
   if (got != want) {
     size_t at = 0;
     while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;

@@ -54,6 +54,20 @@ REFERENCE_HEADS = [
     bytes([0x80, 0x00, 10, 1, 30, 0, 0, 65, 8, 0, 0, 200, 0x08, 0, 0, 3]),
     bytes([0x01, 0x06, 0x10, 0x00, 0x50, 0x00, 0x00, 0x40, 8, 66, 8, 7, 1, 0xFF, 0, 0]),
 ]
+# Text of characters (last head byte 18h: to a code page 437 printer, 38h: to UTF-8 one);
+# a byte from 80h up picks a character by its bits 5-6: in code page 437, beyond it, wide,
+# or no valid sequence.
+CHARS_HEADS = [
+    bytes([0x00, 0x02, 0, 1, 60, 0, 0, 65, 8, 0, 0, 95, 1, 0, 0, 0x18]),
+    bytes([0x10, 0x00, 8, 2, 10, 0, 0, 11, 2, 0, 0, 16, 1, 0, 0, 0x38]),
+    bytes([0x03, 0x02, 0, 3, 0, 0, 0, 30, 0, 0, 0, 3, 1, 0, 0, 0x38]),
+]
+CHARS_TEXTS = {
+    "mixed": b"Caf\x80 na\x8cve \xc0\xc1\xc2 wide\xc5\xc6 and \xe0bad\xe3 end\n" * 3
+    + b"\xa0\xa1\xa2\xa3\xa4\xa5 \xa6\xa7\xa8\xa9\xaa\xab\r\n",
+    "wide_lines": b"\xc0" * 70 + b"\n" + (b"ab\xc1\xc2, " * 12) + b"\n\t\xc3\xc4\n",
+    "not_valid": b"\xe0\xe1\xe2\xe3\xe4\xe5\xe6\xe7\xe8 x\xe0\x80y\n\xe8start\n",
+}
 
 # Key bytes of the settings target (indexes into its key table) and config patches.
 SETTINGS = {
@@ -115,7 +129,9 @@ def main():
             chunk[f"{i}-{name}"] = head(*h) + text
     write("fuzz_format_chunk", chunk)
     write("fuzz_format_reference", {f"{i}-{name}": h + text for i, h in enumerate(REFERENCE_HEADS)
-                                    for name, text in TEXTS.items()})
+                                    for name, text in TEXTS.items()}
+          | {f"chars{i}-{name}": h + text for i, h in enumerate(CHARS_HEADS)
+             for name, text in CHARS_TEXTS.items()})
     write("fuzz_inspection", TEXTS)
     write("fuzz_view_draw", {name: bytes([0x06, 4, 2, 0, 1, 5]) + text for name, text in TEXTS.items()})
     write("fuzz_settings_record", SETTINGS)

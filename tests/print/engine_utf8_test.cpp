@@ -5,6 +5,7 @@
 #include <string>
 
 #include "print/engine_fixture.h"
+#include "support/reference_formatter.h"
 
 namespace qv::test {
 namespace {
@@ -17,6 +18,9 @@ struct Case {
   std::string input;     // UTF-8
   std::string utf8_out;  // the output to a UTF-8 printer
   std::string cp437_out;  // the same job to code page 437
+  // What the tests' plain reference formatter covers: it has no marks or characters of
+  // no width, and prints no transliteration.
+  enum Reference : uint8_t { both, utf8_only, neither } reference = both;
 };
 
 std::string run(const Case& c, const char* code_page, size_t chunk = kChunkSize) {
@@ -38,7 +42,7 @@ const Case kCases[] = {
      "\u03b1\u03b2\u03b3\u03b4\u03b5 \u0416\u0438\u0437\u043d\u044c \u0441\u043b\u043e\u0432\u043e"
      "\r\n\u0434\u0440\u0443\u0433\u043e\u0435\r\n" + kEnd,
      // iconv's transliteration where it keeps the columns (Zhe would take two)
-     "\xE0vg\xEB\xEE ?izn` slovo\r\ndrugoe\r\n" + kEnd},
+     "\xE0vg\xEB\xEE ?izn` slovo\r\ndrugoe\r\n" + kEnd, Case::utf8_only},
     {"CJK takes two columns and breaks between characters", 10,
      "ab\u4e2d\u6587\u4e2d\u6587\u4e2d\u6587\n",
      "ab\u4e2d\u6587\u4e2d\u6587\r\n\u4e2d\u6587\r\n" + kEnd, "ab????????\r\n????\r\n" + kEnd},
@@ -46,18 +50,18 @@ const Case kCases[] = {
      "abcd\u4e2dx\n", "abcd\r\n\u4e2dx\r\n" + kEnd, "abcd\r\n??x\r\n" + kEnd},
     {"an emoji is wide", 3, "a\U0001F600b\n", "a\U0001F600\r\nb\r\n" + kEnd, "a??\r\nb\r\n" + kEnd},
     {"a mark composes with its base", 0, "e\u0301t\u00e9\n", "\u00e9t\u00e9\r\n" + kEnd,
-     "\x82t\x82\r\n" + kEnd},
+     "\x82t\x82\r\n" + kEnd, Case::neither},
     {"a mark that composes to nothing stays with its base", 4,
      "x\u0301x\u0301x\u0301x\u0301x\u0301\n",
-     "x\u0301x\u0301x\u0301x\u0301\r\nx\u0301\r\n" + kEnd, "xxxx\r\nx\r\n" + kEnd},
+     "x\u0301x\u0301x\u0301x\u0301\r\nx\u0301\r\n" + kEnd, "xxxx\r\nx\r\n" + kEnd, Case::neither},
     {"a mark at a line's start takes a column", 0, "\u0301a\n", "\u0301a\r\n" + kEnd,
-     "?a\r\n" + kEnd},
+     "?a\r\n" + kEnd, Case::neither},
     {"letters beyond code page 437 among its own, marks composed and kept", 20,
      "\u0438\u0306\u0436 \u03b1\u03bb\u03c6\u03b1, \u0436\u00e9,\u0436 \u044f\u044f\u044f "
      "\u0436\u0301\u0302\u044f\u044f\n",
      "\u0439\u0436 \u03b1\u03bb\u03c6\u03b1, \u0436\u00e9,\u0436 \u044f\u044f\u044f\r\n"
      "\u0436\u0301\u0302\u044f\u044f\r\n" + kEnd,
-     "j? \xE0l\xED\xE0, ?\x82,? ???\r\n???\r\n" + kEnd},
+     "j? \xE0l\xED\xE0, ?\x82,? ???\r\n???\r\n" + kEnd, Case::neither},
     {"a word without a break point is cut at the margin", 20,
      "\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436"
      "\u0436\u0436\u0436\u0436\u0436\u0436\u0436\u0436\n",
@@ -67,7 +71,7 @@ const Case kCases[] = {
     {"a tab after a wide character counts its columns", 0, "\u4e2d\tA\n",
      "\u4e2d      A\r\n" + kEnd, "??      A\r\n" + kEnd},
     {"zero-width characters take no column", 4, "ab\u200bcd\u200bef\n",
-     "ab\u200bcd\u200b\r\nef\r\n" + kEnd, "abcd\r\nef\r\n" + kEnd},
+     "ab\u200bcd\u200b\r\nef\r\n" + kEnd, "abcd\r\nef\r\n" + kEnd, Case::neither},
     {"the house is code page 437's 7Fh, as the transcoding has it", 0, "a\u2302b\n",
      "a\u2302b\r\n" + kEnd, "a\x7F" "b\r\n" + kEnd},
     {"the no-break space is a blank that does not break", 0, "a\u00a0b\n", "a\u00a0b\r\n" + kEnd,
@@ -80,6 +84,25 @@ TEST(EngineUtf8, ColumnsAndWrapRules) {
   for (const Case& c : kCases) {
     EXPECT_EQ(visible(run(c, "utf-8")), visible(c.utf8_out)) << c.name;
     EXPECT_EQ(visible(run(c, "437")), visible(c.cp437_out)) << c.name;
+  }
+}
+
+// The reference formatter the fuzz target checks the fast one against decodes UTF-8 on
+// its own: it gives the same bytes for the cases it covers (it stops at the carriage
+// return after the file).
+TEST(EngineUtf8, TheReferenceGivesTheCasesBytes) {
+  for (const Case& c : kCases) {
+    if (c.reference == Case::neither) continue;
+    Engine e;
+    e.p.settings.right_margin = c.right;
+    e.p.settings.smart_mode = 0;
+    for (bool utf8_printer : {true, false}) {
+      if (!utf8_printer && c.reference == Case::utf8_only) continue;
+      std::string want = utf8_printer ? c.utf8_out : c.cp437_out;
+      want.pop_back();  // the form feed after the file
+      ReferenceFormatter ref(e.p.settings, {e.p.job.margin_known, e.p.job.common_margin}, {true, utf8_printer});
+      EXPECT_EQ(visible(ref.format(c.input)), visible(want)) << c.name << (utf8_printer ? " to UTF-8" : " to 437");
+    }
   }
 }
 
