@@ -1,7 +1,8 @@
-// PDF pages as they are made: written out page by page (the program's writer one page
+// PDF pages as they are made: written out page by page (the program's writer a few pages
 // behind, while it packs), nothing for an empty job, and a failed write stops the job with
 // a reason; the program's writer and cairo give a reader the same text.
 #include "host/devices/pdf_pages.h"
+#include "host/devices/pdf_packer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,14 +47,19 @@ TEST(PdfPages, PagesGoOutAsTheyAreFinished) {
     SCOPED_TRACE(how == PdfDrawing::best ? "the program's writer" : "cairo");
     Made m;
     PdfPages pages(a4_paper(), JobLayout{}, PageText::cp437, "job", m.out(), how);
-    // The program's writer sends a page once the next one is handed over.
-    size_t behind = how == PdfDrawing::best ? 1 : 0;
-    ASSERT_TRUE(feed(pages, page_of_text() + page_of_text()));
-    EXPECT_EQ(count_of(m.pdf, "/Type /Page"), 2 - behind);
-    ASSERT_TRUE(feed(pages, page_of_text()));
-    EXPECT_EQ(count_of(m.pdf, "/Type /Page"), 3 - behind);
+    // The program's writer keeps a few pages in hand while it packs them; cairo none.
+    size_t in_hand = how == PdfDrawing::best ? PagePacker::kDepth : 0;
+    size_t fed = 0;
+    for (size_t out_at_least : {size_t{1}, size_t{3}}) {
+      while (fed < in_hand + out_at_least) {
+        ASSERT_TRUE(feed(pages, page_of_text()));
+        ++fed;
+      }
+      EXPECT_GE(count_of(m.pdf, "/Type /Page"), out_at_least);
+    }
     ASSERT_TRUE(pages.finish());
-    EXPECT_EQ(pages.pages(), 3u);
+    EXPECT_EQ(pages.pages(), fed);
+    EXPECT_EQ(count_of(m.pdf, "/Type /Page"), fed + 1);  // and the page tree
     EXPECT_EQ(m.pdf.rfind("%PDF-", 0), 0u);
     EXPECT_NE(m.pdf.find("%%EOF"), std::string::npos);
     EXPECT_EQ(pages.drawn_by_cairo_because().empty(), how == PdfDrawing::best);

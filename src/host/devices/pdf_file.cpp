@@ -45,7 +45,7 @@ class PdfFile : public HostDevice {
 
   int close() override {
     if (!pages_) return 0;
-    if (!pages_->finish()) return failed();
+    if (!pages_->finish() || !send()) return failed();
     pages_.reset();
     if (fd_ < 0) return 0;  // no page: no file
     int rc = ::fsync(fd_) == 0 && ::close(fd_) == 0 ? 0 : errno;
@@ -60,20 +60,31 @@ class PdfFile : public HostDevice {
   }
 
  private:
+  // The pages' bytes, gathered into writes of a useful size.
   bool put(const uint8_t* data, size_t count) {
     if (fd_ < 0 && !create()) return false;
+    held_.append(reinterpret_cast<const char*>(data), count);
+    return held_.size() < kWriteSize || send();
+  }
+
+  bool send() {
+    const char* data = held_.data();
+    size_t count = held_.size();
     while (count > 0) {
       ssize_t n = ::write(fd_, data, count);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         why_ = path_ + ": " + std::strerror(n < 0 ? errno : ENOSPC);
+        held_.clear();
         return false;
       }
       data += n;
       count -= static_cast<size_t>(n);
     }
+    held_.clear();
     return true;
   }
+  static constexpr size_t kWriteSize = 64 * 1024;
 
   bool create() {
     size_t slash = path_.rfind('/');
@@ -104,6 +115,7 @@ class PdfFile : public HostDevice {
   }
 
   void discard() {
+    held_.clear();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!temp_.empty()) ::unlink(temp_.c_str());
@@ -117,6 +129,7 @@ class PdfFile : public HostDevice {
   PageText text_ = PageText::cp437;
   std::unique_ptr<PdfPages> pages_;
   int fd_ = -1;
+  std::string held_;  // bytes not yet written
   std::string temp_;
   std::string why_;
 };

@@ -58,47 +58,54 @@ PagePacker::~PagePacker() {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = true;
   }
-  changed_.notify_all();
+  work_.notify_all();
   thread_.join();
 }
 
-void PagePacker::pack_now() { packed_ = deflater_.pack(in_, out_, length_); }
+void PagePacker::pack(Slot& slot) { slot.packed = deflater_.pack(slot.in, slot.out, slot.length); }
 
 void PagePacker::run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return ready_ || stop_; });
+    work_.wait(lock, [this] { return queued_ > packed_ || stop_; });
     if (stop_) return;
-    ready_ = false;
+    Slot& slot = slots_[packed_ % kDepth];
     lock.unlock();
-    pack_now();
+    pack(slot);
     lock.lock();
-    done_ = true;
-    changed_.notify_all();
+    ++packed_;
+    done_.notify_all();
   }
+}
+
+bool PagePacker::oldest_ready() {
+  if (in_hand() == 0) return false;
+  if (!thread_.joinable()) return true;
+  std::lock_guard<std::mutex> lock(mutex_);
+  return packed_ > collected_;
 }
 
 void PagePacker::start(std::string& contents) {
-  in_.swap(contents);
+  Slot& slot = slots_[handed_ % kDepth];
+  slot.in.swap(contents);
   contents.clear();
-  busy_ = true;
-  if (!thread_.joinable()) return pack_now();
+  ++handed_;
+  if (!thread_.joinable()) return pack(slot);
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    done_ = false;
-    ready_ = true;
+    queued_ = handed_;
   }
-  changed_.notify_all();
+  work_.notify_one();
 }
 
-std::string_view PagePacker::wait(bool& packed) {
+std::string_view PagePacker::collect(bool& packed) {
   if (thread_.joinable()) {
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return done_; });
+    done_.wait(lock, [this] { return packed_ > collected_; });
   }
-  busy_ = false;
-  packed = packed_;
-  return packed_ ? std::string_view(out_.data(), length_) : std::string_view(in_);
+  Slot& slot = slots_[collected_++ % kDepth];
+  packed = slot.packed;
+  return packed ? std::string_view(slot.out.data(), slot.length) : std::string_view(slot.in);
 }
 
 }  // namespace qv

@@ -28,31 +28,40 @@ class Deflater {
   std::unique_ptr<Stream> stream_;
 };
 
-// Packs one page's contents at a time in the background. Without a thread (none could
-// start) it packs in the caller's.
+// Packs pages' contents in the background, a few pages ahead of the caller, in the order
+// handed over. Without a thread (none could start) it packs in the caller's.
 class PagePacker {
  public:
+  static constexpr size_t kDepth = 8;  // pages in hand at most
   PagePacker();
-  ~PagePacker();  // waits for the page in hand
+  ~PagePacker();  // waits for the page being packed
 
-  bool busy() const { return busy_; }
-  // Takes the contents (swapped for an empty string whose room is reused) and starts.
+  size_t in_hand() const { return handed_ - collected_; }
+  bool full() const { return in_hand() == kDepth; }
+  bool oldest_ready();  // the oldest page in hand is packed
+  // Takes the contents (swapped for a string whose room is reused) and starts; not when
+  // full.
   void start(std::string& contents);
-  // Waits for the page started last: its stream body, and whether it is packed.
-  std::string_view wait(bool& packed);
+  // Waits for the oldest page in hand and gives it back: its stream body (valid until the
+  // next start) and whether it is packed.
+  std::string_view collect(bool& packed);
 
  private:
+  struct Slot {
+    std::string in, out;
+    size_t length = 0;
+    bool packed = false;
+  };
   void run();
-  void pack_now();
+  void pack(Slot& slot);
 
   Deflater deflater_;
-  std::string in_, out_;
-  size_t length_ = 0;
-  bool packed_ = false;
-  bool busy_ = false;  // a page is in hand, not yet collected by wait()
+  Slot slots_[kDepth];
+  size_t handed_ = 0, collected_ = 0;  // the caller's counts
   std::mutex mutex_;
-  std::condition_variable changed_;
-  bool ready_ = false, done_ = false, stop_ = false;  // under mutex_
+  std::condition_variable work_, done_;
+  size_t queued_ = 0, packed_ = 0;  // under mutex_: pages handed to the thread, and packed
+  bool stop_ = false;
   std::thread thread_;
 };
 

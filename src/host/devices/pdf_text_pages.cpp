@@ -57,14 +57,16 @@ bool PdfTextPages::page(const Page& page) {
   Text text;
   for (size_t row = 0; row < page.lines.size(); ++row) line(page.lines[row], row, text);
   s += "ET\nQ\n";
-  bool written = !packer_.busy() || write_packed_page();
+  // The pages packed so far go out; a full hand waits for the oldest.
+  bool written = true;
+  while (written && (packer_.full() || packer_.oldest_ready())) written = write_packed_page();
   packer_.start(s);
   return written;
 }
 
 bool PdfTextPages::write_packed_page() {
   bool packed = false;
-  std::string_view body = packer_.wait(packed);
+  std::string_view body = packer_.collect(packed);
   uint32_t contents = pdf_.reserve(), object = pdf_.reserve();
   pdf_.stream_body(contents, "", body, packed);
   pdf_.object(object, "<< /Type /Page" + media_box_ + " /Contents " + std::to_string(contents) +
@@ -204,7 +206,8 @@ void PdfTextPages::segment(const PageCell* cells, size_t count, size_t row, Text
 }
 
 bool PdfTextPages::finish(const std::string& title, const std::string& creation_date) {
-  if (packer_.busy() && !write_packed_page()) return false;
+  while (packer_.in_hand() > 0)
+    if (!write_packed_page()) return false;
   std::string fonts;
   for (int f = 0; f < 2; ++f) {
     if (!faces_[f].used()) continue;

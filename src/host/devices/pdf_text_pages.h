@@ -23,8 +23,8 @@ class PdfTextPages {
 
   // Finds and reads the faces; false with why when they cannot be used (nothing written).
   bool start(const char* family, std::string& why);
-  // The page's contents are packed while the next page is made, so a page goes out when
-  // the next one is handed over (or at the end). False once writing failed.
+  // The page's contents are packed while the next pages are made, so a page goes out a
+  // page or a few later (or at the end). False once writing failed.
   bool page(const Page& page);
   bool finish(const std::string& title, const std::string& creation_date);
 
