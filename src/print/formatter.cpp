@@ -8,6 +8,7 @@
 #include "print/formatter.h"
 
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -611,7 +612,7 @@ __attribute__((noinline)) int final_byte_asked(CodePage& cp, char32_t c) {
 }
 inline int final_byte(CodePage& cp, char32_t c) {
   int t = cp.single_byte(c);
-  return t > kSpace ? t : final_byte_asked(cp, c);
+  return __builtin_expect(t > kSpace, 1) ? t : final_byte_asked(cp, c);
 }
 
 void place_char(PrintCore& p, char32_t c, int w, uint8_t cls) {
@@ -852,9 +853,9 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
   const uint8_t* in_end = data + count - 1;
   uint32_t at = j.line_len, end = at + limit;
   // One character into the kept line; false when it takes its own step.
-  auto take = [&]() __attribute__((always_inline)) {
+  auto take = [&](auto final) __attribute__((always_inline)) {
     uint8_t b = *in;
-    if (b < 0x80) {
+    if (__builtin_expect(b < 0x80, 0)) {
       uint8_t cls = kJoins.c[b];
       if (cls == kOwnStep) return false;  // tab, line end, a control byte: their own steps
       j.line_text[at] = shown[b];
@@ -867,9 +868,9 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
     }
     uint32_t e = pairs.of(in);
     uint8_t step = TwoBytePairs::step_of(e);  // no sequence: own_step
-    if (step >= TwoByteChars::letter) {  // a letter beyond code page 437
+    if (__builtin_expect(step >= TwoByteChars::letter, 1)) {  // a letter beyond code page 437
       char32_t c = TwoBytePairs::char_of(e);
-      int t = final_bytes ? final_byte(cp, c) : '?';
+      int t = decltype(final)::value ? final_byte(cp, c) : '?';
       if (t < 0) {
         t = '?';
         j.line_needs_cells = true;
@@ -893,9 +894,16 @@ uint32_t take_chars(PrintCore& p, const uint8_t* data, uint32_t i, uint32_t coun
   // A step takes one cell and at most two bytes: so many steps stay inside both bounds.
   uint32_t sure = in < in_end ? static_cast<uint32_t>(in_end - in) / 2 : 0;
   if (end - at < sure) sure = end - at;
-  bool going = true;
-  for (uint32_t k = 0; k < sure && going; ++k) going = take();
-  while (going && at < end && in < in_end) going = take();
+  auto run = [&](auto final) {
+    uint32_t stop = at + sure;
+    bool going = true;
+    while (going && at < stop) going = take(final);
+    while (going && at < end && in < in_end) going = take(final);
+  };
+  if (final_bytes)
+    run(std::true_type{});
+  else
+    run(std::false_type{});
   uint32_t n = at - j.line_len;
   if (n == 0) return i;
   i = static_cast<uint32_t>(in - data);
