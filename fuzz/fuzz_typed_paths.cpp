@@ -151,7 +151,7 @@ void run_ops(const uint8_t* data, size_t size) {
     }
   }
   std::set<std::string> now = tree(root + "/t");
-  for (const std::string& e : {"c", "d", "outside", "outside/KEEP"})
+  for (const char* e : {"c", "d", "outside", "outside/KEEP"})
     check(now.count(e) == 1, "nothing outside the drives changes");
   check(tree(root + "/t/outside").size() == 1, "nothing outside the drives changes");
   for (const std::string& e : now) {

@@ -14,7 +14,11 @@ if ! command -v clang++ >/dev/null; then
 fi
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQV_FUZZ=ON -DQV_SANITIZE=ON -DQV_TESTS=OFF \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
-cmake --build build-fuzz -j"${QV_JOBS:-$(nproc)}" >/dev/null
+if ! cmake --build build-fuzz -j"${QV_JOBS:-$(nproc)}" >build-fuzz/build.log 2>&1; then
+  echo "fuzz: the targets do not build:"
+  grep -E 'error|FAILED' build-fuzz/build.log | head -20
+  exit 1
+fi
 status=0
 for target in build-fuzz/fuzz_*; do
   [ -x "$target" ] || continue

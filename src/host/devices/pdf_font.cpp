@@ -136,6 +136,8 @@ uint16_t PdfFont::code_of(char32_t ch) {
   glyphs_[code] = font_.glyph(ch);
   advances_[code] = static_cast<int>(
       std::lround(font_.advance(glyphs_[code]) * 1000.0 / font_.units_per_em()));
+  if (code > 0x20 && code < 0x7F)
+    plain_[code] = advances_[code] == cell_width_ && code != '(' && code != ')' && code != '\\';
   ++codes_;
   return code;
 }

@@ -20,6 +20,8 @@ class PdfFont {
   // The family's regular or bold face, found as cairo finds it; false with why.
   bool load(const char* family, bool bold, std::string& why);
 
+  // The character is printable ASCII seen before, a cell wide, written as itself.
+  bool plain(char32_t ch) const { return ch < 0x80 && plain_[ch]; }
   // The character's code written at p, escaped as PDF strings need: at most four bytes.
   // Returns the end.
   char* put_code(char* p, char32_t ch) {
@@ -56,6 +58,7 @@ class PdfFont {
   std::vector<char32_t> chars_;     // by code
   std::vector<uint16_t> glyphs_;    // by code
   std::vector<int> advances_;       // by code, in thousandths
+  bool plain_[0x80] = {};
   std::unordered_map<char32_t, uint16_t> wide_;  // characters beyond ASCII: their codes
   uint32_t codes_ = 0;              // characters given a code
   int last_width_ = 0, cell_width_ = 600, space_width_ = 600;

@@ -181,6 +181,11 @@ void PdfTextPages::segment(const PageCell* cells, size_t count, size_t row, Text
   *p++ = '(';
   for (size_t i = 0; i < count; ++i) {
     const PageCell& c = cells[i];
+    if (c.x == pen && face.plain(c.ch) && p != end) {  // most cells: the next character
+      *p++ = static_cast<char>(c.ch);
+      pen += width;
+      continue;
+    }
     if (c.x != pen) {
       int64_t gap = static_cast<int64_t>(c.x) - pen;
       if (spaces_fit && gap > 0 && gap % width == 0 && gap / width <= kMostSpaces) {
