@@ -27,6 +27,20 @@ bool same_box(TrueTypeFont::Box a, TrueTypeFont::Box b) {
 
 bool empty_box(TrueTypeFont::Box b) { return same_box(b, {}); }
 
+uint32_t read32(const std::string& s, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(s[at + i]);
+  return v;
+}
+
+// Where a table's bytes start in a font file (not a collection), or 0.
+size_t table_at(const std::string& font, const char* tag) {
+  size_t count = static_cast<uint8_t>(font[4]) << 8 | static_cast<uint8_t>(font[5]);
+  for (size_t i = 0; i < count; ++i)
+    if (font.compare(12 + 16 * i, 4, tag) == 0) return read32(font, 12 + 16 * i + 8);
+  return 0;
+}
+
 TEST(TrueType, DamagedFilesAreRefused) {
   std::string real = font_bytes();
   if (real.empty()) GTEST_SKIP() << "DejaVu Sans Mono (fonts-dejavu-core) is not installed";
@@ -91,6 +105,33 @@ TEST(TrueType, ASubsetKeepsTheGlyphsDrawnAndTheirParts) {
   }
   EXPECT_TRUE(empty_box(part.glyph_box(b)));
   EXPECT_EQ(part.advance(b), full.advance(b));  // metrics stay for every glyph
+}
+
+// A subset whose glyphs have no outline at all (the missing glyph of this font is empty, the
+// glyphs drawn are blanks) still holds every table a reader needs, and loads again.
+TEST(TrueType, ASubsetOfGlyphsWithoutOutlinesLoadsAgain) {
+  std::string real = font_bytes();
+  if (real.empty()) GTEST_SKIP() << "DejaVu Sans Mono (fonts-dejavu-core) is not installed";
+  size_t head = table_at(real, "head"), loca = table_at(real, "loca");
+  ASSERT_TRUE(head && loca);
+  // The missing glyph's outline taken away: its start set to where it ends.
+  size_t entry = real[head + 51] ? 4 : 2;
+  const std::string end_of_first = real.substr(loca + entry, entry);
+  real.replace(loca, entry, end_of_first);
+  TrueTypeFont full;
+  std::string why;
+  ASSERT_TRUE(full.load(real, 0, why)) << why;
+  ASSERT_TRUE(empty_box(full.glyph_box(0)));
+  uint16_t space = full.glyph(' ');
+  ASSERT_TRUE(space && empty_box(full.glyph_box(space)));
+  for (const std::vector<uint16_t>& glyphs : {std::vector<uint16_t>{}, std::vector<uint16_t>{space}}) {
+    SCOPED_TRACE(glyphs.size());
+    TrueTypeFont part;
+    ASSERT_TRUE(part.load(full.subset(glyphs), 0, why)) << why;
+    EXPECT_EQ(part.glyph_count(), full.glyph_count());
+    EXPECT_EQ(part.advance(space), full.advance(space));
+    EXPECT_TRUE(empty_box(part.glyph_box(full.glyph('A'))));
+  }
 }
 
 }  // namespace

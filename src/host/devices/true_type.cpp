@@ -251,6 +251,9 @@ std::string TrueTypeFont::subset(const std::vector<uint16_t>& glyphs) const {
       if (glyf.size() % 2) glyf += '\0';  // the short offsets count in twos
     }
   }
+  // Readers (this one too) take a table of no bytes for a missing one: when no glyph kept
+  // has an outline, the table holds a few bytes no glyph points at.
+  if (glyf.empty()) glyf.assign(4, '\0');
   std::vector<std::pair<uint32_t, std::string>> out;
   for (const char* tag : kKeptTables) {
     Table t = table(tag);
