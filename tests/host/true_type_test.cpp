@@ -33,12 +33,25 @@ uint32_t read32(const std::string& s, size_t at) {
   return v;
 }
 
-// Where a table's bytes start in a font file (not a collection), or 0.
-size_t table_at(const std::string& font, const char* tag) {
+// Where a table's record stands in a font file's directory (not a collection's), or 0.
+size_t record_of(const std::string& font, const char* tag) {
   size_t count = static_cast<uint8_t>(font[4]) << 8 | static_cast<uint8_t>(font[5]);
   for (size_t i = 0; i < count; ++i)
-    if (font.compare(12 + 16 * i, 4, tag) == 0) return read32(font, 12 + 16 * i + 8);
+    if (font.compare(12 + 16 * i, 4, tag) == 0) return 12 + 16 * i;
   return 0;
+}
+
+size_t table_at(const std::string& font, const char* tag) {
+  size_t rec = record_of(font, tag);
+  return rec ? read32(font, rec + 8) : 0;
+}
+
+// The font with a table's length in the directory made shorter: to keep bytes, or by cut.
+std::string table_cut(std::string font, const char* tag, uint32_t keep, uint32_t cut = 0) {
+  size_t rec = record_of(font, tag);
+  uint32_t length = keep ? keep : read32(font, rec + 12) - cut;
+  for (int i = 0; i < 4; ++i) font[rec + 12 + i] = static_cast<char>(length >> (24 - 8 * i));
+  return font;
 }
 
 TEST(TrueType, DamagedFilesAreRefused) {
@@ -66,6 +79,9 @@ TEST(TrueType, DamagedFilesAreRefused) {
       {"cut short", real.substr(0, 200), 0},
       {"a table past the end", past_end, 0},
       {"a face the collection lacks", collection, 1},
+      // This face has four full metrics and long offsets.
+      {"metrics cut short of their count", table_cut(real, "hmtx", 3 * 4), 0},
+      {"glyph offsets cut short of the glyph count", table_cut(real, "loca", 0, 2), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

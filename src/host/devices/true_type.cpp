@@ -112,6 +112,12 @@ bool TrueTypeFont::load(std::string bytes, uint32_t face, std::string& why) {
     why = "the font has no glyph metrics";
     return false;
   }
+  // Past a table's end lie some other table's bytes: a glyph read there is nonsense.
+  if (table("hmtx").length < 4u * long_metrics_ ||
+      table("loca").length < (glyph_count_ + 1u) * (long_loca_ ? 4u : 2u)) {
+    why = "the font's metrics or glyph offsets are cut short";
+    return false;
+  }
   pick_cmap();  // a font made for embedding may have none: every glyph() is then 0
   read_name();
   return true;
