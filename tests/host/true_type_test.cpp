@@ -123,6 +123,31 @@ TEST(TrueType, ASubsetKeepsTheGlyphsDrawnAndTheirParts) {
   EXPECT_EQ(part.advance(b), full.advance(b));  // metrics stay for every glyph
 }
 
+// A character map's group count larger than its table: the search stays within the groups
+// there are (it ran forever once the count passed 2^31).
+TEST(TrueType, AGroupCountPastTheMapsEndFindsTheGroupsThereAre) {
+  std::string real = font_bytes();
+  if (real.empty()) GTEST_SKIP() << "DejaVu Sans Mono (fonts-dejavu-core) is not installed";
+  TrueTypeFont intact;
+  std::string why;
+  ASSERT_TRUE(intact.load(real, 0, why)) << why;
+  // The full-range subtable: platform 3, encoding 10, format 12.
+  size_t cmap = table_at(real, "cmap"), full = 0;
+  size_t count = static_cast<uint8_t>(real[cmap + 2]) << 8 | static_cast<uint8_t>(real[cmap + 3]);
+  for (size_t i = 0; i < count; ++i)
+    if (real.compare(cmap + 4 + 8 * i, 4, std::string("\0\3\0\x0a", 4)) == 0)
+      full = cmap + read32(real, cmap + 4 + 8 * i + 4);
+  ASSERT_TRUE(full);
+  for (uint32_t groups : {0x80000001u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(groups);
+    std::string damaged = real;
+    for (int i = 0; i < 4; ++i) damaged[full + 12 + i] = static_cast<char>(groups >> (24 - 8 * i));
+    TrueTypeFont f;
+    ASSERT_TRUE(f.load(damaged, 0, why)) << why;
+    for (char32_t ch : {U'M', U'\u2502', U'\U0010FFFF'}) EXPECT_EQ(f.glyph(ch), intact.glyph(ch));
+  }
+}
+
 // A subset whose glyphs have no outline at all (the missing glyph of this font is empty, the
 // glyphs drawn are blanks) still holds every table a reader needs, and loads again.
 TEST(TrueType, ASubsetOfGlyphsWithoutOutlinesLoadsAgain) {

@@ -148,10 +148,13 @@ void TrueTypeFont::pick_cmap() {
 uint16_t TrueTypeFont::glyph(char32_t ch) const {
   if (!cmap_) return 0;
   if (cmap_format_ == 12) {
-    uint32_t groups = u32(cmap_ + 12);
+    // No more groups than the subtable and the file hold, whatever the count says.
+    size_t room = std::min<size_t>(u32(cmap_ + 4), data_.size() - cmap_);
+    uint32_t groups = static_cast<uint32_t>(
+        std::min<size_t>(u32(cmap_ + 12), room < 16 ? 0 : (room - 16) / 12));
     uint32_t lo = 0, hi = groups;
     while (lo < hi) {  // the groups are sorted by their first character
-      uint32_t mid = (lo + hi) / 2;
+      uint32_t mid = lo + (hi - lo) / 2;
       size_t g = cmap_ + 16 + 12 * static_cast<size_t>(mid);
       if (ch < u32(g)) hi = mid;
       else if (ch > u32(g + 4)) lo = mid + 1;
