@@ -965,13 +965,13 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
         plain[n++] = data[i++];
         continue;
       }
-      if (i + 1 < count && (data[i] & 0xE0) == 0xC0) {  // two bytes
-        uint32_t e = pairs.of(data + i);
-        if (TwoBytePairs::step_of(e) != TwoByteChars::cp437_byte) break;
+      uint32_t e = i + 1 < count ? pairs.of(data + i) : 0;
+      if (__builtin_expect(TwoBytePairs::step_of(e) == TwoByteChars::cp437_byte, 1)) {
         plain[n++] = TwoBytePairs::byte_of(e);
         i += 2;
         continue;
       }
+      if ((data[i] & 0xE0) == 0xC0) break;  // two bytes, beyond code page 437
       int len = 0;
       char32_t c = whole_sequence(data, i, count, len);
       int h = c ? unicode_to_cp437_high(c) : -1;
