@@ -25,11 +25,17 @@ constexpr Field<uint8_t> kMenuBar[] = {
 };  // the frame's right edge, column 79, is no field
 // clang-format on
 
+// The fixed texts; the mode's digit, ON or OFF, the box graphics' name and the indicators
+// are drawn over them as they change.
 constexpr Field<StatusAction> kStatus[] = {
-    {24, 0, 2, nullptr, StatusAction::inspect},
-    {24, 4, 12, nullptr, StatusAction::print_mode},
-    {24, 14, 26, nullptr, StatusAction::header},
-    {24, 28, 40, nullptr, StatusAction::tag_all},
+    {24, 0, 2, "INS", StatusAction::inspect},
+    {24, 3, 3, "\xBA", StatusAction::separator},
+    {24, 4, 12, " Pmode:  ", StatusAction::print_mode},
+    {24, 13, 13, "\xBA", StatusAction::separator},
+    {24, 14, 26, " Header:     ", StatusAction::header},
+    {24, 27, 27, "\xBA", StatusAction::separator},
+    {24, 28, 40, " All Tag Tog ", StatusAction::tag_all},
+    {24, 41, 41, "\xBA", StatusAction::separator},
     {24, 42, 68, nullptr, StatusAction::box_mode},
     {24, 70, 70, nullptr, StatusAction::blink},
     {24, 72, 72, nullptr, StatusAction::sound},

@@ -1,6 +1,6 @@
 // The fields of the menu bar (row 3) and the status line (row 24) under the left button:
-// one table each, read to find the field under a click and, for the status line's
-// indicators, to place what they draw.
+// one table each, read to draw the bar's fixed texts, to find the field under a click and,
+// for the status line's indicators, to place what they draw.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,7 @@ enum class StatusAction : uint8_t {
   advance,
   numbers,
   filter,
+  separator,  // a double line between two fields: a click there does nothing
 };
 std::span<const Field<StatusAction>> status_fields();
 // The first column of the status line's field for a.

@@ -232,6 +232,8 @@ void run_status_action(BrowserCore& p, StatusAction a) {
       return toggle_line_numbers(p);
     case StatusAction::filter:
       return toggle_filter(p);
+    case StatusAction::separator:
+      return;
   }
 }
 

@@ -67,10 +67,7 @@ void draw_status_line(BrowserCore& p) {
   p.con.cur_col = 0;
   locate(p);
   for (int c = 0; c < kScreenCols; ++c) put_char(p, ' ');
-  // clang-format off
-  put_at(p, 0, p.settings.highlite_attr,
-         "INS" "\xBA" " Pmode:  " "\xBA" " Header:     " "\xBA" " All Tag Tog " "\xBA");
-  // clang-format on
+  draw_fields(p, status_fields());
   draw_print_mode(p);
   draw_header_state(p);
   draw_box_mode(p);

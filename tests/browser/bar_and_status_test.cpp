@@ -1,4 +1,5 @@
 // The menu bar with its margin figures and the status line with its indicators.
+#include <cstring>
 #include <string>
 
 #include "browser/bar_fields.h"
@@ -59,6 +60,10 @@ TEST_F(BrowserTest, BarFieldsHoldWhatTheyShow) {
       {StatusAction::inspect, "INS"},        {StatusAction::print_mode, " Pmode: 0"},
       {StatusAction::header, " Header: OFF "}, {StatusAction::tag_all, " All Tag Tog "},
       {StatusAction::box_mode, "IBM Box Graphics"}};
+  for (const Field<StatusAction>& f : status_fields()) {
+    if (!f.label) continue;  // drawn as its value changes
+    EXPECT_EQ(std::strlen(f.label), f.last - f.first + 1u) << f.label;
+  }
   for (auto [action, text] : shows) {
     for (const Field<StatusAction>& f : status_fields()) {
       if (f.action != action) continue;

@@ -94,6 +94,7 @@ TEST_F(BrowserTest, StatusLineFieldsToggleTheirSettings) {
   m.click(50, 24);  // box graphics
   m.click(78, 24);  // filter
   m.click(71, 24);  // between two indicators: nothing
+  for (int col : {3, 13, 27, 41}) m.click(col, 24);  // the double lines: nothing
   EXPECT_EQ(run(), -1);
   EXPECT_EQ(p.settings.print_mode, 1);
   EXPECT_EQ(p.settings.header_off, 0);

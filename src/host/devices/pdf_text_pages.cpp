@@ -10,6 +10,30 @@ namespace {
 
 constexpr long kMostSpaces = 40;  // a longer gap is one move, not spaces
 
+// Room in s past p for need bytes and four for each of the cells left; where p now is.
+char* make_room(std::string& s, char* p, size_t need, size_t left) {
+  size_t at = static_cast<size_t>(p - s.data());
+  s.resize(at + need + 4 * left + 16);
+  return s.data() + at;
+}
+
+// A string of glyphs being shown: an array of strings and moves once a move is needed.
+struct StringRun {
+  size_t at;   // where the string starts in the contents
+  bool quote;  // shown by the next-line operator
+  bool moved;
+  // The move, in thousandths of the size, between the strings; where p now is.
+  char* move(std::string& s, char* p, long thousandths, size_t left) {
+    s.resize(static_cast<size_t>(p - s.data()));
+    if (!moved) s.insert(at, quote ? "T*\n[" : "[");
+    moved = true;
+    s += ')';
+    s += std::to_string(thousandths);
+    s += '(';
+    return make_room(s, s.data() + s.size(), 0, left);
+  }
+};
+
 }  // namespace
 
 // Where the text matrix stands, in the page's drawing space (see page()): the start of
@@ -155,29 +179,11 @@ void PdfTextPages::segment(const PageCell* cells, size_t count, size_t row, Text
   // The pen in cells, and how far the true pen (from the numbers written) stands beyond.
   uint32_t pen = cells[0].x;
   double off = text.x - units_to_points(pen);
-  // The string is written through p, with room made ahead: a code takes at most four bytes.
-  size_t string_at = s.size();
-  char* p = nullptr;
-  char* end = nullptr;
-  auto grow = [&](size_t need, size_t left) {
-    size_t at = p ? static_cast<size_t>(p - s.data()) : s.size();
-    s.resize(at + need + 4 * left + 16);
-    p = s.data() + at;
-    end = s.data() + s.size();
-  };
-  auto done = [&] { s.resize(static_cast<size_t>(p - s.data())); };
-  bool moved = false;  // the string needs moves inside it: an array of strings and moves
-  auto move_by = [&](long thousandths, size_t left) {
-    done();
-    if (!moved) s.insert(string_at, show[0] == '\'' ? "T*\n[" : "[");
-    moved = true;
-    s += ')';
-    s += std::to_string(thousandths);
-    s += '(';
-    p = nullptr;
-    grow(0, left);
-  };
-  grow(1, count);
+  // The string is written through p, with room made ahead: a code takes at most four
+  // bytes. p, end and pen stay plain locals, so the loop keeps them in registers.
+  StringRun run{s.size(), show[0] == '\'', false};
+  char* p = make_room(s, s.data() + s.size(), 1, count);
+  char* end = s.data() + s.size();
   *p++ = '(';
   for (size_t i = 0; i < count; ++i) {
     const PageCell& c = cells[i];
@@ -190,24 +196,31 @@ void PdfTextPages::segment(const PageCell* cells, size_t count, size_t row, Text
       int64_t gap = static_cast<int64_t>(c.x) - pen;
       if (spaces_fit && gap > 0 && gap % width == 0 && gap / width <= kMostSpaces) {
         if (static_cast<size_t>(end - p) < static_cast<size_t>(gap / width))
-          grow(static_cast<size_t>(gap / width), count - i);
+          p = make_room(s, p, static_cast<size_t>(gap / width), count - i);
         p = face.put_spaces(p, static_cast<size_t>(gap / width));
       } else {
         double want = units_to_points(static_cast<uint32_t>(std::llabs(gap))) * (gap < 0 ? -1 : 1);
         long move = std::lround(-(want - off) / a * 1000);
-        move_by(move, count - i);
+        p = run.move(s, p, move, count - i);
         off += -move / 1000.0 * a - want;
       }
+      end = s.data() + s.size();
       pen = c.x;
     }
-    if (end - p < 4) grow(4, count - i);
+    if (end - p < 4) {
+      p = make_room(s, p, 4, count - i);
+      end = s.data() + s.size();
+    }
     p = face.put_code(p, c.ch);
     pen += width;
     // A glyph wider or narrower than its cell: back to the next cell's edge, exactly.
-    if (face.last_width() != cell) move_by(face.last_width() - cell, count - i);
+    if (face.last_width() != cell) {
+      p = run.move(s, p, face.last_width() - cell, count - i);
+      end = s.data() + s.size();
+    }
   }
-  done();
-  s += moved ? ")]TJ\n" : show[0] == '\'' ? ")'\n" : ")Tj\n";
+  s.resize(static_cast<size_t>(p - s.data()));
+  s += run.moved ? ")]TJ\n" : run.quote ? ")'\n" : ")Tj\n";
 }
 
 bool PdfTextPages::finish(const std::string& title, const std::string& creation_date) {
