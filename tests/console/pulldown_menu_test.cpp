@@ -17,14 +17,16 @@ constexpr PullDownFrame kFrame{menu_pos::file,         4, 30, 15, 60, menu_field
 constexpr PullDownItem kItems[] = {
     {7, 31, 59, "  [A]", 'A'}, {9, 31, 59, "  [B]", 'B'}, {11, 31, 59, "  [Esc]", key::esc_chr}};
 
+// F2 runs the second item beside its letter.
+constexpr PullDownItemKey kItemKeys[] = {{key::f2, KeyMatch::extended, 1, "F2"}};
+
 struct Menu : PullDownMenu {
-  explicit Menu(Core& p) : PullDownMenu(p, kFrame, kItems) {}
+  explicit Menu(Core& p) : PullDownMenu(p, kFrame, kItems, kItemKeys) {}
   std::string log;
   void activate(int item) override {
     log += static_cast<char>('0' + item);
     if (item == 2) finish();
   }
-  void on_key(uint16_t k) override { log += static_cast<char>(key::chr(k)); }
   void on_click_elsewhere() override { log += '*'; }
 };
 
@@ -54,7 +56,9 @@ TEST(PullDownMenu, KeysAndClicks) {
        true, menu_pos::file, 2, "2"},
       {"Esc", [](auto& m) { m.key(key::esc); }, true, menu_pos::file, 0, ""},
       {"q", [](auto& m) { m.key('q'); }, true, menu_pos::file, 0, ""},
-      {"the menu's own key", [](auto& m) { m.key('x'); }, false, menu_pos::file, 0, "x"},
+      {"the menu's own key", [](auto& m) { m.key(key::f2); }, false, menu_pos::file, 0, "1"},
+      {"an item's letter", [](auto& m) { m.key('b'); }, false, menu_pos::file, 0, "1"},
+      {"a key nothing takes", [](auto& m) { m.key('x'); }, false, menu_pos::file, 0, ""},
       {"Left", [](auto& m) { m.key(key::left); }, true, menu_pos::print, 0, ""},
       {"Right", [](auto& m) { m.key(key::right); }, true, menu_pos::gap, 0, ""},
       {"right button", [](auto& m) { m.click(40, 9, 1); }, true, menu_pos::file, 0, ""},
