@@ -671,13 +671,19 @@ void attach_mark(PrintCore& p, char32_t m) {
   char32_t u = compose_pair(base, m);
   if (u && char_columns(u) == char_columns(base)) {
     int b = unicode_to_cp437_high(u);
+    bool breaks = false;
     if (v == 0 && b >= 0 && b < 0xFF) {
       j.line_text[i] = p.settings.box_mode ? box_translate(p, static_cast<uint8_t>(b)) : static_cast<uint8_t>(b);
+      breaks = kKinds.k[b] == k_break;
     } else {
       j.line_cp[i] = u;
       j.line_text[i] = '?';
       j.line_needs_cells = true;
+      breaks = char_breaks_after(u);
     }
+    // The character made breaks as it would had the file held it (the class sits on a
+    // wide character's tail).
+    j.line_brk[j.line_len - 1] = breaks ? brk::after : brk::none;
     return;
   }
   if (j.cluster_count == kMarkClusters) return;  // too many on one line: the mark is left out
