@@ -671,13 +671,19 @@ void attach_mark(PrintCore& p, char32_t m) {
   char32_t u = compose_pair(base, m);
   if (u && char_columns(u) == char_columns(base)) {
     int b = unicode_to_cp437_high(u);
+    bool breaks = false;
     if (v == 0 && b >= 0 && b < 0xFF) {
       j.line_text[i] = p.settings.box_mode ? box_translate(p, static_cast<uint8_t>(b)) : static_cast<uint8_t>(b);
+      breaks = kKinds.k[b] == k_break;
     } else {
       j.line_cp[i] = u;
       j.line_text[i] = '?';
       j.line_needs_cells = true;
+      breaks = char_breaks_after(u);
     }
+    // The character made breaks as it would had the file held it (the class sits on a
+    // wide character's tail).
+    j.line_brk[j.line_len - 1] = breaks ? brk::after : brk::none;
     return;
   }
   if (j.cluster_count == kMarkClusters) return;  // too many on one line: the mark is left out
@@ -965,13 +971,13 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
         plain[n++] = data[i++];
         continue;
       }
-      if (i + 1 < count && (data[i] & 0xE0) == 0xC0) {  // two bytes
-        uint32_t e = pairs.of(data + i);
-        if (TwoBytePairs::step_of(e) != TwoByteChars::cp437_byte) break;
+      uint32_t e = i + 1 < count ? pairs.of(data + i) : 0;
+      if (__builtin_expect(TwoBytePairs::step_of(e) == TwoByteChars::cp437_byte, 1)) {
         plain[n++] = TwoBytePairs::byte_of(e);
         i += 2;
         continue;
       }
+      if ((data[i] & 0xE0) == 0xC0) break;  // two bytes, beyond code page 437
       int len = 0;
       char32_t c = whole_sequence(data, i, count, len);
       int h = c ? unicode_to_cp437_high(c) : -1;
