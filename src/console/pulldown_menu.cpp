@@ -33,7 +33,7 @@ void PullDownMenu::select(int item) {
 }
 
 void PullDownMenu::sideways(uint8_t position) {
-  p_.flags.menu_position = position;
+  towards_ = position;
   done_ = true;
 }
 

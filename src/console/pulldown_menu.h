@@ -44,6 +44,8 @@ class PullDownMenu {
   void finish() { done_ = true; }
   // Leaves towards another field of the menu bar.
   void sideways(uint8_t position);
+  // The field it was left towards, 0 when it closed in place.
+  uint8_t towards() const { return towards_; }
 
  protected:
   virtual void activate(int item) = 0;
@@ -62,6 +64,7 @@ class PullDownMenu {
   std::span<const PullDownItem> items_;
   std::span<const PullDownItemKey> item_keys_;
   int selected_ = 0;
+  uint8_t towards_ = 0;
   bool done_ = false;
 };
 

@@ -54,7 +54,7 @@ struct HelpMenu : PullDownMenu {
 
 }  // namespace
 
-void help_menu(PrintCore& p) {
+uint8_t help_menu(PrintCore& p) {
   HelpMenu m{p};
   Keeper saved = open_pulldown(p, kHelpFrame);
   m.draw_items();
@@ -62,6 +62,7 @@ void help_menu(PrintCore& p) {
   mouse_wait_release(p);
   m.run();
   close_pulldown(p, saved);
+  return m.towards();
 }
 
 }  // namespace qv
