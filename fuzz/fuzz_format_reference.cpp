@@ -39,15 +39,16 @@ struct Drawn {
 
 // What a text byte from 80h up stands for in a text of characters: code page 437 ones,
 // letters and punctuation beyond it, wide ones, the no-break space, a stray byte-order
-// mark, and bytes of no valid sequence (lone, overlong, a surrogate, past U+10FFFF, cut
-// short). A code page 437 printer gets none beyond it but the wide ones, which it prints
-// as one '?' a column.
+// mark, letters with a combining mark that composes with them, and bytes of no valid
+// sequence (lone, overlong, a surrogate, past U+10FFFF, cut short). A code page 437
+// printer gets none beyond it but the wide ones, which it prints as one '?' a column.
 const char* const kInCp437[] = {"\u00E9", "\u00C7", "\u2500", "\u2502", "\u250C", "\u2554", "\u2302",
                                 "\u00B0", "\u03B1", "\u2248", "\u00BD", "\u2591", "\u00FC", "\u00DF",
                                 "\u2264", "\u00A3"};
 const char* const kBeyond[] = {"\u0101", "\u0142", "\u2014", "\u201E", "\u20AC", "\u0394",
-                               "\u0416", "\u05D0", "\u2713", "\u00C0", "\uFFFD", "\u00A0"};
-const char* const kWide[] = {"\u4E2D", "\u3001", "\uFF21", "\U0001F600", "\uAC00", "\u3000"};
+                               "\u0416", "\u05D0", "\u2713", "\u00C0", "\uFFFD", "\u00A0", "z\u030C"};
+const char* const kWide[] = {"\u4E2D", "\u3001", "\uFF21", "\U0001F600", "\uAC00", "\u3000",
+                             "e\u0301", "a\u0308", "o\u0302", "n\u0303", "c\u0327"};
 const char* const kNotValid[] = {"\x80", "\xC3", "\xFF", "\xC0\xAF", "\xED\xA0\x80",
                                  "\xF4\x90\x80\x80", "\xE2\x82", "\xF0\x9F\x98", "\xEF\xBB\xBF"};
 

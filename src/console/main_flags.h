@@ -7,9 +7,6 @@
 namespace qv {
 
 struct MainFlags {
-  // The menu bar's field whose pull-down is open or was left last; a pull-down left
-  // sideways names its neighbour here, and the chain of pull-downs follows it.
-  uint8_t menu_position = 0;
   // Asked of the main loop by the browser (a failed scan, Ctrl-X, the keys whose screens
   // changed the directory): read the directory again; or (Ctrl-R, Alt-C) draw it all again.
   bool rescan_request = false;

@@ -24,7 +24,6 @@ void draw_tab(Core& p, const PullDownFrame& f) {
 Keeper open_pulldown(Core& p, const PullDownFrame& f) {
   ConsoleState& c = p.con;
   Keeper saved(p, keep::cursor | keep::locate);
-  p.flags.menu_position = f.position;
   set_window(p, f.top, f.left, f.bottom, f.right);
   c.cur_attr = p.con.menu_attr;
   open_window(p);

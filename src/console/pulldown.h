@@ -11,6 +11,7 @@
 //   mouse_wait_release(p);
 //   menu.run();                                // the bar, sideways moves, keys and clicks
 //   close_pulldown(p, saved);
+//   return MenuExit<Choice>{menu.chosen, menu.towards()};
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,14 @@ constexpr uint8_t view_left = 15, view_right = 23, print_left = 23, print_right 
                   quit_left = 68, quit_right = 79;
 }
 
+// How a pull-down closed: its choice, and the menu-bar field it was left towards (a
+// menu_pos code), 0 when it closed where it was. The main loop opens that field next.
+template <class Choice>
+struct MenuExit {
+  Choice choice{};
+  uint8_t towards = 0;
+};
+
 struct PullDownFrame {
   uint8_t position;                  // menu_pos code of the pull-down's own field
   uint8_t top, left, bottom, right;  // the window (top is row 4 for the menu bar)
@@ -45,8 +54,7 @@ struct PullDownFrame {
   uint8_t item_top, item_bottom;  // rows the mouse is confined to
 };
 
-// Keeps the caller's cur_row, cur_col and cur_attr; sets menu_position to f.position;
-// opens the window f.top..f.bottom, f.left..f.right cleared in menu_attr (open_window);
+// Keeps the caller's cur_row, cur_col and cur_attr; opens the window f.top..f.bottom, f.left..f.right cleared in menu_attr (open_window);
 // confines the mouse to columns f.left..f.right and rows f.item_top..f.item_bottom
 // (mouse_set_range, so the pointer goes one column inside the left edge on item_top);
 // draws the double frame in normal_attr; then rewrites row f.top from f.field_left to

@@ -4,8 +4,28 @@
 #include "console/core.h"
 #include "console/input.h"
 #include "console/screen.h"
+#include "console/screen_loop.h"
 
 namespace qv {
+
+enum class PullDownMenu::Action : uint8_t { item_key, left, right, down, up, close, enter };
+
+namespace {
+
+using A = PullDownMenu::Action;
+
+// The keys every pull-down shares; any other key may run an item.
+constexpr KeyBinding<A> kKeys[] = {
+    {key::left, KeyMatch::extended, A::left, "menu to the left"},
+    {key::right, KeyMatch::extended, A::right, "menu to the right"},
+    {key::down, KeyMatch::extended, A::down, "next item"},
+    {key::up, KeyMatch::extended, A::up, "previous item"},
+    {key::esc, KeyMatch::letter, A::close, "close"},
+    {'Q', KeyMatch::letter, A::close, "close"},
+    {key::enter, KeyMatch::letter, A::enter, "run the item under the bar"},
+};
+
+}  // namespace
 
 void PullDownMenu::select(int item) {
   move_selection(p_, frame_, row_of(selected_), row_of(item));
@@ -13,26 +33,35 @@ void PullDownMenu::select(int item) {
 }
 
 void PullDownMenu::sideways(uint8_t position) {
-  p_.flags.menu_position = position;
+  towards_ = position;
   done_ = true;
 }
 
-void PullDownMenu::take_key(uint16_t k) {
+void PullDownMenu::take_key(Action a, uint16_t k) {
+  switch (a) {
+    case A::left:
+      return sideways(position_left_of(frame_.position));
+    case A::right:
+      return sideways(position_right_of(frame_.position));
+    case A::down:
+      return select((selected_ + 1) % count());
+    case A::up:
+      return select((selected_ + count() - 1) % count());
+    case A::close:
+      done_ = true;
+      return;
+    case A::enter:
+      return activate(selected_);
+    case A::item_key:
+      return take_item_key(k);
+  }
+}
+
+void PullDownMenu::take_item_key(uint16_t k) {
+  if (const PullDownItemKey* b = find_binding(item_keys_, k)) return activate(b->action);
   uint8_t c = to_upper(key::chr(k));
-  if (k == key::left) {
-    sideways(position_left_of(frame_.position));
-  } else if (k == key::right) {
-    sideways(position_right_of(frame_.position));
-  } else if (k == key::down) {
-    select((selected_ + 1) % count());
-  } else if (k == key::up) {
-    select((selected_ + count() - 1) % count());
-  } else if (c == key::esc_chr || c == 'Q') {
-    done_ = true;
-  } else if (c == key::enter_chr) {
-    activate(selected_);
-  } else {
-    on_key(k);
+  for (int i = 0; i < count(); ++i) {
+    if (c != 0 && items_[static_cast<size_t>(i)].action == c) return activate(i);
   }
 }
 
@@ -56,23 +85,18 @@ void PullDownMenu::take_mouse() {
   }
 }
 
-void PullDownMenu::on_key(uint16_t k) {
-  uint8_t c = to_upper(key::chr(k));
-  for (int i = 0; i < count(); ++i) {
-    if (c != 0 && items_[static_cast<size_t>(i)].action == c) return activate(i);
-  }
-}
-
 void PullDownMenu::run() {
-  while (!done_) {
-    // The middle button makes mouse_right 2 or 3: no pull-down takes it.
-    UserInput in = wait_key_or_button(p_);
-    if (in.kind == UserInput::key) {
-      take_key(in.word);
-    } else {
-      take_mouse();
-    }
-  }
+  // The middle button makes mouse_right 2 or 3: no pull-down takes it.
+  run_screen_loop(
+      p_, ScreenKeys<Action>{kKeys, A::item_key}, [this] { return done_ ? Turn::done : Turn::wait; },
+      [this](Action a, uint16_t k) {
+        take_key(a, k);
+        return !done_;
+      },
+      [this] {
+        take_mouse();
+        return !done_;
+      });
 }
 
 }  // namespace qv

@@ -37,7 +37,7 @@ struct DirMenu : PullDownMenu {
 
 }  // namespace
 
-DirChoice dir_menu(PrintCore& p) {
+MenuExit<DirChoice> dir_menu(PrintCore& p) {
   Keeper saved = open_pulldown(p, kDirFrame);
   DirMenu m{p};
   m.draw_items();
@@ -45,7 +45,7 @@ DirChoice dir_menu(PrintCore& p) {
   mouse_wait_release(p);
   m.run();
   close_pulldown(p, saved);
-  return m.chosen;
+  return {m.chosen, m.towards()};
 }
 
 }  // namespace qv

@@ -41,6 +41,7 @@ struct DriveDialog {
   int index = 0;  // the drive under the bar
   bool done = false;
   DriveChoice chosen = DriveChoice::left;
+  uint8_t towards = 0;
 
   int rows() const { return std::min(count, kListRows); }
   int bar_row() const { return kListTop + index - first; }
@@ -73,9 +74,10 @@ struct DriveDialog {
   }
   void down() { move_to(index + 1 == count ? 0 : index + 1); }
   void up() { move_to(index == 0 ? count - 1 : index - 1); }
-  void leave(DriveChoice choice, uint8_t position) {
+  // position: the menu-bar field it is left towards, 0 for none.
+  void leave(DriveChoice choice, uint8_t position = 0) {
     chosen = choice;
-    p.flags.menu_position = position;
+    towards = position;
     done = true;
   }
 
@@ -93,13 +95,13 @@ struct DriveDialog {
       delay(p, 90);
       p.dos().select_drive(old, n);
     }
-    leave(DriveChoice::chosen, menu_pos::drive);
+    leave(DriveChoice::chosen);
   }
 
   void on_key(uint16_t k) {
     uint8_t c = to_upper(key::chr(k));
     if (k == key::esc) {
-      leave(DriveChoice::left, menu_pos::drive);
+      leave(DriveChoice::left);
     } else if (k == key::enter) {
       select(index);
     } else if (k == key::down) {
@@ -147,7 +149,7 @@ void draw_texts(PrintCore& p) {
 
 }  // namespace
 
-DriveChoice drive_dialog(PrintCore& p) {
+MenuExit<DriveChoice> drive_dialog(PrintCore& p) {
   int count = std::clamp(p.session.logical_drives, 1, 26);
   int bottom = std::min(count + kListTop, 24);
   DriveDialog d{p,
@@ -167,7 +169,7 @@ DriveChoice drive_dialog(PrintCore& p) {
       d.on_key(in.word);
     } else if (p.mouse.mouse_right == 1) {
       mouse_wait_release(p);
-      d.leave(DriveChoice::left, menu_pos::drive);
+      d.leave(DriveChoice::left);
     } else {
       d.on_left_button();
       if (!d.done) p.machine.wait_input(0);  // let the release in while the field repeats
@@ -177,7 +179,7 @@ DriveChoice drive_dialog(PrintCore& p) {
   p.dos().select_drive(p.dos().current_drive(), n);
   p.session.logical_drives = n;
   close_pulldown(p, saved);
-  return d.chosen;
+  return {d.chosen, d.towards};
 }
 
 }  // namespace qv

@@ -47,7 +47,7 @@ struct FileMenu : PullDownMenu {
 
 }  // namespace
 
-FileChoice file_menu(PrintCore& p) {
+MenuExit<FileChoice> file_menu(PrintCore& p) {
   mouse_wait_release(p);
   uint8_t name[13] = {};
   read_cursor_name(p, name);
@@ -57,7 +57,7 @@ FileChoice file_menu(PrintCore& p) {
   move_selection(p, kFileFrame, -1, m.row_of(0));
   m.run();
   close_pulldown(p, saved);
-  return m.chosen;
+  return {m.chosen, m.towards()};
 }
 
 }  // namespace qv

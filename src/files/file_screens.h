@@ -3,17 +3,19 @@
 
 #include <cstdint>
 
+#include "console/pulldown.h"
+
 namespace qv {
 
 struct PrintCore;
 
 // What the File pull-down chose, for the main loop to carry out.
 enum class FileChoice : uint8_t { nothing, copy, move, delete_tagged };
-FileChoice file_menu(PrintCore& p);
+MenuExit<FileChoice> file_menu(PrintCore& p);
 // What the X Drive list did: another drive (or the same one again, after a refusal) was
 // chosen, and the list is to be read anew; or the dialog was left.
 enum class DriveChoice : uint8_t { left, chosen };
-DriveChoice drive_dialog(PrintCore& p);
+MenuExit<DriveChoice> drive_dialog(PrintCore& p);
 // What a copy or move of the tagged files met.
 struct CopyOutcome {
   bool disk_full = false;        // a file found no room (a later success does not hide it)
@@ -35,7 +37,7 @@ void toggle_info_line(PrintCore& p);
 bool info_line_on(const PrintCore& p);
 // The Dir pull-down and its change-directory dialog (the main loop rescans after it).
 enum class DirChoice : uint8_t { left, changed };
-DirChoice dir_menu(PrintCore& p);
+MenuExit<DirChoice> dir_menu(PrintCore& p);
 void change_directory(PrintCore& p);
 // What the entry under the cursor is.
 enum class EntryKind : uint8_t { directory, file, none };

@@ -1,5 +1,5 @@
-// The main loop's dispatch table. A pull-down left sideways names its neighbour in
-// menu_position, and the neighbour's row runs next, so the menu bar works as one row of
+// The main loop's dispatch table. A pull-down left sideways names its neighbour in its
+// result, and the neighbour's row runs next, so the menu bar works as one row of
 // pull-downs; a chain ends when a pull-down is left with Esc or through an action.
 #include "frame/dispatch.h"
 
@@ -50,8 +50,8 @@ uint8_t command_of(uint8_t position) {
 }
 
 // The row's sideways tests: the first of the listed positions that holds.
-RowResult sideways(const Program& p, uint8_t a, uint8_t b, RowResult otherwise = turn()) {
-  uint8_t m = p.flags.menu_position;
+RowResult sideways(const ScreenResult& r, uint8_t a, uint8_t b, RowResult otherwise = turn()) {
+  uint8_t m = r.towards;
   if (m == a || m == b) return chain(command_of(m));
   return otherwise;
 }
@@ -61,13 +61,18 @@ constexpr ScreenResult kNoResult{};
 ScreenResult open_dir_menu(Program& p) {
   uint8_t name[13] = {};
   read_cursor_name(p, name);
-  return {.dir = dir_menu(p)};
+  MenuExit<DirChoice> e = dir_menu(p);
+  return {.dir = e.choice, .towards = e.towards};
 }
 
-ScreenResult open_file_menu(Program& p) { return {.file = file_menu(p)}; }
+ScreenResult open_file_menu(Program& p) {
+  MenuExit<FileChoice> e = file_menu(p);
+  return {.file = e.choice, .towards = e.towards};
+}
 
 ScreenResult open_drive_dialog(Program& p) {
-  return {.drive = drive_dialog(p), .pointer_kept = true};
+  MenuExit<DriveChoice> e = drive_dialog(p);
+  return {.drive = e.choice, .towards = e.towards, .pointer_kept = true};
 }
 
 ScreenResult look_at_entry(Program& p) {
@@ -96,8 +101,8 @@ RowResult after_file_menu(Program& p, const ScreenResult& r) {
       break;
   }
   // File's right neighbour is the gap code, which opens the drive dialog.
-  if (p.flags.menu_position == menu_pos::print) return chain('P');
-  if (p.flags.menu_position == menu_pos::gap) return chain('X');
+  if (r.towards == menu_pos::print) return chain('P');
+  if (r.towards == menu_pos::gap) return chain('X');
   return turn();
 }
 
@@ -111,12 +116,12 @@ RowResult after_print_menu(Program& p, const ScreenResult& r) {
     case PrintChoice::nothing:
       break;
   }
-  return sideways(p, menu_pos::view, menu_pos::file);
+  return sideways(r, menu_pos::view, menu_pos::file);
 }
 
 RowResult after_view_menu(Program& p, const ScreenResult& r) {
   if (r.view == ViewChoice::view_file) view_file(p, p.viewer);
-  return sideways(p, menu_pos::print, menu_pos::quit);
+  return sideways(r, menu_pos::print, menu_pos::quit);
 }
 
 RowResult after_redirect(Program& p, const ScreenResult& r) {
@@ -129,8 +134,8 @@ RowResult after_redirect(Program& p, const ScreenResult& r) {
 
 RowResult after_drive_dialog(Program& p, const ScreenResult& r) {
   if (r.drive == DriveChoice::chosen) return restart();
-  if (p.flags.menu_position == menu_pos::gap) return chain('F');
-  return sideways(p, menu_pos::dir, menu_pos::dir);
+  if (r.towards == menu_pos::gap) return chain('F');
+  return sideways(r, menu_pos::dir, menu_pos::dir);
 }
 
 // The rows of the main loop: a command, the screen it opens and the tests made after it.
@@ -141,43 +146,49 @@ struct CommandRow {
 };
 
 RowResult after_set_menu(Program& p, const ScreenResult& r) {
-  return r.set == SetChoice::repaint ? restart() : sideways(p, menu_pos::dir, menu_pos::help);
+  return r.set == SetChoice::repaint ? restart() : sideways(r, menu_pos::dir, menu_pos::help);
 }
 
 RowResult after_quit_prompt(Program& p, const ScreenResult& r) {
   if (r.quit == QuitAnswer::yes) return {LoopStep::exit, 0};
-  return sideways(p, menu_pos::view, menu_pos::help);
+  return sideways(r, menu_pos::view, menu_pos::help);
 }
 
 RowResult after_dir_menu(Program& p, const ScreenResult& r) {
-  return r.dir == DirChoice::changed ? restart() : sideways(p, menu_pos::drive, menu_pos::set);
+  return r.dir == DirChoice::changed ? restart() : sideways(r, menu_pos::drive, menu_pos::set);
 }
 
 RowResult after_entry(Program&, const ScreenResult& r) {
   return chain(r.entry == EntryKind::file ? 'V' : 'D');
 }
 
-RowResult after_help_menu(Program& p, const ScreenResult&) {
-  return sideways(p, menu_pos::set, menu_pos::quit);
+RowResult after_help_menu(Program&, const ScreenResult& r) {
+  return sideways(r, menu_pos::set, menu_pos::quit);
 }
 
-ScreenResult open_print_menu(Program& p) { return {.print = print_menu(p)}; }
-
-ScreenResult open_redirect(Program& p) {
-  p.flags.menu_position = menu_pos::print;
-  return {.entry = classify_entry(p)};
+ScreenResult open_print_menu(Program& p) {
+  MenuExit<PrintChoice> e = print_menu(p);
+  return {.print = e.choice, .towards = e.towards};
 }
 
-ScreenResult open_set_menu(Program& p) { return {.set = set_menu(p, p.setup)}; }
+ScreenResult open_redirect(Program& p) { return {.entry = classify_entry(p)}; }
 
-ScreenResult open_quit_prompt(Program& p) { return {.quit = quit_prompt(p)}; }
-
-ScreenResult open_help_menu(Program& p) {
-  help_menu(p);
-  return kNoResult;
+ScreenResult open_set_menu(Program& p) {
+  MenuExit<SetChoice> e = set_menu(p, p.setup);
+  return {.set = e.choice, .towards = e.towards};
 }
 
-ScreenResult open_view_menu(Program& p) { return {.view = view_menu(p)}; }
+ScreenResult open_quit_prompt(Program& p) {
+  MenuExit<QuitAnswer> e = quit_prompt(p);
+  return {.quit = e.choice, .towards = e.towards};
+}
+
+ScreenResult open_help_menu(Program& p) { return {.towards = help_menu(p)}; }
+
+ScreenResult open_view_menu(Program& p) {
+  MenuExit<ViewChoice> e = view_menu(p);
+  return {.view = e.choice, .towards = e.towards};
+}
 
 constexpr CommandRow kRows[] = {
     {'S', open_set_menu, after_set_menu},

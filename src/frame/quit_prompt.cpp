@@ -44,14 +44,14 @@ void paint_item(Program& p, int row, uint8_t attr) {
 }
 
 // A left click: the side frames step sideways, Yes quits, the rows below say no.
-bool answer_click(Program& p, QuitAnswer& answer) {
+bool answer_click(Program& p, MenuExit<QuitAnswer>& answer) {
   int col = p.mouse.mouse_x / 8, row = p.mouse.mouse_y / 8;
   if (col == kLeftEdge) {
-    p.flags.menu_position = menu_pos::help;
+    answer.towards = menu_pos::help;
   } else if (col == kRightEdge) {
-    p.flags.menu_position = menu_pos::view;
+    answer.towards = menu_pos::view;
   } else if (const Field<QuitAnswer>* f = field_at<QuitAnswer>(kRows, row, col)) {
-    answer = f->action;
+    answer.choice = f->action;
   } else {
     return false;
   }
@@ -59,51 +59,52 @@ bool answer_click(Program& p, QuitAnswer& answer) {
 }
 
 // A key: true when the prompt closes, with the answer (sideways after a step aside).
-bool answer_key(Program& p, uint16_t k, bool& on_yes, QuitAnswer& answer) {
+bool answer_key(Program& p, uint16_t k, bool& on_yes, MenuExit<QuitAnswer>& answer) {
   uint8_t ch = to_upper(key::chr(k));
   if (ch == key::esc_chr) {
-    answer = QuitAnswer::cancel;
+    answer.choice = QuitAnswer::cancel;
   } else if (ch == '\r') {
-    answer = on_yes ? QuitAnswer::yes : QuitAnswer::cancel;
+    answer.choice = on_yes ? QuitAnswer::yes : QuitAnswer::cancel;
   } else if (ch == 'Y' || ch == 'N') {
-    answer = ch == 'Y' ? QuitAnswer::yes : QuitAnswer::no;
+    answer.choice = ch == 'Y' ? QuitAnswer::yes : QuitAnswer::no;
   } else if (ch == 0 && (k == key::down || k == key::up)) {
     paint_item(p, on_yes ? kYesRow : kNoRow, p.con.menu_attr);
     on_yes = !on_yes;
     paint_item(p, on_yes ? kYesRow : kNoRow, p.settings.highlite_attr);
     return false;
   } else if (ch == 0 && k == key::right) {
-    p.flags.menu_position = menu_pos::view;
+    answer.towards = menu_pos::view;
   } else if (ch == 0 && k == key::left) {
-    p.flags.menu_position = menu_pos::help;
+    answer.towards = menu_pos::help;
   } else {
     return false;
   }
   return true;
 }
 
-QuitAnswer wait_answer(Program& p) {
+MenuExit<QuitAnswer> wait_answer(Program& p) {
   bool on_yes = true;
-  QuitAnswer answer = QuitAnswer::sideways;
+  MenuExit<QuitAnswer> answer{QuitAnswer::sideways};
   for (;;) {
     // The middle button shows as 2 and counts as neither.
     UserInput in = wait_input(p, [&] {
       return p.mouse.mouse_right == 1 || (p.mouse.mouse_left == 1 && answer_click(p, answer));
     });
-    if (in.kind == UserInput::mouse) return p.mouse.mouse_right == 1 ? QuitAnswer::no : answer;
+    if (in.kind == UserInput::mouse) {
+      return p.mouse.mouse_right == 1 ? MenuExit<QuitAnswer>{QuitAnswer::no} : answer;
+    }
     if (answer_key(p, in.word, on_yes, answer)) return answer;
   }
 }
 
 }  // namespace
 
-QuitAnswer quit_prompt(Program& p) {
+MenuExit<QuitAnswer> quit_prompt(Program& p) {
   Keeper kept(p, keep::cursor | keep::locate | keep::hardware);
-  p.flags.menu_position = menu_pos::quit;
   draw_prompt(p);
   paint_item(p, kYesRow, p.settings.highlite_attr);
   mouse_wait_release(p);
-  QuitAnswer answer = wait_answer(p);
+  MenuExit<QuitAnswer> answer = wait_answer(p);
   p.con.cur_attr = kept.attr();
   close_window(p);
   kept.restore();

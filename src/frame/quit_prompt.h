@@ -3,13 +3,15 @@
 
 #include <cstdint>
 
+#include "console/pulldown.h"
+
 namespace qv {
 
 struct Program;
 
 // How the Quit pull-down was left: Y, N, Esc (or No chosen), or a step sideways
-// (menu_position 1 or 8).
+// (towards View or Help).
 enum class QuitAnswer : uint8_t { yes, no, cancel, sideways };
-QuitAnswer quit_prompt(Program& p);
+MenuExit<QuitAnswer> quit_prompt(Program& p);
 
 }  // namespace qv

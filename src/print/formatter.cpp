@@ -671,13 +671,19 @@ void attach_mark(PrintCore& p, char32_t m) {
   char32_t u = compose_pair(base, m);
   if (u && char_columns(u) == char_columns(base)) {
     int b = unicode_to_cp437_high(u);
+    bool breaks = false;
     if (v == 0 && b >= 0 && b < 0xFF) {
       j.line_text[i] = p.settings.box_mode ? box_translate(p, static_cast<uint8_t>(b)) : static_cast<uint8_t>(b);
+      breaks = kKinds.k[b] == k_break;
     } else {
       j.line_cp[i] = u;
       j.line_text[i] = '?';
       j.line_needs_cells = true;
+      breaks = char_breaks_after(u);
     }
+    // The character made breaks as it would had the file held it (the class sits on a
+    // wide character's tail).
+    j.line_brk[j.line_len - 1] = breaks ? brk::after : brk::none;
     return;
   }
   if (j.cluster_count == kMarkClusters) return;  // too many on one line: the mark is left out
@@ -936,6 +942,31 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
       continue;
     }
     uint32_t n = 0;
+#if defined(__SSE2__)
+    // While a whole step fits: thirty-two bytes of ASCII at a time, and a two-byte
+    // character code page 437 has in line with them.
+    while (i + 32 <= count && n + 32 <= sizeof j.utf8_plain) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+      __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 16));
+      uint32_t high = static_cast<uint32_t>(_mm_movemask_epi8(v)) |
+                      static_cast<uint32_t>(_mm_movemask_epi8(w)) << 16;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(plain + n), v);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(plain + n + 16), w);
+      if (high == 0) {
+        n += 32;
+        i += 32;
+        continue;
+      }
+      uint32_t k = static_cast<uint32_t>(__builtin_ctz(high));
+      n += k;
+      i += k;
+      if (i + 1 >= count) break;
+      uint32_t e = pairs.of(data + i);
+      if (TwoBytePairs::step_of(e) != TwoByteChars::cp437_byte) break;
+      plain[n++] = TwoBytePairs::byte_of(e);
+      i += 2;
+    }
+#endif
     while (i < count && n + 8 <= sizeof j.utf8_plain) {
       // ASCII is copied up to the first byte beyond it, which is then looked at here.
 #if defined(__SSE2__)
@@ -965,13 +996,13 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
         plain[n++] = data[i++];
         continue;
       }
-      if (i + 1 < count && (data[i] & 0xE0) == 0xC0) {  // two bytes
-        uint32_t e = pairs.of(data + i);
-        if (TwoBytePairs::step_of(e) != TwoByteChars::cp437_byte) break;
+      uint32_t e = i + 1 < count ? pairs.of(data + i) : 0;
+      if (__builtin_expect(TwoBytePairs::step_of(e) == TwoByteChars::cp437_byte, 1)) {
         plain[n++] = TwoBytePairs::byte_of(e);
         i += 2;
         continue;
       }
+      if ((data[i] & 0xE0) == 0xC0) break;  // two bytes, beyond code page 437
       int len = 0;
       char32_t c = whole_sequence(data, i, count, len);
       int h = c ? unicode_to_cp437_high(c) : -1;

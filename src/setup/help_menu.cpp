@@ -19,15 +19,21 @@ constexpr PullDownItem kItems[] = {
     {14, 55, 78, "     [Esc]  Abort", key::esc_chr},
 };
 
+constexpr int kHelpScreenItem = 0;
+// F1 brings the help page here too, as everywhere.
+constexpr PullDownItemKey kItemKeys[] = {
+    {key::f1, KeyMatch::extended, kHelpScreenItem, "[F1] Help screen"}};
+
 struct HelpMenu : PullDownMenu {
   PrintCore& p;
-  explicit HelpMenu(PrintCore& core) : PullDownMenu(core, kHelpFrame, kItems), p(core) {}
+  explicit HelpMenu(PrintCore& core)
+      : PullDownMenu(core, kHelpFrame, kItems, kItemKeys), p(core) {}
 
   // Runs an item; the menu stays open after each but Abort.
   void activate(int item) override {
     select(item);
     switch (item) {
-      case 0:
+      case kHelpScreenItem:
         help_screen(p);
         break;
       case 1:
@@ -44,23 +50,19 @@ struct HelpMenu : PullDownMenu {
         break;
     }
   }
-
-  void on_key(uint16_t k) override {
-    if (k == key::f1) return activate(0);  // the help page, as everywhere
-    PullDownMenu::on_key(k);
-  }
 };
 
 }  // namespace
 
-void help_menu(PrintCore& p) {
+uint8_t help_menu(PrintCore& p) {
   HelpMenu m{p};
   Keeper saved = open_pulldown(p, kHelpFrame);
   m.draw_items();
-  move_selection(p, kHelpFrame, -1, m.row_of(0));
+  move_selection(p, kHelpFrame, -1, m.row_of(kHelpScreenItem));
   mouse_wait_release(p);
   m.run();
   close_pulldown(p, saved);
+  return m.towards();
 }
 
 }  // namespace qv

@@ -43,7 +43,7 @@ void run_menu(PrintMenu& m) {
 
 }  // namespace
 
-PrintChoice print_menu(PrintCore& p) {
+MenuExit<PrintChoice> print_menu(PrintCore& p) {
   // Three steps round the destinations leave the choice as it was and refresh its name.
   for (int i = 0; i < 3; ++i) select_output_device(p);
   PrintMenu m{p};
@@ -64,7 +64,7 @@ PrintChoice print_menu(PrintCore& p) {
   p.mouse.mouse_x = pointer_x;
   p.mouse.mouse_y = pointer_y;
   mouse_set_position(p);
-  return m.result;
+  return {m.result, m.towards};
 }
 
 }  // namespace qv

@@ -28,6 +28,7 @@ struct PrintMenu {
   PrintCore& p;
   int item = print_item::print;
   PrintChoice result = PrintChoice::nothing;
+  uint8_t towards = 0;  // the menu-bar field it was left for, 0: none
   bool done = false;
   int browser_row = 0, browser_col = 0;  // the file cursor when the menu opened
   uint8_t cursor_file[13] = {};          // and the name it was on: the menu covers it

@@ -153,11 +153,11 @@ void print_menu_key(PrintMenu& m, PrintMenuAction a, uint16_t k) {
       select_item(m, m.item == 0 ? kPrintMenuItems - 1 : m.item - 1);
       break;
     case A::menu_right:
-      p.flags.menu_position = position_right_of(menu_pos::print);
+      m.towards = position_right_of(menu_pos::print);
       close_menu(m, PrintChoice::nothing);
       break;
     case A::menu_left:
-      p.flags.menu_position = position_left_of(menu_pos::print);
+      m.towards = position_left_of(menu_pos::print);
       close_menu(m, PrintChoice::nothing);
       break;
     case A::redirect:

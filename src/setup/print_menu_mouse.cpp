@@ -32,7 +32,7 @@ void click(PrintMenu& m) {
   PrintCore& p = m.p;
   uint8_t side = side_click_position(p, kPrintMenuFrame);
   if (side != 0) {
-    p.flags.menu_position = side;
+    m.towards = side;
     close_menu(m, PrintChoice::nothing);
     return;
   }

@@ -46,7 +46,7 @@ struct SetMenu : PullDownMenu {
 
 }  // namespace
 
-SetChoice set_menu(PrintCore& p, SetupState& state) {
+MenuExit<SetChoice> set_menu(PrintCore& p, SetupState& state) {
   SetMenu m{p, state};
   Keeper saved = open_pulldown(p, kSetFrame);
   m.draw_items();
@@ -54,7 +54,7 @@ SetChoice set_menu(PrintCore& p, SetupState& state) {
   mouse_wait_release(p);
   m.run();
   close_pulldown(p, saved);
-  return m.chosen;
+  return {m.chosen, m.towards()};
 }
 
 }  // namespace qv

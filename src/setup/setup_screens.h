@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "console/pulldown.h"
+
 #include "setup/help_texts.h"
 
 namespace qv {
@@ -12,7 +14,7 @@ struct SetupState;
 
 // What the Print pull-down was left with (nothing also after a sideways move).
 enum class PrintChoice : uint8_t { nothing, print, redirect };
-PrintChoice print_menu(PrintCore& p);
+MenuExit<PrintChoice> print_menu(PrintCore& p);
 void print_options(PrintCore& p);  // F2, the margin figures, M in the print menu
 // from_key_list: opened from the help screen's function key list, which redraws the
 // screen itself, so the menu bar's margin figures are left alone.
@@ -22,8 +24,9 @@ void printer_code_screen(PrintCore& p);
 // Set pull-down, Help pull-down, the help page and the info screen. The Set pull-down
 // returns repaint after the colour setup ran, so the main loop draws everything again.
 enum class SetChoice : uint8_t { left, repaint };
-SetChoice set_menu(PrintCore& p, SetupState& state);
-void help_menu(PrintCore& p);
+MenuExit<SetChoice> set_menu(PrintCore& p, SetupState& state);
+// The menu-bar field the Help pull-down was left towards, 0 when it closed in place.
+uint8_t help_menu(PrintCore& p);
 void help_screen(PrintCore& p);
 // wait false: draw, detect and close at once; returns true when a VGA adapter with a
 // colour display was found.

@@ -33,7 +33,7 @@ struct ViewMenu : PullDownMenu {
 
 }  // namespace
 
-ViewChoice view_menu(PrintCore& p) {
+MenuExit<ViewChoice> view_menu(PrintCore& p) {
   mouse_poll(p);
   uint16_t pointer_x = p.mouse.mouse_x, pointer_y = p.mouse.mouse_y;
   Keeper saved = open_pulldown(p, kViewFrame);
@@ -46,7 +46,7 @@ ViewChoice view_menu(PrintCore& p) {
   p.mouse.mouse_x = pointer_x;
   p.mouse.mouse_y = pointer_y;
   mouse_set_position(p);
-  return m.chosen;
+  return {m.chosen, m.towards()};
 }
 
 }  // namespace qv

@@ -17,14 +17,16 @@ constexpr PullDownFrame kFrame{menu_pos::file,         4, 30, 15, 60, menu_field
 constexpr PullDownItem kItems[] = {
     {7, 31, 59, "  [A]", 'A'}, {9, 31, 59, "  [B]", 'B'}, {11, 31, 59, "  [Esc]", key::esc_chr}};
 
+// F2 runs the second item beside its letter.
+constexpr PullDownItemKey kItemKeys[] = {{key::f2, KeyMatch::extended, 1, "F2"}};
+
 struct Menu : PullDownMenu {
-  explicit Menu(Core& p) : PullDownMenu(p, kFrame, kItems) {}
+  explicit Menu(Core& p) : PullDownMenu(p, kFrame, kItems, kItemKeys) {}
   std::string log;
   void activate(int item) override {
     log += static_cast<char>('0' + item);
     if (item == 2) finish();
   }
-  void on_key(uint16_t k) override { log += static_cast<char>(key::chr(k)); }
   void on_click_elsewhere() override { log += '*'; }
 };
 
@@ -33,7 +35,7 @@ TEST(PullDownMenu, KeysAndClicks) {
     const char* what;
     std::function<void(HeadlessMachine&)> script;
     bool closed;
-    uint8_t position;
+    uint8_t towards;  // 0: closed in place
     int selected;
     const char* log;
   } cases[] = {
@@ -41,28 +43,30 @@ TEST(PullDownMenu, KeysAndClicks) {
        [](auto& m) {
          m.keys({key::down, key::enter});
        },
-       false, menu_pos::file, 1, "1"},
+       false, 0, 1, "1"},
       {"Down wraps to the first",
        [](auto& m) {
          m.keys({key::down, key::down, key::down});
        },
-       false, menu_pos::file, 0, ""},
+       false, 0, 0, ""},
       {"Up wraps to the last",
        [](auto& m) {
          m.keys({key::up, key::enter});
        },
-       true, menu_pos::file, 2, "2"},
-      {"Esc", [](auto& m) { m.key(key::esc); }, true, menu_pos::file, 0, ""},
-      {"q", [](auto& m) { m.key('q'); }, true, menu_pos::file, 0, ""},
-      {"the menu's own key", [](auto& m) { m.key('x'); }, false, menu_pos::file, 0, "x"},
+       true, 0, 2, "2"},
+      {"Esc", [](auto& m) { m.key(key::esc); }, true, 0, 0, ""},
+      {"q", [](auto& m) { m.key('q'); }, true, 0, 0, ""},
+      {"the menu's own key", [](auto& m) { m.key(key::f2); }, false, 0, 0, "1"},
+      {"an item's letter", [](auto& m) { m.key('b'); }, false, 0, 0, "1"},
+      {"a key nothing takes", [](auto& m) { m.key('x'); }, false, 0, 0, ""},
       {"Left", [](auto& m) { m.key(key::left); }, true, menu_pos::print, 0, ""},
       {"Right", [](auto& m) { m.key(key::right); }, true, menu_pos::gap, 0, ""},
-      {"right button", [](auto& m) { m.click(40, 9, 1); }, true, menu_pos::file, 0, ""},
+      {"right button", [](auto& m) { m.click(40, 9, 1); }, true, 0, 0, ""},
       {"left frame", [](auto& m) { m.click(30, 9); }, true, menu_pos::print, 0, ""},
-      {"click on an item", [](auto& m) { m.click(40, 9); }, false, menu_pos::file, 1, "1"},
-      {"click between items", [](auto& m) { m.click(40, 8); }, false, menu_pos::file, 0, "*"},
-      {"click below the items", [](auto& m) { m.click(40, 13); }, false, menu_pos::file, 0, "*"},
-      {"middle button on an item", [](auto& m) { m.click(40, 9, 2); }, false, menu_pos::file, 0, ""},
+      {"click on an item", [](auto& m) { m.click(40, 9); }, false, 0, 1, "1"},
+      {"click between items", [](auto& m) { m.click(40, 8); }, false, 0, 0, "*"},
+      {"click below the items", [](auto& m) { m.click(40, 13); }, false, 0, 0, "*"},
+      {"middle button on an item", [](auto& m) { m.click(40, 9, 2); }, false, 0, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -77,7 +81,7 @@ TEST(PullDownMenu, KeysAndClicks) {
     c.script(m);
     bool closed = test::run_until_script_end([&] { menu.run(); });
     EXPECT_EQ(closed, c.closed);
-    EXPECT_EQ(p.flags.menu_position, c.position);
+    EXPECT_EQ(menu.towards(), c.towards);
     EXPECT_EQ(menu.selected(), c.selected);
     EXPECT_EQ(menu.log, c.log);
     for (int item = 0; item < 3; ++item) {

@@ -50,7 +50,6 @@ TEST_F(PullDownTest, TabOpensTheTopBorderUnderTheField) {
     EXPECT_EQ(m.attr_at(f.top + 2, f.left + 1), 0x1F);  // cleared in menu_attr
     EXPECT_EQ(m.char_at(f.bottom, f.left), 0xC8);
     EXPECT_EQ(m.attr_at(f.bottom, f.left), 0x07);
-    EXPECT_EQ(p.flags.menu_position, f.position);
     EXPECT_EQ(p.con.cur_attr, 0x1F);
     uint16_t x, y, b;
     m.mouse().position(x, y, b);

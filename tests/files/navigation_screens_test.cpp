@@ -30,9 +30,15 @@ struct Navigation : FileScreenTest {
     cursor_to(on);
     read_cursor_name(p, nullptr);
     chosen = DirChoice::left;
-    return run([this](PrintCore& q) { chosen = dir_menu(q); });
+    towards = 0xFF;
+    return run([this](PrintCore& q) {
+      MenuExit<DirChoice> e = dir_menu(q);
+      chosen = e.choice;
+      towards = e.towards;
+    });
   }
   DirChoice chosen = DirChoice::left;  // what the last Dir pull-down returned
+  uint8_t towards = 0xFF;              // and the field it was left towards
 };
 
 void set_mtime(const std::string& path, int year, int month, int day, int hour, int minute) {
@@ -154,44 +160,44 @@ TEST_F(Navigation, FilePullDownHandsItsChoiceToTheMainLoop) {
     const char* name;
     std::function<void(HeadlessMachine&)> script;
     FileChoice chosen;
-    uint8_t position;
+    uint8_t towards;  // 0: closed in place
   } cases[] = {
-      {"C", [](HeadlessMachine& h) { h.key(kC); }, FileChoice::copy, menu_pos::file},
-      {"M", [](HeadlessMachine& h) { h.key(kM); }, FileChoice::move, menu_pos::file},
-      {"D", [](HeadlessMachine& h) { h.key(kD); }, FileChoice::delete_tagged, menu_pos::file},
-      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, FileChoice::nothing, menu_pos::file},
+      {"C", [](HeadlessMachine& h) { h.key(kC); }, FileChoice::copy, 0},
+      {"M", [](HeadlessMachine& h) { h.key(kM); }, FileChoice::move, 0},
+      {"D", [](HeadlessMachine& h) { h.key(kD); }, FileChoice::delete_tagged, 0},
+      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, FileChoice::nothing, 0},
       {"Up wraps to Abort",
        [](HeadlessMachine& h) {
          h.keys({key::up, key::enter});
        },
-       FileChoice::nothing, menu_pos::file},
+       FileChoice::nothing, 0},
       {"Down to Move",
        [](HeadlessMachine& h) {
          h.keys({key::down, key::enter});
        },
-       FileChoice::move, menu_pos::file},
+       FileChoice::move, 0},
       {"Left", [](HeadlessMachine& h) { h.key(key::left); }, FileChoice::nothing, menu_pos::print},
       {"Right", [](HeadlessMachine& h) { h.key(key::right); }, FileChoice::nothing, menu_pos::gap},
       {"click on Delete", [](HeadlessMachine& h) { h.click(40, 11); }, FileChoice::delete_tagged,
-       menu_pos::file},
+       0},
       {"click between items, then Esc",
        [](HeadlessMachine& h) {
          h.click(40, 8);
          h.key(key::esc);
        },
-       FileChoice::nothing, menu_pos::file},
+       FileChoice::nothing, 0},
       {"click on the left frame", [](HeadlessMachine& h) { h.click(30, 9); }, FileChoice::nothing,
        menu_pos::print},
       {"right button", [](HeadlessMachine& h) { h.click(40, 9, 1); }, FileChoice::nothing,
-       menu_pos::file},
+       0},
   };
   auto before = cells(0, 0, 24, 79);
   for (const auto& c : cases) {
     c.script(m);
-    FileChoice got = FileChoice::nothing;
+    MenuExit<FileChoice> got{FileChoice::nothing, 0xFF};
     EXPECT_TRUE(run([&got](PrintCore& q) { got = file_menu(q); })) << c.name;
-    EXPECT_EQ(got, c.chosen) << c.name;
-    EXPECT_EQ(p.flags.menu_position, c.position) << c.name;
+    EXPECT_EQ(got.choice, c.chosen) << c.name;
+    EXPECT_EQ(got.towards, c.towards) << c.name;
     EXPECT_EQ(cells(0, 0, 24, 79), before) << c.name;
   }
   // The open pull-down: its tab in the menu bar and its items.
@@ -215,24 +221,24 @@ TEST_F(Navigation, DirPullDown) {
     const char* name;
     std::vector<uint16_t> keys;
     DirChoice chosen;
-    uint8_t position;
+    uint8_t towards;  // 0: closed in place
   } cases[] = {
-      {"Esc", {key::esc}, DirChoice::left, menu_pos::dir},
-      {"Down, Enter: Abort", {key::down, key::enter}, DirChoice::left, menu_pos::dir},
+      {"Esc", {key::esc}, DirChoice::left, 0},
+      {"Down, Enter: Abort", {key::down, key::enter}, DirChoice::left, 0},
       {"Down twice: back on the first item",
        {key::down, key::down, key::enter},
        DirChoice::changed,
-       menu_pos::dir},
+       0},
       {"Left", {key::left}, DirChoice::left, menu_pos::drive},
       {"Right", {key::right}, DirChoice::left, menu_pos::set},
-      {"D", {kD}, DirChoice::changed, menu_pos::dir},
+      {"D", {kD}, DirChoice::changed, 0},
   };
   for (const auto& c : cases) {
     start();
     for (uint16_t k : c.keys) m.key(k);
     EXPECT_TRUE(dir("SUB")) << c.name;
     EXPECT_EQ(chosen, c.chosen) << c.name;
-    EXPECT_EQ(p.flags.menu_position, c.position) << c.name;
+    EXPECT_EQ(towards, c.towards) << c.name;
     EXPECT_EQ(cwd(), c.chosen == DirChoice::changed ? "\\WORK\\SUB" : "\\WORK") << c.name;
   }
   // A click on an empty part of the window runs the item under the bar.
@@ -362,7 +368,6 @@ struct DriveDialogTest : Navigation {
 
 TEST_F(DriveDialogTest, Layout) {
   EXPECT_FALSE(run(drive_dialog));
-  EXPECT_EQ(p.flags.menu_position, menu_pos::drive);
   EXPECT_EQ(m.text(4, 32, 18), "\xC9\xCD\xCD\xCD\xCD\xCD\xBC         \xC8\xCD");
   EXPECT_EQ(m.text(5, 33, 21), "Enter letter of Drive");
   EXPECT_EQ(m.text(6, 33, 21).substr(0, 2), "[~");
@@ -379,32 +384,32 @@ TEST_F(DriveDialogTest, ChoosingAndLeaving) {
     const char* name;
     std::function<void(HeadlessMachine&)> script;
     DriveChoice chosen;
-    uint8_t position;
+    uint8_t towards;  // 0: closed in place
     int drive;  // current afterwards (0 = A)
   } cases[] = {
-      {"letter of a mapped drive", [](HeadlessMachine& h) { h.key(0x2064); }, DriveChoice::chosen, menu_pos::drive,
+      {"letter of a mapped drive", [](HeadlessMachine& h) { h.key(0x2064); }, DriveChoice::chosen, 0,
        3},
       {"Down three times, Enter",
        [](HeadlessMachine& h) {
          h.keys({key::down, key::down, key::down, key::enter});
        },
-       DriveChoice::chosen, menu_pos::drive, 3},
-      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, DriveChoice::left, menu_pos::drive, 2},
+       DriveChoice::chosen, 0, 3},
+      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, DriveChoice::left, 0, 2},
       {"Left", [](HeadlessMachine& h) { h.key(key::left); }, DriveChoice::left, menu_pos::gap, 2},
       {"Right", [](HeadlessMachine& h) { h.key(key::right); }, DriveChoice::left, menu_pos::dir, 2},
-      {"right button", [](HeadlessMachine& h) { h.click(40, 6, 1); }, DriveChoice::left, menu_pos::drive, 2},
+      {"right button", [](HeadlessMachine& h) { h.click(40, 6, 1); }, DriveChoice::left, 0, 2},
       {"Enter field",
        [](HeadlessMachine& h) {
          h.keys({key::down, key::down});
          h.click(50, 6);
        },
-       DriveChoice::chosen, menu_pos::drive, 2},
+       DriveChoice::chosen, 0, 2},
       {"down arrow three times, Enter",
        [](HeadlessMachine& h) {
          for (int i = 0; i < 3; ++i) h.click(35, 6);
          h.key(key::enter);
        },
-       DriveChoice::chosen, menu_pos::drive, 3},
+       DriveChoice::chosen, 0, 3},
       {"up arrow from E:, then the gap beside it",
        [](HeadlessMachine& h) {
          h.keys({key::down, key::down, key::down, key::down});
@@ -412,15 +417,15 @@ TEST_F(DriveDialogTest, ChoosingAndLeaving) {
          h.click(44, 6);
          h.key(key::enter);
        },
-       DriveChoice::chosen, menu_pos::drive, 3},
+       DriveChoice::chosen, 0, 3},
   };
   for (const auto& c : cases) {
     start({{3, disk.at("DDRIVE")}});
     c.script(m);
-    DriveChoice got = DriveChoice::left;
+    MenuExit<DriveChoice> got{DriveChoice::left, 0xFF};
     EXPECT_TRUE(run([&got](PrintCore& q) { got = drive_dialog(q); })) << c.name;
-    EXPECT_EQ(got, c.chosen) << c.name;
-    EXPECT_EQ(p.flags.menu_position, c.position) << c.name;
+    EXPECT_EQ(got.choice, c.chosen) << c.name;
+    EXPECT_EQ(got.towards, c.towards) << c.name;
     EXPECT_EQ(p.dos().current_drive(), c.drive) << c.name;
   }
 }
@@ -429,7 +434,7 @@ TEST_F(DriveDialogTest, UnmappedLetterIsRefused) {
   watch_pauses();
   m.key(0x1265);  // e
   DriveChoice got = DriveChoice::left;
-  EXPECT_TRUE(run([&got](PrintCore& q) { got = drive_dialog(q); }));
+  EXPECT_TRUE(run([&got](PrintCore& q) { got = drive_dialog(q).choice; }));
   EXPECT_TRUE(seen_text("  Drive Error "));
   EXPECT_TRUE(low_chime());
   EXPECT_EQ(p.dos().current_drive(), 2);

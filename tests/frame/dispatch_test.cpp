@@ -17,11 +17,10 @@ namespace {
 constexpr uint8_t kEsc = 0x1B, kEnter = 0x0D;
 
 TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
-  using Setup = std::function<void(MainFlags&, ScreenResult&)>;
-  auto mp = [](uint8_t pos) {
-    return Setup([pos](MainFlags& f, ScreenResult&) { f.menu_position = pos; });
-  };
-  auto kind = [](EntryKind k) { return Setup([k](MainFlags&, ScreenResult& r) { r.entry = k; }); };
+  using Setup = std::function<void(ScreenResult&)>;
+  // A pull-down left towards pos (0: closed in place).
+  auto mp = [](uint8_t pos) { return Setup([pos](ScreenResult& r) { r.towards = pos; }); };
+  auto kind = [](EntryKind k) { return Setup([k](ScreenResult& r) { r.entry = k; }); };
   const LoopStep turn = LoopStep::turn, restart = LoopStep::restart, exit = LoopStep::exit;
   struct {
     uint8_t command;
@@ -31,76 +30,76 @@ TEST(Dispatch, FollowUpTestsDecideTheNextRow) {
     uint8_t next;
   } cases[] = {
       {'S', "repaint",
-       [](MainFlags& f, ScreenResult& r) {
+       [](ScreenResult& r) {
          r.set = SetChoice::repaint;
-         f.menu_position = 6;
+         r.towards = 6;
        },
        restart, 0},
       {'S', "left to Dir", mp(6), turn, 'D'},
       {'S', "right to Help", mp(8), turn, 'H'},
-      {'S', "left with Esc", mp(7), turn, 0},
+      {'S', "left with Esc", mp(0), turn, 0},
       {kEsc, "yes",
-       [](MainFlags& f, ScreenResult& r) {
+       [](ScreenResult& r) {
          r.quit = QuitAnswer::yes;
-         f.menu_position = 1;
+         r.towards = 1;
        },
        exit, 0},
       {kEsc, "no",
-       [](MainFlags& f, ScreenResult& r) {
+       [](ScreenResult& r) {
          r.quit = QuitAnswer::no;
-         f.menu_position = 9;
+         r.towards = 9;
        },
        turn, 0},
       {kEsc, "right to View", mp(1), turn, 'V'},
       {kEsc, "left to Help", mp(8), turn, 'H'},
-      {'F', "delete", [](MainFlags&, ScreenResult& r) { r.file = FileChoice::delete_tagged; },
+      {'F', "delete", [](ScreenResult& r) { r.file = FileChoice::delete_tagged; },
        restart, 0},
       {'F', "copy, its destination cancelled",
-       [](MainFlags&, ScreenResult& r) { r.file = FileChoice::copy; }, turn, 0},
+       [](ScreenResult& r) { r.file = FileChoice::copy; }, turn, 0},
       {'F', "move, its destination cancelled",
-       [](MainFlags&, ScreenResult& r) { r.file = FileChoice::move; }, turn, 0},
+       [](ScreenResult& r) { r.file = FileChoice::move; }, turn, 0},
       {'F', "left to Print", mp(2), turn, 'P'},
       {'F', "right to the drive dialog", mp(4), turn, 'X'},
-      {'F', "Esc", mp(3), turn, 0},
+      {'F', "Esc", mp(0), turn, 0},
       {'D', "changed",
-       [](MainFlags& f, ScreenResult& r) {
+       [](ScreenResult& r) {
          r.dir = DirChoice::changed;
-         f.menu_position = 5;
+         r.towards = 5;
        },
        restart, 0},
       {'D', "left to X Drive", mp(5), turn, 'X'},
       {'D', "right to Set", mp(7), turn, 'S'},
-      {'D', "Esc", mp(6), turn, 0},
+      {'D', "Esc", mp(0), turn, 0},
       {kEnter, "a file", kind(EntryKind::file), turn, 'V'},
       {kEnter, "a directory", kind(EntryKind::directory), turn, 'D'},
       {kEnter, "no entry", kind(EntryKind::none), turn, 'D'},
-      {'P', "redirect", [](MainFlags&, ScreenResult& r) { r.print = PrintChoice::redirect; }, turn,
+      {'P', "redirect", [](ScreenResult& r) { r.print = PrintChoice::redirect; }, turn,
        'R'},
       {'P', "left to View", mp(1), turn, 'V'},
       {'P', "right to File", mp(3), turn, 'F'},
-      {'P', "Esc", mp(2), turn, 0},
+      {'P', "Esc", mp(0), turn, 0},
       {'H', "left to Set", mp(7), turn, 'S'},
       {'H', "right to Quit", mp(9), turn, kEsc},
-      {'H', "Esc", mp(8), turn, 0},
+      {'H', "Esc", mp(0), turn, 0},
       {'V', "left to Quit", mp(9), turn, kEsc},
       {'V', "right to Print", mp(2), turn, 'P'},
-      {'V', "Esc", mp(1), turn, 0},
+      {'V', "Esc", mp(0), turn, 0},
       {'X', "drive changed",
-       [](MainFlags& f, ScreenResult& r) {
+       [](ScreenResult& r) {
          r.drive = DriveChoice::chosen;
-         f.menu_position = 4;
+         r.towards = 4;
        },
        restart, 0},
       {'X', "left to File", mp(4), turn, 'F'},
       {'X', "right to Dir", mp(6), turn, 'D'},
-      {'X', "Esc", mp(5), turn, 0},
+      {'X', "Esc", mp(0), turn, 0},
       {'Z', "not a command", mp(1), turn, 0},
       {0, "nothing", mp(1), turn, 0},
   };
   for (const auto& c : cases) {
     test::ProgramOnHeadless t;
     ScreenResult decided;
-    c.setup(t.p.flags, decided);
+    c.setup(decided);
     t.m.key(key::esc);  // the answer to a delete's question or a copy's destination prompt
     RowResult r = follow_up(t.p, c.command, decided);
     EXPECT_EQ(r.step, c.step) << c.command << " " << c.what;
@@ -187,7 +186,6 @@ TEST_F(OnTheList, RedirectOverADirectoryOnlySaysNotAText) {
   EXPECT_EQ(t.m.tones, test::kLowChime);
   EXPECT_GE(t.m.clock_ms() - start, 900u);  // the message stays 90 hundredths
   EXPECT_EQ(t.snapshot(), before);              // and takes itself away
-  EXPECT_EQ(t.p.flags.menu_position, 2);
   EXPECT_FALSE(t.p.flags.rescan_request);
   EXPECT_EQ(t.p.con.cur_row, 5);
   EXPECT_EQ(t.p.con.cur_col, 1);

@@ -41,7 +41,6 @@ TEST_F(QuitPrompt, DrawsUnderTheQuitField) {
   EXPECT_EQ(m.char_at(4, 67), 0xCD);
   EXPECT_TRUE(text_at(m, 4, 68, "\xBC          \xBA"));
   EXPECT_EQ(m.char_at(11, 79), 0xBC);
-  EXPECT_EQ(t.p.flags.menu_position, 9);
 }
 
 TEST_F(QuitPrompt, AnswersAndSidewaysSteps) {
@@ -58,21 +57,21 @@ TEST_F(QuitPrompt, AnswersAndSidewaysSteps) {
     const char* what;
     Script script;
     QuitAnswer answer;
-    uint8_t position;
+    uint8_t towards;  // 0: closed in place
   } cases[] = {
-      {"Y", keys({'y'}), QuitAnswer::yes, 9},
-      {"N", keys({'N'}), QuitAnswer::no, 9},
-      {"Esc", keys({key::esc}), QuitAnswer::cancel, 9},
-      {"Enter on Yes", keys({key::enter}), QuitAnswer::yes, 9},
-      {"Down, Enter on No", keys({key::down, key::enter}), QuitAnswer::cancel, 9},
-      {"Up twice, Enter", keys({key::up, key::up, key::enter}), QuitAnswer::yes, 9},
+      {"Y", keys({'y'}), QuitAnswer::yes, 0},
+      {"N", keys({'N'}), QuitAnswer::no, 0},
+      {"Esc", keys({key::esc}), QuitAnswer::cancel, 0},
+      {"Enter on Yes", keys({key::enter}), QuitAnswer::yes, 0},
+      {"Down, Enter on No", keys({key::down, key::enter}), QuitAnswer::cancel, 0},
+      {"Up twice, Enter", keys({key::up, key::up, key::enter}), QuitAnswer::yes, 0},
       {"Right opens View", keys({key::right}), QuitAnswer::sideways, 1},
       {"Left opens Help", keys({key::left}), QuitAnswer::sideways, 8},
-      {"other keys ignored", keys({'x', key::f1, key::home, 'n'}), QuitAnswer::no, 9},
-      {"click on Yes", click(60, 7), QuitAnswer::yes, 9},
-      {"click on row 8", click(60, 8), QuitAnswer::cancel, 9},
-      {"click on No", click(60, 9), QuitAnswer::cancel, 9},
-      {"right button", click(60, 8, 1), QuitAnswer::no, 9},
+      {"other keys ignored", keys({'x', key::f1, key::home, 'n'}), QuitAnswer::no, 0},
+      {"click on Yes", click(60, 7), QuitAnswer::yes, 0},
+      {"click on row 8", click(60, 8), QuitAnswer::cancel, 0},
+      {"click on No", click(60, 9), QuitAnswer::cancel, 0},
+      {"right button", click(60, 8, 1), QuitAnswer::no, 0},
       {"click on the left frame", click(56, 8), QuitAnswer::sideways, 8},
       {"click on the right frame", click(79, 7), QuitAnswer::sideways, 1},
   };
@@ -82,8 +81,9 @@ TEST_F(QuitPrompt, AnswersAndSidewaysSteps) {
     u.p.con.menu_attr = u.p.settings.mark_attr;
     c.script(u.m);
     std::vector<uint8_t> before(u.m.video(), u.m.video() + kVideoBytes);
-    EXPECT_EQ(quit_prompt(u.p), c.answer) << c.what;
-    EXPECT_EQ(u.p.flags.menu_position, c.position) << c.what;
+    MenuExit<QuitAnswer> e = quit_prompt(u.p);
+    EXPECT_EQ(e.choice, c.answer) << c.what;
+    EXPECT_EQ(e.towards, c.towards) << c.what;
     EXPECT_EQ(std::vector<uint8_t>(u.m.video(), u.m.video() + kVideoBytes), before) << c.what;
   }
 }
@@ -103,7 +103,7 @@ TEST_F(QuitPrompt, MiddleButtonIsNoAnswer) {
   t.m.mouse_button(2, true);
   t.m.mouse_button(2, false);
   t.m.key('y');
-  EXPECT_EQ(quit_prompt(t.p), QuitAnswer::yes);
+  EXPECT_EQ(quit_prompt(t.p).choice, QuitAnswer::yes);
 }
 
 }  // namespace

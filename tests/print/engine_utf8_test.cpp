@@ -51,6 +51,13 @@ const Case kCases[] = {
     {"an emoji is wide", 3, "a\U0001F600b\n", "a\U0001F600\r\nb\r\n" + kEnd, "a??\r\nb\r\n" + kEnd},
     {"a mark composes with its base", 0, "e\u0301t\u00e9\n", "\u00e9t\u00e9\r\n" + kEnd,
      "\x82t\x82\r\n" + kEnd, Case::neither},
+    {"a letter and its mark break as the one character they make", 20,
+     "abcd efghijklmnn\u0303n\u0303n\u0303n\u0303n\u0303n\u0303\n",
+     "abcd efghijklmn\u00f1\u00f1\u00f1\u00f1\u00f1\r\n\u00f1\r\n" + kEnd,
+     "abcd efghijklmn\xA4\xA4\xA4\xA4\xA4\r\n\xA4\r\n" + kEnd},
+    {"... as the character itself does", 20, "abcd efghijklmn\u00f1\u00f1\u00f1\u00f1\u00f1\u00f1\n",
+     "abcd efghijklmn\u00f1\u00f1\u00f1\u00f1\u00f1\r\n\u00f1\r\n" + kEnd,
+     "abcd efghijklmn\xA4\xA4\xA4\xA4\xA4\r\n\xA4\r\n" + kEnd},
     {"a mark that composes to nothing stays with its base", 4,
      "x\u0301x\u0301x\u0301x\u0301x\u0301\n",
      "x\u0301x\u0301x\u0301x\u0301\r\nx\u0301\r\n" + kEnd, "xxxx\r\nx\r\n" + kEnd, Case::neither},
@@ -160,6 +167,8 @@ TEST(EngineUtf8, BadBytesAreOneColumnEach) {
       {"past U+10FFFF", "\xF4\x90\x80\x80z\n", "????z\r\n"},
       {"cut by a line end", "\xE2\x94\nz\n", "??\r\nz\r\n"},
       {"cut by the end of the file", "ab\xF0\x9F\x98", "ab???"},
+      {"cut by the end of the file after a vector's worth", "abcdefghijklmnopqrstuvwxyz012345\xC3",
+       "abcdefghijklmnopqrstuvwxyz012345?"},
   };
   for (const auto& c : cases) {
     for (size_t chunk : {size_t{1}, size_t{2}, static_cast<size_t>(kChunkSize)}) {

@@ -23,11 +23,18 @@ struct PrintMenuTest : SetupTest {
     p.con.menu_attr = 0x1F;
   }
   // Runs the menu; -1 when it was still open when the script ran out.
+  // The choice as a number, -1 while the menu is still open; towards as it was left.
   int menu() {
     int result = -1;
-    run([&] { result = static_cast<int>(print_menu(p)); });
+    towards = 0xFF;
+    run([&] {
+      MenuExit<PrintChoice> e = print_menu(p);
+      result = static_cast<int>(e.choice);
+      towards = e.towards;
+    });
     return result;
   }
+  uint8_t towards = 0xFF;
   // The row the selection bar is on (the highlite colour at column 24), or -1.
   int bar_row() {
     int found = -1;
@@ -58,7 +65,6 @@ TEST_F(PrintMenuTest, OpensWithItsItemsIndicatorsAndTab) {
   p.settings.filter_on = 1;
   p.settings.print_mode = 2;
   EXPECT_EQ(menu(), -1);
-  EXPECT_EQ(p.flags.menu_position, menu_pos::print);
   // The tab in the top border, with the device label in it.
   EXPECT_EQ(m.char_at(4, 23), 0xBA);
   EXPECT_EQ(text(4, 24, 7), " Lpt1  ");
@@ -102,11 +108,11 @@ TEST_F(PrintMenuTest, ResultsAndSidewaysMoves) {
   struct Case {
     uint16_t key;
     int result;
-    uint8_t position;
+    uint8_t towards;  // 0: closed in place
   };
   const Case cases[] = {
-      {key::esc, kNothing, menu_pos::print},       {0x1071 /* q */, kNothing, menu_pos::print},
-      {0x1372 /* r */, kRedirect, menu_pos::print}, {0x1950 /* P */, kPrint, menu_pos::print},
+      {key::esc, kNothing, 0},       {0x1071 /* q */, kNothing, 0},
+      {0x1372 /* r */, kRedirect, 0}, {0x1950 /* P */, kPrint, 0},
       {key::left, kNothing, menu_pos::view},       {key::right, kNothing, menu_pos::file},
   };
   for (const Case& c : cases) {
@@ -114,19 +120,19 @@ TEST_F(PrintMenuTest, ResultsAndSidewaysMoves) {
     auto screen = snapshot();
     m.key(c.key);
     EXPECT_EQ(menu(), c.result);
-    EXPECT_EQ(p.flags.menu_position, c.position);
+    EXPECT_EQ(towards, c.towards);
     EXPECT_EQ(snapshot(), screen);  // the screen under the menu is back
   }
   // The right button is Esc; clicks on the side frames are Left and Right.
   m.click(40, 10, 1);
   EXPECT_EQ(menu(), kNothing);
-  EXPECT_EQ(p.flags.menu_position, menu_pos::print);
+  EXPECT_EQ(towards, 0);
   m.click(23, 12);
   EXPECT_EQ(menu(), kNothing);
-  EXPECT_EQ(p.flags.menu_position, menu_pos::view);
+  EXPECT_EQ(towards, menu_pos::view);
   m.click(64, 5);
   EXPECT_EQ(menu(), kNothing);
-  EXPECT_EQ(p.flags.menu_position, menu_pos::file);
+  EXPECT_EQ(towards, menu_pos::file);
 }
 
 TEST_F(PrintMenuTest, ClosingPutsThePointerAndCursorBack) {

@@ -42,7 +42,6 @@ TEST_F(MenuTest, SetMenuCells) {
   EXPECT_EQ(m.attr_at(6, 69), 0x31);
   EXPECT_EQ(m.attr_at(6, 70), 0x07);
   EXPECT_EQ(m.attr_at(8, 51), 0x1F);
-  EXPECT_EQ(p.flags.menu_position, menu_pos::set);
 }
 
 TEST_F(MenuTest, SetMenuKeysAndClicks) {
@@ -50,46 +49,49 @@ TEST_F(MenuTest, SetMenuKeysAndClicks) {
     const char* what;
     std::function<void()> script;
     bool closed;
-    uint8_t position;
+    uint8_t towards;  // when closed; 0: in place
     int bar;  // -1: not checked
     bool settings;
   } cases[] = {
-      {"Esc", [&] { m.key(key::esc); }, true, menu_pos::set, -1, false},
-      {"q", [&] { m.key('q'); }, true, menu_pos::set, -1, false},
-      {"right button", [&] { m.click(60, 7, 1); }, true, menu_pos::set, -1, false},
+      {"Esc", [&] { m.key(key::esc); }, true, 0, -1, false},
+      {"q", [&] { m.key('q'); }, true, 0, -1, false},
+      {"right button", [&] { m.click(60, 7, 1); }, true, 0, -1, false},
       {"Left", [&] { m.key(key::left); }, true, menu_pos::dir, -1, false},
       {"Right", [&] { m.key(key::right); }, true, menu_pos::help, -1, false},
       {"left frame", [&] { m.click(50, 7); }, true, menu_pos::dir, -1, false},
       {"right frame", [&] { m.click(70, 7); }, true, menu_pos::help, -1, false},
-      {"Down", [&] { m.key(key::down); }, false, menu_pos::set, 8, false},
+      {"Down", [&] { m.key(key::down); }, false, 0, 8, false},
       {"Down twice",
        [&] {
          m.keys({key::down, key::down});
        },
-       false, menu_pos::set, 6, false},
-      {"Up wraps", [&] { m.key(key::up); }, false, menu_pos::set, 8, false},
+       false, 0, 6, false},
+      {"Up wraps", [&] { m.key(key::up); }, false, 0, 8, false},
       {"Down, Enter",
        [&] {
          m.keys({key::down, key::enter});
        },
-       true, menu_pos::set, -1, false},
-      {"click on Abort", [&] { m.click(60, 8); }, true, menu_pos::set, -1, false},
-      {"click away from the items", [&] { m.click(60, 7); }, false, menu_pos::set, 6, false},
-      {"s", [&] { m.key('s'); }, false, menu_pos::set, -1, true},
-      {"Enter", [&] { m.key(key::enter); }, false, menu_pos::set, -1, true},
-      {"click on Settings", [&] { m.click(60, 6); }, false, menu_pos::set, -1, true},
+       true, 0, -1, false},
+      {"click on Abort", [&] { m.click(60, 8); }, true, 0, -1, false},
+      {"click away from the items", [&] { m.click(60, 7); }, false, 0, 6, false},
+      {"s", [&] { m.key('s'); }, false, 0, -1, true},
+      {"Enter", [&] { m.key(key::enter); }, false, 0, -1, true},
+      {"click on Settings", [&] { m.click(60, 6); }, false, 0, -1, true},
       {"settings left, bar back on item 1",
        [&] {
          m.keys({key::down, 's', key::esc});
        },
-       false, menu_pos::set, 6, false},
+       false, 0, 6, false},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
     fresh();
     c.script();
-    EXPECT_EQ(run([&] { set_menu(p, setup); }), c.closed) << m.dump();
-    EXPECT_EQ(p.flags.menu_position, c.position);
+    uint8_t towards = 0xFF;
+    EXPECT_EQ(run([&] { towards = set_menu(p, setup).towards; }), c.closed) << m.dump();
+    if (c.closed) {
+      EXPECT_EQ(towards, c.towards);
+    }
     if (c.bar >= 0) {
       EXPECT_EQ(bar_row(6, 8, 60), c.bar) << m.dump();
     }
@@ -114,7 +116,7 @@ TEST_F(MenuTest, SetMenuAsksForARepaintAfterTheColours) {
     fresh();
     for (uint16_t k : c.keys) m.key(k);
     SetChoice chosen = c.chosen == SetChoice::left ? SetChoice::repaint : SetChoice::left;
-    EXPECT_EQ(run([&] { chosen = set_menu(p, setup); }), c.closed) << m.dump();
+    EXPECT_EQ(run([&] { chosen = set_menu(p, setup).choice; }), c.closed) << m.dump();
     EXPECT_EQ(chosen, c.chosen);
   }
 }
@@ -132,7 +134,6 @@ TEST_F(MenuTest, HelpMenuCells) {
   EXPECT_EQ(m.attr_at(6, 55), 0x31);
   EXPECT_EQ(m.attr_at(6, 78), 0x31);
   EXPECT_EQ(m.attr_at(16, 54), 0x07);
-  EXPECT_EQ(p.flags.menu_position, menu_pos::help);
 }
 
 TEST_F(MenuTest, HelpMenuKeysAndClicks) {
@@ -141,53 +142,56 @@ TEST_F(MenuTest, HelpMenuKeysAndClicks) {
     const char* what;
     std::function<void()> script;
     bool closed;
-    uint8_t position;
+    uint8_t towards;  // when closed; 0: in place
     int bar;  // -1: not checked
     Shown shown;
   } cases[] = {
-      {"Esc", [&] { m.key(key::esc); }, true, menu_pos::help, -1, nothing},
-      {"Q", [&] { m.key('Q'); }, true, menu_pos::help, -1, nothing},
-      {"right button", [&] { m.click(60, 7, 1); }, true, menu_pos::help, -1, nothing},
+      {"Esc", [&] { m.key(key::esc); }, true, 0, -1, nothing},
+      {"Q", [&] { m.key('Q'); }, true, 0, -1, nothing},
+      {"right button", [&] { m.click(60, 7, 1); }, true, 0, -1, nothing},
       {"Left", [&] { m.key(key::left); }, true, menu_pos::set, -1, nothing},
       {"Right", [&] { m.key(key::right); }, true, menu_pos::quit, -1, nothing},
       {"left frame", [&] { m.click(54, 9); }, true, menu_pos::set, -1, nothing},
       {"right frame", [&] { m.click(79, 9); }, true, menu_pos::quit, -1, nothing},
-      {"Up to Abort", [&] { m.key(key::up); }, false, menu_pos::help, 14, nothing},
+      {"Up to Abort", [&] { m.key(key::up); }, false, 0, 14, nothing},
       {"Up, Enter",
        [&] {
          m.keys({key::up, key::enter});
        },
-       true, menu_pos::help, -1, nothing},
+       true, 0, -1, nothing},
       {"Down wraps round",
        [&] {
          m.keys({key::down, key::down, key::down, key::down, key::down});
        },
-       false, menu_pos::help, 6, nothing},
-      {"odd row", [&] { m.click(60, 9); }, false, menu_pos::help, 6, nothing},
-      {"h", [&] { m.key('h'); }, false, menu_pos::help, -1, page},
-      {"F1", [&] { m.key(key::f1); }, false, menu_pos::help, -1, page},
-      {"a", [&] { m.key('a'); }, false, menu_pos::help, -1, alt},
-      {"c", [&] { m.key('c'); }, false, menu_pos::help, -1, ctrl},
-      {"M", [&] { m.key('M'); }, false, menu_pos::help, -1, mouse},
+       false, 0, 6, nothing},
+      {"odd row", [&] { m.click(60, 9); }, false, 0, 6, nothing},
+      {"h", [&] { m.key('h'); }, false, 0, -1, page},
+      {"F1", [&] { m.key(key::f1); }, false, 0, -1, page},
+      {"a", [&] { m.key('a'); }, false, 0, -1, alt},
+      {"c", [&] { m.key('c'); }, false, 0, -1, ctrl},
+      {"M", [&] { m.key('M'); }, false, 0, -1, mouse},
       {"Down, Down, Enter",
        [&] {
          m.keys({key::down, key::down, key::enter});
        },
-       false, menu_pos::help, -1, ctrl},
-      {"click on Mouse help", [&] { m.click(60, 12); }, false, menu_pos::help, -1, mouse},
-      {"click on Abort", [&] { m.click(60, 14); }, true, menu_pos::help, -1, nothing},
+       false, 0, -1, ctrl},
+      {"click on Mouse help", [&] { m.click(60, 12); }, false, 0, -1, mouse},
+      {"click on Abort", [&] { m.click(60, 14); }, true, 0, -1, nothing},
       {"summary closed, menu stays",
        [&] {
          m.keys({'a', 'x'});
        },
-       false, menu_pos::help, 8, nothing},
+       false, 0, 8, nothing},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
     fresh();
     c.script();
-    EXPECT_EQ(run([&] { help_menu(p); }), c.closed) << m.dump();
-    EXPECT_EQ(p.flags.menu_position, c.position);
+    uint8_t towards = 0xFF;
+    EXPECT_EQ(run([&] { towards = help_menu(p); }), c.closed) << m.dump();
+    if (c.closed) {
+      EXPECT_EQ(towards, c.towards);
+    }
     if (c.bar >= 0) {
       EXPECT_EQ(bar_row(6, 14, 70), c.bar) << m.dump();
     }

@@ -9,8 +9,8 @@
 //
 // A file may be read as UTF-8, decoded here byte by byte: what code page 437 has goes
 // as its byte, other characters take their display width in columns, each byte of no
-// valid sequence is one replacement character. Combining marks and other characters
-// of no width are not covered. The printer may take code page 437 (characters it lacks
+// valid sequence is one replacement character. A combining mark is covered only right
+// after an ASCII letter it composes with; other marks and characters of no width are not. The printer may take code page 437 (characters it lacks
 // go as one '?' a column; transliterated ones are not covered) or UTF-8.
 #pragma once
 
@@ -359,8 +359,30 @@ class ReferenceFormatter {
     line_.push_back({'?', k, kTail});
   }
 
+  // A combining mark right after a letter of ASCII, composing with it: the line holds the
+  // one character it makes, as if the file had held that character.
+  bool compose_with_last(char32_t mark) {
+    if (line_.empty() || line_.back().u != 0 || line_.back().out >= 0x80) return false;
+    utf8proc_int32_t pair[2] = {line_.back().out, static_cast<utf8proc_int32_t>(mark)};
+    if (utf8proc_normalize_utf32(pair, 2, UTF8PROC_COMPOSE) != 1) return false;
+    char32_t u = static_cast<char32_t>(pair[0]);
+    line_.pop_back();
+    int b = byte_of(u);
+    if (b >= 0 && b < 0xFF) {
+      uint8_t c = static_cast<uint8_t>(b);
+      line_.push_back({translated(c), breaks_after(c) ? break_after : plain});
+    } else {
+      line_.push_back({'?', char_breaks_after(u) ? break_after : plain, u});
+    }
+    return true;
+  }
+
   void take_code_point(char32_t u, bool first) {
     if (first && u == 0xFEFF) return;  // the byte-order mark
+    if (utf8proc_category(static_cast<utf8proc_int32_t>(u)) == UTF8PROC_CATEGORY_MN && compose_with_last(u)) {
+      skip_ = 0;
+      return;
+    }
     if (u < 0x80) return take(static_cast<uint8_t>(u));
     int b = byte_of(u);
     if (b >= 0 && b < 0xFF) return take(static_cast<uint8_t>(b));

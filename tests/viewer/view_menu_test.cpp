@@ -15,7 +15,6 @@ TEST_F(ViewerTest, ViewPullDownOpensOutOfItsField) {
       return true;
     }
   }());
-  EXPECT_EQ(p.flags.menu_position, menu_pos::view);
   EXPECT_EQ(m.text(4, 15, 10), "\xBA       \xC8\xCD");
   EXPECT_EQ(m.char_at(4, 32), 0xBB);
   EXPECT_EQ(m.text(6, 17, 11), "[V]iew file");
@@ -30,43 +29,48 @@ TEST_F(ViewerTest, ViewPullDownChoices) {
     const char* name;
     std::function<void(HeadlessMachine&)> script;
     ViewChoice chosen;
-    uint8_t position;
+    uint8_t towards;  // 0: closed in place
   } cases[] = {
-      {"V", [](HeadlessMachine& h) { h.key(0x2F76); }, ViewChoice::view_file, menu_pos::view},
+      {"V", [](HeadlessMachine& h) { h.key(0x2F76); }, ViewChoice::view_file, 0},
       {"Enter", [](HeadlessMachine& h) { h.key(key::enter); }, ViewChoice::view_file,
-       menu_pos::view},
+       0},
       {"Down, Enter",
        [](HeadlessMachine& h) {
          h.keys({key::down, key::enter});
        },
-       ViewChoice::left, menu_pos::view},
+       ViewChoice::left, 0},
       {"Up twice, Enter",
        [](HeadlessMachine& h) {
          h.keys({key::up, key::up, key::enter});
        },
-       ViewChoice::view_file, menu_pos::view},
-      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, ViewChoice::left, menu_pos::view},
-      {"Q", [](HeadlessMachine& h) { h.key(0x1071); }, ViewChoice::left, menu_pos::view},
+       ViewChoice::view_file, 0},
+      {"Esc", [](HeadlessMachine& h) { h.key(key::esc); }, ViewChoice::left, 0},
+      {"Q", [](HeadlessMachine& h) { h.key(0x1071); }, ViewChoice::left, 0},
       {"Left", [](HeadlessMachine& h) { h.key(key::left); }, ViewChoice::left, menu_pos::quit},
       {"Right", [](HeadlessMachine& h) { h.key(key::right); }, ViewChoice::left, menu_pos::print},
       {"click on the item", [](HeadlessMachine& h) { h.click(20, 6); }, ViewChoice::view_file,
-       menu_pos::view},
+       0},
       {"click on Abort", [](HeadlessMachine& h) { h.click(20, 8); }, ViewChoice::left,
-       menu_pos::view},
+       0},
       {"click on the left frame", [](HeadlessMachine& h) { h.click(15, 7); }, ViewChoice::left,
        menu_pos::quit},
       {"click on the right frame", [](HeadlessMachine& h) { h.click(32, 7); }, ViewChoice::left,
        menu_pos::print},
       {"right button", [](HeadlessMachine& h) { h.click(20, 6, 1); }, ViewChoice::left,
-       menu_pos::view},
+       0},
   };
   auto before = snapshot();
   for (const auto& c : cases) {
     c.script(m);
     ViewChoice chosen = c.chosen == ViewChoice::left ? ViewChoice::view_file : ViewChoice::left;
-    EXPECT_NO_THROW(chosen = view_menu(p)) << c.name;
+    uint8_t towards = 0xFF;
+    EXPECT_NO_THROW({
+      MenuExit<ViewChoice> e = view_menu(p);
+      chosen = e.choice;
+      towards = e.towards;
+    }) << c.name;
     EXPECT_EQ(chosen, c.chosen) << c.name;
-    EXPECT_EQ(p.flags.menu_position, c.position) << c.name;
+    EXPECT_EQ(towards, c.towards) << c.name;
     EXPECT_EQ(snapshot(), before) << c.name;
     EXPECT_EQ(p.con.cur_row, 5) << c.name;
   }
