@@ -942,6 +942,7 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
       continue;
     }
     uint32_t n = 0;
+    bool beyond = false;  // stopped at a two-byte character beyond code page 437
 #if defined(__SSE2__)
     // While a whole step fits: thirty-two bytes of ASCII at a time, and a two-byte
     // character code page 437 has in line with them.
@@ -962,12 +963,15 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
       i += k;
       if (i + 1 >= count) break;
       uint32_t e = pairs.of(data + i);
-      if (TwoBytePairs::step_of(e) != TwoByteChars::cp437_byte) break;
+      if (TwoBytePairs::step_of(e) != TwoByteChars::cp437_byte) {
+        beyond = (data[i] & 0xE0) == 0xC0;
+        break;
+      }
       plain[n++] = TwoBytePairs::byte_of(e);
       i += 2;
     }
 #endif
-    while (i < count && n + 8 <= sizeof j.utf8_plain) {
+    while (!beyond && i < count && n + 8 <= sizeof j.utf8_plain) {
       // ASCII is copied up to the first byte beyond it, which is then looked at here.
 #if defined(__SSE2__)
       if (i + 32 <= count && n + 32 <= sizeof j.utf8_plain) {  // thirty-two at a time
