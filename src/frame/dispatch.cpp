@@ -132,7 +132,7 @@ RowResult after_redirect(Program& p, const ScreenResult& r) {
   return redirect_to_file(p) ? restart() : turn();
 }
 
-RowResult after_drive_dialog(Program& p, const ScreenResult& r) {
+RowResult after_drive_dialog(Program&, const ScreenResult& r) {
   if (r.drive == DriveChoice::chosen) return restart();
   if (r.towards == menu_pos::gap) return chain('F');
   return sideways(r, menu_pos::dir, menu_pos::dir);
@@ -145,16 +145,16 @@ struct CommandRow {
   RowResult (*follow)(Program&, const ScreenResult&);
 };
 
-RowResult after_set_menu(Program& p, const ScreenResult& r) {
+RowResult after_set_menu(Program&, const ScreenResult& r) {
   return r.set == SetChoice::repaint ? restart() : sideways(r, menu_pos::dir, menu_pos::help);
 }
 
-RowResult after_quit_prompt(Program& p, const ScreenResult& r) {
+RowResult after_quit_prompt(Program&, const ScreenResult& r) {
   if (r.quit == QuitAnswer::yes) return {LoopStep::exit, 0};
   return sideways(r, menu_pos::view, menu_pos::help);
 }
 
-RowResult after_dir_menu(Program& p, const ScreenResult& r) {
+RowResult after_dir_menu(Program&, const ScreenResult& r) {
   return r.dir == DirChoice::changed ? restart() : sideways(r, menu_pos::drive, menu_pos::set);
 }
 
