@@ -15,6 +15,7 @@ enum class KeyThen : uint8_t {
   main,              // back to the main loop with no command
   loop_keep_screen,  // the next turn, leaving the cursor bar unpainted
   main_keep_screen,  // back to the main loop; its next turn leaves the cursor bar alone
+  main_restart,      // back to the main loop, which reads and draws everything anew
 };
 
 struct KeyAction {

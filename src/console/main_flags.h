@@ -7,10 +7,9 @@
 namespace qv {
 
 struct MainFlags {
-  // Asked of the main loop by the browser (a failed scan, Ctrl-X, the keys whose screens
-  // changed the directory): read the directory again; or (Ctrl-R, Alt-C) draw it all again.
+  // Asked of the main loop by the keys whose screens changed the directory (F5, Alt-R,
+  // and F5 on the help page): read it again at the next turn.
   bool rescan_request = false;
-  bool refresh_request = false;
 };
 
 }  // namespace qv

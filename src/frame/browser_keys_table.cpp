@@ -85,12 +85,7 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
        "[Ctrl-B]   Toggle Mouse Left/Right buttons"},
       {key::ctrl_s, [&p] { set_scroll_speed(p); }, T::main, "[Ctrl-S]   Set Mouse Scroll Speed (view)"},
       // New colours: the main loop draws everything again.
-      {key::alt_c,
-       [&p] {
-         colour_setup(p, p.setup);
-         p.flags.refresh_request = true;
-       },
-       T::main, "[Alt-C]    Change Colors"},
+      {key::alt_c, [&p] { colour_setup(p, p.setup); }, T::main_restart, "[Alt-C]    Change Colors"},
   };
 }
 

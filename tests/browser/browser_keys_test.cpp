@@ -32,6 +32,9 @@ TEST_P(KeyTable, EntryRunsAndThenDecides) {
   m.key(c.pressed);
   EXPECT_EQ(run(), c.result);
   EXPECT_EQ(calls, 1);
+  if (c.result >= 0) {
+    EXPECT_EQ(last_exit.restart, c.then == KeyThen::main_restart);
+  }
   bool main_keep = c.then == KeyThen::main_keep_screen;
   EXPECT_EQ(p.browser.skip_repaint, main_keep);
   if (!main_keep) {
@@ -46,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"main", key::f4, key::f4, KeyThen::main, 0, false},
         TableCase{"loop_keep", key::f4, key::f4, KeyThen::loop_keep_screen, -1, false},
         TableCase{"main_keep", key::f4, key::f4, KeyThen::main_keep_screen, 0, false},
+        TableCase{"main_restart", key::f4, key::f4, KeyThen::main_restart, 0, false},
         // Extended keys by scan code, with either prefix byte.
         TableCase{"grey_prefix", key::f4, 0x3EE0, KeyThen::main, 0, false},
         // Letters upper-cased, and the table before the browser's own command letters.
