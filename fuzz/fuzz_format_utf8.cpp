@@ -80,7 +80,7 @@ std::string print(const uint8_t* settings, const uint8_t* text, size_t size, siz
     for (size_t i = 0; i < n; ++i) chunk_buffer(p)[i] = text[at + i];
     // Past the chunk's end: text, as a file's shorter last chunk leaves the one before
     // it there; the formatter must never read it.
-    for (size_t i = 0; i < 64; ++i) chunk_buffer(p)[n + i] = i % 2 ? 0xB6 : 0xD0;
+    for (size_t i = 0; i < 64; ++i) chunk_buffer(p)[n + i] = i % 2 ? 0xD0 : 0xB6;
     format_chunk(p, chunk_buffer(p), static_cast<uint32_t>(n));
     if (j.line_len > kLineKeep || j.out_count > kOutputCapacity) std::abort();
     if (j.abort_code || j.write_failed) break;

@@ -942,7 +942,36 @@ void format_utf8(PrintCore& p, const uint8_t* data, uint32_t count, const uint8_
       continue;
     }
     uint32_t n = 0;
-    while (i < count && n + 8 <= sizeof j.utf8_plain) {
+    bool beyond = false;  // stopped at a two-byte character beyond code page 437
+#if defined(__SSE2__)
+    // While a whole step fits: thirty-two bytes of ASCII at a time, and a two-byte
+    // character code page 437 has in line with them.
+    while (i + 32 <= count && n + 32 <= sizeof j.utf8_plain) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+      __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 16));
+      uint32_t high = static_cast<uint32_t>(_mm_movemask_epi8(v)) |
+                      static_cast<uint32_t>(_mm_movemask_epi8(w)) << 16;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(plain + n), v);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(plain + n + 16), w);
+      if (high == 0) {
+        n += 32;
+        i += 32;
+        continue;
+      }
+      uint32_t k = static_cast<uint32_t>(__builtin_ctz(high));
+      n += k;
+      i += k;
+      if (i + 1 >= count) break;
+      uint32_t e = pairs.of(data + i);
+      if (TwoBytePairs::step_of(e) != TwoByteChars::cp437_byte) {
+        beyond = (data[i] & 0xE0) == 0xC0;
+        break;
+      }
+      plain[n++] = TwoBytePairs::byte_of(e);
+      i += 2;
+    }
+#endif
+    while (!beyond && i < count && n + 8 <= sizeof j.utf8_plain) {
       // ASCII is copied up to the first byte beyond it, which is then looked at here.
 #if defined(__SSE2__)
       if (i + 32 <= count && n + 32 <= sizeof j.utf8_plain) {  // thirty-two at a time

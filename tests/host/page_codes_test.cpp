@@ -101,6 +101,32 @@ TEST(PageCodes, CodesActOrPassWithoutPrinting) {
   }
 }
 
+// Values past what the printer language allows act as its limits: no pitch of zero width
+// (a tab would divide by it), no data count beyond what a size can hold.
+TEST(PageCodes, PclValuesPastTheirLimitsActAsTheLimits) {
+  const std::string after = std::string(32767, 'd') + "\r\nok";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<Lines> pages;
+    uint16_t width;
+  } cases[] = {
+      {"a pitch whose width would wrap to zero", "\x1b(s0.054931640625H\tok", {}, 36000},
+      {"a pitch below 0.1", "\x1b(s0.0000001Hok", {}, 36000},
+      {"a pitch above 576", "\x1b(s100000Hok", {{"ok"}}, 6},
+      {"a data count of 32767 bytes", "\x1b*b32767W" + after, {{"", "ok"}}, kPicaWidth},
+      {"a data count past any size", "\x1b*b" + std::string(30, '9') + "W" + after, {{"", "ok"}},
+       kPicaWidth},
+      {"a data count past 32767", "\x1b*b40001W" + after, {{"", "ok"}}, kPicaWidth},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Job j = read(c.bytes, 66, PageText::cp437, 8 * kUnitsPerInch, 0, c.width);
+    EXPECT_EQ(j.pages, c.pages);
+    EXPECT_EQ(j.style.width, c.width);
+  }
+}
+
 TEST(PageCodes, CellsCarryTheirPitchAndPlace) {
   std::vector<Page> pages;
   PageInterpreter in(66, 8 * kUnitsPerInch, PageText::cp437,

@@ -19,7 +19,7 @@ MachineShape engine_shape() {
 // before it there): the formatter must never read them.
 void fill_past_chunk(uint8_t* chunk, size_t n) {
   static_assert(kChunkSize + 64 <= kWorkBufferSize, "room past the chunk");
-  for (size_t i = 0; i < 64; ++i) chunk[n + i] = i % 2 ? 0xB6 : 0xD0;
+  for (size_t i = 0; i < 64; ++i) chunk[n + i] = i % 2 ? 0xD0 : 0xB6;
 }
 
 }  // namespace

@@ -167,6 +167,8 @@ TEST(EngineUtf8, BadBytesAreOneColumnEach) {
       {"past U+10FFFF", "\xF4\x90\x80\x80z\n", "????z\r\n"},
       {"cut by a line end", "\xE2\x94\nz\n", "??\r\nz\r\n"},
       {"cut by the end of the file", "ab\xF0\x9F\x98", "ab???"},
+      {"cut by the end of the file after a vector's worth", "abcdefghijklmnopqrstuvwxyz012345\xC3",
+       "abcdefghijklmnopqrstuvwxyz012345?"},
   };
   for (const auto& c : cases) {
     for (size_t chunk : {size_t{1}, size_t{2}, static_cast<size_t>(kChunkSize)}) {

@@ -21,6 +21,9 @@ constexpr uint8_t kBackspace = 0x08, kTab = 0x09, kLineFeed = 0x0A, kFormFeed = 
                   kGs = 0x1D, kRs = 0x1E;
 constexpr size_t kLongestCode = 64;  // a code still unfinished by then is given up
 constexpr int kTabColumns = 8;
+// PCL's own limits: a value field holds at most 32767 (so does a data count), a pitch lies
+// from 0.1 to 576 characters per inch. Larger values act as the limit.
+constexpr double kPclLargestValue = 32767, kPclFewestPerInch = 0.1, kPclMostPerInch = 576;
 
 CodeMeaning done(size_t length) {
   CodeMeaning m;
@@ -72,13 +75,14 @@ CodeMeaning read_pcl(const uint8_t* c, size_t n) {
     }
     uint8_t p = static_cast<uint8_t>(param | 0x20);
     if (prefix == '(' && group == 's' && p == 'h' && v > 0)
-      m.width = static_cast<int>(std::lround(kUnitsPerInch / v));
+      m.width = static_cast<int>(
+          std::lround(kUnitsPerInch / std::clamp(v, kPclFewestPerInch, kPclMostPerInch)));
     if (prefix == '(' && group == 's' && p == 'b') m.heavy = v > 0 ? 1 : 0;
     if (prefix == '&' && group == 'k' && p == 's')
       m.width = v == 2 ? kLaserCompressedWidth : v == 4 ? kEliteWidth : kPicaWidth;
     bool data = p == 'w' || (prefix == '&' && group == 'p' && p == 'x');
     if (last) {
-      m.length = i + (data && v > 0 ? static_cast<size_t>(v) : 0);
+      m.length = i + (data && v > 0 ? static_cast<size_t>(std::min(v, kPclLargestValue)) : 0);
       return m;
     }
   }

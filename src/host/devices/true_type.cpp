@@ -112,6 +112,12 @@ bool TrueTypeFont::load(std::string bytes, uint32_t face, std::string& why) {
     why = "the font has no glyph metrics";
     return false;
   }
+  // Past a table's end lie some other table's bytes: a glyph read there is nonsense.
+  if (table("hmtx").length < 4u * long_metrics_ ||
+      table("loca").length < (glyph_count_ + 1u) * (long_loca_ ? 4u : 2u)) {
+    why = "the font's metrics or glyph offsets are cut short";
+    return false;
+  }
   pick_cmap();  // a font made for embedding may have none: every glyph() is then 0
   read_name();
   return true;
@@ -142,10 +148,13 @@ void TrueTypeFont::pick_cmap() {
 uint16_t TrueTypeFont::glyph(char32_t ch) const {
   if (!cmap_) return 0;
   if (cmap_format_ == 12) {
-    uint32_t groups = u32(cmap_ + 12);
+    // No more groups than the subtable and the file hold, whatever the count says.
+    size_t room = std::min<size_t>(u32(cmap_ + 4), data_.size() - cmap_);
+    uint32_t groups = static_cast<uint32_t>(
+        std::min<size_t>(u32(cmap_ + 12), room < 16 ? 0 : (room - 16) / 12));
     uint32_t lo = 0, hi = groups;
     while (lo < hi) {  // the groups are sorted by their first character
-      uint32_t mid = (lo + hi) / 2;
+      uint32_t mid = lo + (hi - lo) / 2;
       size_t g = cmap_ + 16 + 12 * static_cast<size_t>(mid);
       if (ch < u32(g)) hi = mid;
       else if (ch > u32(g + 4)) lo = mid + 1;
@@ -251,6 +260,9 @@ std::string TrueTypeFont::subset(const std::vector<uint16_t>& glyphs) const {
       if (glyf.size() % 2) glyf += '\0';  // the short offsets count in twos
     }
   }
+  // Readers (this one too) take a table of no bytes for a missing one: when no glyph kept
+  // has an outline, the table holds a few bytes no glyph points at.
+  if (glyf.empty()) glyf.assign(4, '\0');
   std::vector<std::pair<uint32_t, std::string>> out;
   for (const char* tag : kKeptTables) {
     Table t = table(tag);
