@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace qv {
@@ -19,11 +20,25 @@ enum class KeyThen : uint8_t {
 };
 
 struct KeyAction {
+  // An action that returns bool says whether it changed the directory: when it did, the
+  // browser goes back to the main loop to read it anew, whatever then says.
+  template <class F>
+  KeyAction(uint16_t k, F f, KeyThen t, const char* d = nullptr) : key(k), then(t), description(d) {
+    if constexpr (std::is_same_v<std::invoke_result_t<F&>, bool>) {
+      action = std::move(f);
+    } else {
+      action = [f]() mutable {
+        f();
+        return false;
+      };
+    }
+  }
+
   // A character key (matched upper-cased) or an extended key (matched by scan code).
   uint16_t key;
-  std::function<void()> action;
+  std::function<bool()> action;
   KeyThen then;
-  const char* description = nullptr;  // as the help page, a key summary or the key panel names it
+  const char* description;  // as the help page, a key summary or the key panel names it
 };
 
 struct BrowserKeys {

@@ -156,7 +156,7 @@ int extended_key(BrowserCore& p, uint16_t k) {
 
 // A key of the installed table: its action, then what its entry says.
 int table_key(BrowserCore& p, const KeyAction& a) {
-  a.action();
+  if (a.action()) return kRestart;
   switch (a.then) {
     case KeyThen::loop:
       return kLoop;
@@ -174,7 +174,8 @@ int table_key(BrowserCore& p, const KeyAction& a) {
   return kLoop;
 }
 
-// Runs the table's action for key k, when it has one; false when not.
+// Runs the table's action for key k, when it has one; false when not. (F2 and F8 change no
+// directory.)
 bool run_table_action(BrowserCore& p, uint16_t k) {
   const KeyAction* a = find_key_action(p.keys, k);
   if (a) a->action();

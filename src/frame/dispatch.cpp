@@ -183,7 +183,10 @@ ScreenResult open_quit_prompt(Program& p) {
   return {.quit = e.choice, .towards = e.towards};
 }
 
-ScreenResult open_help_menu(Program& p) { return {.towards = help_menu(p)}; }
+ScreenResult open_help_menu(Program& p) {
+  MenuExit<HelpChoice> e = help_menu(p);
+  return {.help = e.choice, .towards = e.towards};
+}
 
 ScreenResult open_view_menu(Program& p) {
   MenuExit<ViewChoice> e = view_menu(p);
@@ -223,14 +226,19 @@ RowResult follow_up(Program& p, uint8_t command, const ScreenResult& result) {
 
 LoopStep dispatch(Program& p, uint8_t command) {
   bool pointer_kept = false;
+  // A directory made on the help page is read once the chain along the menu bar ends.
+  bool reread = false;
   while (command != 0) {
     ScreenResult decided = open_command_screen(p, command);
     pointer_kept = pointer_kept || decided.pointer_kept;
+    reread = reread || decided.help == HelpChoice::directory_changed;
     RowResult r = follow_up(p, command, decided);
     if (r.next != 0) {
       command = r.next;
     } else if (r.step == LoopStep::restart && pointer_kept) {
       return LoopStep::restart_pointer_kept;
+    } else if (r.step == LoopStep::turn && reread) {
+      return LoopStep::restart;
     } else {
       return r.step;
     }

@@ -32,7 +32,6 @@ void cursor_to_first_cell(Program& p) {
 ScanOutcome restart_once(Program& p, bool pointer_kept) {
   BrowserState& b = p.browser;
   std::memset(b.copies_table, 1, sizeof b.copies_table);
-  p.flags.rescan_request = false;
   p.con.menu_attr = p.settings.mark_attr;
   draw_top_frame(p);
   ScanOutcome scanned = scan_directory(p);
@@ -60,8 +59,6 @@ void restart_main_loop(Program& p, bool pointer_kept) {
 }
 
 LoopStep main_loop_turn(Program& p) {
-  // A key whose screen changed the directory (F5, Alt-R) asked for it.
-  if (p.flags.rescan_request) return LoopStep::restart;
   p.job.page_range_print = false;
   p.mouse.mouse_x = p.browser.pointer_x;
   p.mouse.mouse_y = p.browser.pointer_y;

@@ -58,6 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"ctrl_letter", key::ctrl_p, key::ctrl_p, KeyThen::main, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An action that says it changed the directory ends the run with a restart, whatever its
+// entry's then; one that says it did not goes on as the entry says.
+TEST_F(BrowserTest, AnActionThatChangedTheDirectoryRestarts) {
+  for (bool changed : {true, false}) {
+    set_numbered(3);
+    paint();
+    p.keys.keys = {{key::f4, [changed] { return changed; }, KeyThen::loop}};
+    m.key(key::f4);
+    EXPECT_EQ(run(), changed ? 0 : -1) << changed;
+    if (changed) {
+      EXPECT_TRUE(last_exit.restart);
+    }
+  }
+}
+
 TEST_F(BrowserTest, AKeyThatIsNotInTheTableIsTheBrowsersOwn) {
   set_numbered(3);
   paint();
