@@ -10,7 +10,11 @@ namespace qv {
 
 struct BrowserCore;
 
-void scan_directory(BrowserCore& p);        // both passes; sorts the directory group
+// What a scan asks of its caller: nothing, or (it failed where a new scan may read) to read
+// the directory again, from the start drive or the root it moved to.
+enum class ScanOutcome : uint8_t { done, read_again };
+// Both passes; sorts the directory group.
+[[nodiscard]] ScanOutcome scan_directory(BrowserCore& p);
 void sort_group(BrowserCore& p);            // the group at write_position, group_count entries
 void toggle_sort_mode(BrowserCore& p);      // Ctrl-X
 void set_sort_label(BrowserCore& p);        // at start-up; a bad sort_mode becomes 0
@@ -22,8 +26,14 @@ void redraw_free_space(BrowserCore& p);     // the same figure again, not read a
 void draw_page_down_label(BrowserCore& p);  // "[~Page Dn~]" when there are more pages
 // The copies field on row 0: "Copies:" and count, on the screen only.
 void show_copies(BrowserCore& p, uint8_t count);
-// Runs the browser; returns an upper-case command letter, 0Dh, 1Bh or 0.
-uint8_t run_browser(BrowserCore& p);
+// How a run of the browser ended: a command for the main loop (an upper-case letter, 0Dh,
+// 1Bh, or 0 for none), or restart: read and draw the listing anew (Ctrl-R, Ctrl-X, a key
+// whose table entry says so).
+struct BrowserExit {
+  uint8_t command = 0;
+  bool restart = false;
+};
+BrowserExit run_browser(BrowserCore& p);
 // The entry under the cursor, read back from the screen into name (ASCIIZ, 13 bytes).
 void read_cursor_name(BrowserCore& p, uint8_t* name);
 // Walks the tagged cells in screen order (down each column, then the next). Start with

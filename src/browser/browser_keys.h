@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace qv {
@@ -15,14 +16,29 @@ enum class KeyThen : uint8_t {
   main,              // back to the main loop with no command
   loop_keep_screen,  // the next turn, leaving the cursor bar unpainted
   main_keep_screen,  // back to the main loop; its next turn leaves the cursor bar alone
+  main_restart,      // back to the main loop, which reads and draws everything anew
 };
 
 struct KeyAction {
+  // An action that returns bool says whether it changed the directory: when it did, the
+  // browser goes back to the main loop to read it anew, whatever then says.
+  template <class F>
+  KeyAction(uint16_t k, F f, KeyThen t, const char* d = nullptr) : key(k), then(t), description(d) {
+    if constexpr (std::is_same_v<std::invoke_result_t<F&>, bool>) {
+      action = std::move(f);
+    } else {
+      action = [f]() mutable {
+        f();
+        return false;
+      };
+    }
+  }
+
   // A character key (matched upper-cased) or an extended key (matched by scan code).
   uint16_t key;
-  std::function<void()> action;
+  std::function<bool()> action;
   KeyThen then;
-  const char* description = nullptr;  // as the help page, a key summary or the key panel names it
+  const char* description;  // as the help page, a key summary or the key panel names it
 };
 
 struct BrowserKeys {

@@ -16,7 +16,8 @@ using namespace browser_ui;  // NOLINT: the browser's own helpers
 
 namespace {
 
-constexpr int kLoop = -1;  // go on with the next turn
+constexpr int kLoop = -1;     // go on with the next turn
+constexpr int kRestart = -2;  // back to the main loop, which reads and draws the listing anew
 
 bool on_cell(const BrowserCore& p) {
   int r = p.con.cur_row, c = p.con.cur_col;
@@ -90,12 +91,10 @@ int character_key(BrowserCore& p, uint8_t c) {
       toggle_line_numbers(p);
       return 0;
     case key::chr(key::ctrl_r):
-      p.flags.refresh_request = true;
-      return 0;
+      return kRestart;
     case key::chr(key::ctrl_x):
       toggle_sort_mode(p);
-      p.flags.rescan_request = true;
-      return 0;
+      return kRestart;
     default:
       return c;
   }
@@ -157,7 +156,7 @@ int extended_key(BrowserCore& p, uint16_t k) {
 
 // A key of the installed table: its action, then what its entry says.
 int table_key(BrowserCore& p, const KeyAction& a) {
-  a.action();
+  if (a.action()) return kRestart;
   switch (a.then) {
     case KeyThen::loop:
       return kLoop;
@@ -169,11 +168,14 @@ int table_key(BrowserCore& p, const KeyAction& a) {
     case KeyThen::main_keep_screen:
       p.browser.skip_repaint = true;
       return 0;
+    case KeyThen::main_restart:
+      return kRestart;
   }
   return kLoop;
 }
 
-// Runs the table's action for key k, when it has one; false when not.
+// Runs the table's action for key k, when it has one; false when not. (F2 and F8 change no
+// directory.)
 bool run_table_action(BrowserCore& p, uint16_t k) {
   const KeyAction* a = find_key_action(p.keys, k);
   if (a) a->action();
@@ -309,7 +311,7 @@ int wait_and_handle(BrowserCore& p) {
 
 }  // namespace
 
-uint8_t run_browser(BrowserCore& p) {
+BrowserExit run_browser(BrowserCore& p) {
   if (!on_cell(p)) {
     p.con.cur_row = kFirstListRow;
     p.con.cur_col = kFirstCellCol;
@@ -317,7 +319,8 @@ uint8_t run_browser(BrowserCore& p) {
   for (;;) {
     begin_turn(p);
     int result = wait_and_handle(p);
-    if (result != kLoop) return static_cast<uint8_t>(result);
+    if (result == kRestart) return {0, true};
+    if (result != kLoop) return {static_cast<uint8_t>(result), false};
   }
 }
 

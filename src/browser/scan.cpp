@@ -38,7 +38,7 @@ std::string search_mask(const BrowserCore& p) {
 // A failed scan goes back to the start drive and asks for a rescan. When that lands
 // where the scan just failed, the rescan would fail the same way for ever: go to the
 // drive's root instead, and when the root itself cannot be read, stay with what was read.
-void scan_failed(BrowserCore& p) {
+ScanOutcome scan_failed(BrowserCore& p) {
   beep(p, chime::low);
   p.files.scan_failed = true;
   Dos& dos = p.dos();
@@ -49,11 +49,9 @@ void scan_failed(BrowserCore& p) {
   if (dos.select_drive(p.session.start_drive, drives) == dos_error::ok)
     p.session.logical_drives = drives;
   dos.current_directory(0, now);
-  if (dos.current_drive() != drive || now != dir) {
-    p.flags.rescan_request = true;
-    return;
-  }
-  if (!now.empty() && dos.change_directory("\\") == dos_error::ok) p.flags.rescan_request = true;
+  if (dos.current_drive() != drive || now != dir) return ScanOutcome::read_again;
+  if (!now.empty() && dos.change_directory("\\") == dos_error::ok) return ScanOutcome::read_again;
+  return ScanOutcome::done;
 }
 
 // One search pass; false when it ended with an error other than "no more files".
@@ -75,7 +73,7 @@ bool search_pass(BrowserCore& p, Pass pass, const std::string& mask) {
 
 }  // namespace
 
-void scan_directory(BrowserCore& p) {
+ScanOutcome scan_directory(BrowserCore& p) {
   FileList& f = p.files;
   SettingsRecord& s = p.settings;
   f.scan_failed = false;
@@ -100,13 +98,10 @@ void scan_directory(BrowserCore& p) {
   s.sort_key_offset = key_offset;
   f.write_position = f.directories_end;
   f.group_count = 0;
-  if (!dirs_ok) {
-    scan_failed(p);
-    return;
-  }
+  if (!dirs_ok) return scan_failed(p);
   bool files_ok = search_pass(p, Pass::files, mask);
   f.write_position = f.directories_end;
-  if (!files_ok) scan_failed(p);
+  return files_ok ? ScanOutcome::done : scan_failed(p);
 }
 
 }  // namespace qv

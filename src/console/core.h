@@ -1,11 +1,10 @@
 // What every layer from the console up works on: the machine, the settings record, the
-// console, mouse and speaker state, the main loop's flags and what start-up found. Each
+// console, mouse and speaker state and what start-up found. Each
 // layer above adds its own state by deriving from the one below; the frame's Program is
 // the whole of it.
 #pragma once
 
 #include "console/console_state.h"
-#include "console/main_flags.h"
 #include "console/session_facts.h"
 #include "console/settings_record.h"
 #include "host/machine.h"
@@ -22,7 +21,6 @@ struct Core {
   ConsoleState con;
   MouseState mouse;
   SpeakerState speaker;
-  MainFlags flags;
   SessionFacts session;
 
   Dos& dos() { return machine.dos(); }

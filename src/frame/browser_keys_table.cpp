@@ -33,11 +33,6 @@ void preview_key(Program& p) {
   kept.restore();
 }
 
-// A screen that changed the directory: the main loop reads it anew once the browser returns.
-void rescan_if(Program& p, bool changed) {
-  if (changed) p.flags.rescan_request = true;
-}
-
 void each_turn(Program& p) {
   if (!info_line_on(p)) return;
   show_info_line(p);
@@ -75,8 +70,9 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
          delete_entry(p);
        },
        T::main, "[Alt-D]    Delete File under cursor"},
-      {key::f5, [&p] { rescan_if(p, make_directory(p)); }, T::main, "Make Directory"},
-      {key::alt_r, [&p] { rescan_if(p, rename_entry(p)); }, T::main,
+      // These two return whether the directory changed.
+      {key::f5, [&p] { return make_directory(p); }, T::main, "Make Directory"},
+      {key::alt_r, [&p] { return rename_entry(p); }, T::main,
        "[Alt-R]    Rename file under cursor"},
       {key::alt_i, [&p] { toggle_info_line(p); }, T::loop,
        "[Alt-I]    Toggle on/off Information Display."},
@@ -85,12 +81,7 @@ std::vector<KeyAction> frame_browser_keys(Program& p) {
        "[Ctrl-B]   Toggle Mouse Left/Right buttons"},
       {key::ctrl_s, [&p] { set_scroll_speed(p); }, T::main, "[Ctrl-S]   Set Mouse Scroll Speed (view)"},
       // New colours: the main loop draws everything again.
-      {key::alt_c,
-       [&p] {
-         colour_setup(p, p.setup);
-         p.flags.refresh_request = true;
-       },
-       T::main, "[Alt-C]    Change Colors"},
+      {key::alt_c, [&p] { colour_setup(p, p.setup); }, T::main_restart, "[Alt-C]    Change Colors"},
   };
 }
 

@@ -132,7 +132,7 @@ RowResult after_redirect(Program& p, const ScreenResult& r) {
   return redirect_to_file(p) ? restart() : turn();
 }
 
-RowResult after_drive_dialog(Program& p, const ScreenResult& r) {
+RowResult after_drive_dialog(Program&, const ScreenResult& r) {
   if (r.drive == DriveChoice::chosen) return restart();
   if (r.towards == menu_pos::gap) return chain('F');
   return sideways(r, menu_pos::dir, menu_pos::dir);
@@ -145,16 +145,16 @@ struct CommandRow {
   RowResult (*follow)(Program&, const ScreenResult&);
 };
 
-RowResult after_set_menu(Program& p, const ScreenResult& r) {
+RowResult after_set_menu(Program&, const ScreenResult& r) {
   return r.set == SetChoice::repaint ? restart() : sideways(r, menu_pos::dir, menu_pos::help);
 }
 
-RowResult after_quit_prompt(Program& p, const ScreenResult& r) {
+RowResult after_quit_prompt(Program&, const ScreenResult& r) {
   if (r.quit == QuitAnswer::yes) return {LoopStep::exit, 0};
   return sideways(r, menu_pos::view, menu_pos::help);
 }
 
-RowResult after_dir_menu(Program& p, const ScreenResult& r) {
+RowResult after_dir_menu(Program&, const ScreenResult& r) {
   return r.dir == DirChoice::changed ? restart() : sideways(r, menu_pos::drive, menu_pos::set);
 }
 
@@ -183,7 +183,10 @@ ScreenResult open_quit_prompt(Program& p) {
   return {.quit = e.choice, .towards = e.towards};
 }
 
-ScreenResult open_help_menu(Program& p) { return {.towards = help_menu(p)}; }
+ScreenResult open_help_menu(Program& p) {
+  MenuExit<HelpChoice> e = help_menu(p);
+  return {.help = e.choice, .towards = e.towards};
+}
 
 ScreenResult open_view_menu(Program& p) {
   MenuExit<ViewChoice> e = view_menu(p);
@@ -223,14 +226,19 @@ RowResult follow_up(Program& p, uint8_t command, const ScreenResult& result) {
 
 LoopStep dispatch(Program& p, uint8_t command) {
   bool pointer_kept = false;
+  // A directory made on the help page is read once the chain along the menu bar ends.
+  bool reread = false;
   while (command != 0) {
     ScreenResult decided = open_command_screen(p, command);
     pointer_kept = pointer_kept || decided.pointer_kept;
+    reread = reread || decided.help == HelpChoice::directory_changed;
     RowResult r = follow_up(p, command, decided);
     if (r.next != 0) {
       command = r.next;
     } else if (r.step == LoopStep::restart && pointer_kept) {
       return LoopStep::restart_pointer_kept;
+    } else if (r.step == LoopStep::turn && reread) {
+      return LoopStep::restart;
     } else {
       return r.step;
     }

@@ -22,6 +22,7 @@ struct ScreenResult {
   DriveChoice drive = DriveChoice::left;     // X
   SetChoice set = SetChoice::left;           // S
   ViewChoice view = ViewChoice::left;        // V
+  HelpChoice help = HelpChoice::nothing;     // H
   // A pull-down left sideways: the menu-bar field (menu_pos) whose pull-down opens next.
   uint8_t towards = 0;
   // X: the dialog moved the pointer, so a restart in this turn puts it back where the

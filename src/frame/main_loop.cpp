@@ -29,15 +29,12 @@ void cursor_to_first_cell(Program& p) {
   locate(p);
 }
 
-}  // namespace
-
-void restart_main_loop(Program& p, bool pointer_kept) {
+ScanOutcome restart_once(Program& p, bool pointer_kept) {
   BrowserState& b = p.browser;
   std::memset(b.copies_table, 1, sizeof b.copies_table);
-  p.flags.rescan_request = false;
   p.con.menu_attr = p.settings.mark_attr;
   draw_top_frame(p);
-  scan_directory(p);
+  ScanOutcome scanned = scan_directory(p);
   sort_group(p);
   paint_file_list(p);
   cursor_to_first_cell(p);
@@ -50,26 +47,30 @@ void restart_main_loop(Program& p, bool pointer_kept) {
     b.pointer_x = p.mouse.mouse_x;
     b.pointer_y = p.mouse.mouse_y;
   }
+  return scanned;
+}
+
+}  // namespace
+
+// A failed scan that moved to the start drive or the root reads again at once; the scan
+// makes sure that a scan that would fail the same way again does not ask.
+void restart_main_loop(Program& p, bool pointer_kept) {
+  while (restart_once(p, pointer_kept) == ScanOutcome::read_again) pointer_kept = false;
 }
 
 LoopStep main_loop_turn(Program& p) {
-  MainFlags& f = p.flags;
-  // A failed scan asks for this at once; the scan itself makes sure that a scan that
-  // would fail the same way again does not ask.
-  if (f.rescan_request) return LoopStep::restart;
-  f.refresh_request = false;
   p.job.page_range_print = false;
   p.mouse.mouse_x = p.browser.pointer_x;
   p.mouse.mouse_y = p.browser.pointer_y;
   mouse_set_position(p);
   flush_keys(p);
-  uint8_t command = run_browser(p);
+  BrowserExit ran = run_browser(p);
   if (p.job.page_range_print) {  // Ctrl-P
     print_path(p, true);
     return LoopStep::turn;
   }
-  if (f.refresh_request) return LoopStep::restart;
-  return dispatch(p, command);
+  if (ran.restart) return LoopStep::restart;
+  return dispatch(p, ran.command);
 }
 
 void run_main_loop(Program& p) {

@@ -26,6 +26,7 @@ constexpr PullDownItemKey kItemKeys[] = {
 
 struct HelpMenu : PullDownMenu {
   PrintCore& p;
+  HelpChoice chosen = HelpChoice::nothing;
   explicit HelpMenu(PrintCore& core)
       : PullDownMenu(core, kHelpFrame, kItems, kItemKeys), p(core) {}
 
@@ -34,7 +35,7 @@ struct HelpMenu : PullDownMenu {
     select(item);
     switch (item) {
       case kHelpScreenItem:
-        help_screen(p);
+        if (help_screen(p)) chosen = HelpChoice::directory_changed;
         break;
       case 1:
         show_key_summary(p, KeySummary::alt_keys);
@@ -54,7 +55,7 @@ struct HelpMenu : PullDownMenu {
 
 }  // namespace
 
-uint8_t help_menu(PrintCore& p) {
+MenuExit<HelpChoice> help_menu(PrintCore& p) {
   HelpMenu m{p};
   Keeper saved = open_pulldown(p, kHelpFrame);
   m.draw_items();
@@ -62,7 +63,7 @@ uint8_t help_menu(PrintCore& p) {
   mouse_wait_release(p);
   m.run();
   close_pulldown(p, saved);
-  return m.towards();
+  return {m.chosen, m.towards()};
 }
 
 }  // namespace qv

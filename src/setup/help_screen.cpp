@@ -78,8 +78,8 @@ constexpr KeyBinding<A> kKeys[] = {
     {key::f10, KeyMatch::extended, A::mouse_keys, "Mouse Help"},
 };
 
-// Runs one key's action; false when the page closes.
-bool handle(PrintCore& p, A a) {
+// Runs one key's action; false when the page closes. changed: F5 made a directory.
+bool handle(PrintCore& p, A a, bool& changed) {
   switch (a) {
     case A::close:
       return false;
@@ -93,7 +93,7 @@ bool handle(PrintCore& p, A a) {
       return true;
     case A::make_directory:
       // The browser's own F5: the make-directory screen the frame put in its key table.
-      if (const KeyAction* k = find_key_action(p.keys, key::f5)) k->action();
+      if (const KeyAction* k = find_key_action(p.keys, key::f5)) changed = k->action() || changed;
       return true;
     case A::info:
       info_screen(p, true);
@@ -109,15 +109,16 @@ bool handle(PrintCore& p, A a) {
 
 std::span<const KeyBinding<HelpPageAction>> help_page_key_map() { return kKeys; }
 
-void help_screen(PrintCore& p) {
+bool help_screen(PrintCore& p) {
   Keeper kept(p, keep::screen | keep::locate | keep::hardware);
   draw_help_page(p);
   mouse_wait_release(p);
+  bool changed = false;
   // Each screen opened from here closes over the page again; any other key or a button
   // closes the page.
   run_screen_loop(
       p, ScreenKeys<A>{kKeys, A::close, [&p] { return p.mouse.any_button != 0; }},
-      [] { return Turn::wait; }, [&p](A a, uint16_t) { return handle(p, a); },
+      [] { return Turn::wait; }, [&p, &changed](A a, uint16_t) { return handle(p, a, changed); },
       [] { return false; });
   mouse_wait_release(p);
   set_window(p, 0, 0, 24, 79);
@@ -127,6 +128,7 @@ void help_screen(PrintCore& p) {
   p.mouse.mouse_x = kPointerCol * 8;
   p.mouse.mouse_y = static_cast<uint16_t>(p.con.cur_row * 8);
   mouse_set_position(p);
+  return changed;
 }
 
 }  // namespace qv

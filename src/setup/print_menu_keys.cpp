@@ -136,7 +136,6 @@ void activate_item(PrintMenu& m, int item) {
 std::span<const KeyBinding<PrintMenuAction>> print_menu_key_map() { return kKeys; }
 
 void print_menu_key(PrintMenu& m, PrintMenuAction a, uint16_t k) {
-  PrintCore& p = m.p;
   switch (a) {
     case A::none:
       break;

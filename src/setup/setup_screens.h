@@ -25,9 +25,12 @@ void printer_code_screen(PrintCore& p);
 // returns repaint after the colour setup ran, so the main loop draws everything again.
 enum class SetChoice : uint8_t { left, repaint };
 MenuExit<SetChoice> set_menu(PrintCore& p, SetupState& state);
-// The menu-bar field the Help pull-down was left towards, 0 when it closed in place.
-uint8_t help_menu(PrintCore& p);
-void help_screen(PrintCore& p);
+// What the Help pull-down did beside moving along the menu bar: F5 on its help page may
+// have made a directory, which the main loop then reads anew.
+enum class HelpChoice : uint8_t { nothing, directory_changed };
+MenuExit<HelpChoice> help_menu(PrintCore& p);
+// True when F5 on the page changed the directory.
+bool help_screen(PrintCore& p);
 // wait false: draw, detect and close at once; returns true when a VGA adapter with a
 // colour display was found.
 bool info_screen(PrintCore& p, bool wait);

@@ -32,6 +32,9 @@ TEST_P(KeyTable, EntryRunsAndThenDecides) {
   m.key(c.pressed);
   EXPECT_EQ(run(), c.result);
   EXPECT_EQ(calls, 1);
+  if (c.result >= 0) {
+    EXPECT_EQ(last_exit.restart, c.then == KeyThen::main_restart);
+  }
   bool main_keep = c.then == KeyThen::main_keep_screen;
   EXPECT_EQ(p.browser.skip_repaint, main_keep);
   if (!main_keep) {
@@ -46,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"main", key::f4, key::f4, KeyThen::main, 0, false},
         TableCase{"loop_keep", key::f4, key::f4, KeyThen::loop_keep_screen, -1, false},
         TableCase{"main_keep", key::f4, key::f4, KeyThen::main_keep_screen, 0, false},
+        TableCase{"main_restart", key::f4, key::f4, KeyThen::main_restart, 0, false},
         // Extended keys by scan code, with either prefix byte.
         TableCase{"grey_prefix", key::f4, 0x3EE0, KeyThen::main, 0, false},
         // Letters upper-cased, and the table before the browser's own command letters.
@@ -53,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"alt_letter", key::alt_p, key::alt_p, KeyThen::main, 0, false},
         TableCase{"ctrl_letter", key::ctrl_p, key::ctrl_p, KeyThen::main, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An action that says it changed the directory ends the run with a restart, whatever its
+// entry's then; one that says it did not goes on as the entry says.
+TEST_F(BrowserTest, AnActionThatChangedTheDirectoryRestarts) {
+  for (bool changed : {true, false}) {
+    set_numbered(3);
+    paint();
+    p.keys.keys = {{key::f4, [changed] { return changed; }, KeyThen::loop}};
+    m.key(key::f4);
+    EXPECT_EQ(run(), changed ? 0 : -1) << changed;
+    if (changed) {
+      EXPECT_TRUE(last_exit.restart);
+    }
+  }
+}
 
 TEST_F(BrowserTest, AKeyThatIsNotInTheTableIsTheBrowsersOwn) {
   set_numbered(3);

@@ -33,16 +33,19 @@ INSTANTIATE_TEST_SUITE_P(Table, Returns,
                                            ReturnCase{0x1700, -1},  // Alt-I: not the browser's
                                            ReturnCase{0x3B00 + 0x0A00, -1}));  // F11: nothing
 
-TEST_F(BrowserTest, CommandKeysSetTheirRequests) {
+TEST_F(BrowserTest, CommandKeysAskForARestart) {
   set_numbered(3);
   paint();
   m.key(0x1312);  // Ctrl-R
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(p.flags.refresh_request);
+  EXPECT_TRUE(last_exit.restart);
   m.key(0x2D18);  // Ctrl-X
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(p.flags.rescan_request);
+  EXPECT_TRUE(last_exit.restart);
   EXPECT_EQ(p.settings.sort_mode, 1);
+  m.key(key::enter);  // a command: no restart
+  EXPECT_EQ(run(), key::enter_chr);
+  EXPECT_FALSE(last_exit.restart);
 }
 
 TEST_F(BrowserTest, SpaceOnAnEmptyListIsReturned) {

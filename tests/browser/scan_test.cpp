@@ -103,15 +103,13 @@ TEST_F(DosBrowserTest, AVanishedDirectoryFallsBackToTheRootAndStopsThere) {
   file("KEEP.TXT");
   build();
   fs::remove_all(disk.at("WORK"));
-  restart();
+  EXPECT_EQ(restart(), ScanOutcome::read_again);
   EXPECT_TRUE(p.files.scan_failed);
   EXPECT_FALSE(m.tones.empty());  // the low chime
-  EXPECT_TRUE(p.flags.rescan_request);
   std::string dir;
   p.dos().current_directory(0, dir);
   EXPECT_EQ(dir, "");
-  p.flags.rescan_request = false;
-  restart();
+  EXPECT_EQ(restart(), ScanOutcome::done);
   EXPECT_FALSE(p.files.scan_failed);
   EXPECT_EQ(cell_name(5, 1), "KEEP.TXT");
 }
@@ -120,25 +118,21 @@ TEST_F(DosBrowserTest, AScanThatFailsWhereItStartedTriesTheRootOnceThenStays) {
   file("WORK/A.TXT");
   build();
   std::strcpy(reinterpret_cast<char*>(p.settings.file_mask), "NOSUCH\\*.*");
-  restart();
+  EXPECT_EQ(restart(), ScanOutcome::read_again);
   EXPECT_TRUE(p.files.scan_failed);
-  EXPECT_TRUE(p.flags.rescan_request);
   std::string dir;
   p.dos().current_directory(0, dir);
   EXPECT_EQ(dir, "");
-  p.flags.rescan_request = false;
-  restart();
+  EXPECT_EQ(restart(), ScanOutcome::done);
   EXPECT_TRUE(p.files.scan_failed);
-  EXPECT_FALSE(p.flags.rescan_request);
 }
 
 TEST_F(DosBrowserTest, AnUnreadableRootAsksForNoEndlessRescans) {
   shape.start = "";
   build();
   fs::remove_all(disk.path());
-  restart();
+  EXPECT_EQ(restart(), ScanOutcome::done);
   EXPECT_TRUE(p.files.scan_failed);
-  EXPECT_FALSE(p.flags.rescan_request);
   EXPECT_EQ(p.files.entry_count, 0);
 }
 

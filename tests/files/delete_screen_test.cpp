@@ -100,7 +100,6 @@ TEST_F(DeleteScreen, AltDOnEveryKindOfEntry) {
   EXPECT_FALSE(fs::is_symlink(host("WORK/dlink")));
   EXPECT_FALSE(fs::is_symlink(host("WORK/flink")));
   EXPECT_EQ(bytes("TARGET/t.txt"), "target") << "links go, never their targets";
-  EXPECT_FALSE(p.flags.rescan_request) << "the single delete only marks the entry";
 }
 
 TEST_F(DeleteScreen, AltDAnsweredNoChangesNothing) {

@@ -35,7 +35,7 @@ class FileScreenTest : public ScreenTest<PrintCore> {
     paint();
   }
   void paint() {
-    scan_directory(p);
+    (void)scan_directory(p);  // a tree a test broke on purpose shows as it reads
     p.files.write_position = p.files.directories_end;
     sort_group(p);
     paint_file_list(p);

@@ -164,6 +164,36 @@ TEST_F(OnTheList, OnlyARestartAfterTheDriveDialogKeepsThePointer) {
   }
 }
 
+// F5 on the help page (Help pull-down, H): a directory made there has the main loop read
+// the directory once the chain along the menu bar is over.
+TEST_F(OnTheList, ADirectoryMadeOnTheHelpPageRestartsAtTheChainsEnd) {
+  struct {
+    const char* what;
+    const char* name;  // typed at the make-directory prompt; nullptr: Esc there
+    std::vector<uint16_t> after;
+    LoopStep step;
+  } cases[] = {
+      {"made, menu closed", "MADE1\r", {key::esc}, LoopStep::restart},
+      {"made, on to Set, closed there", "MADE2\r", {key::left, key::esc}, LoopStep::restart},
+      {"cancelled", nullptr, {key::esc}, LoopStep::turn},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    cursor_on("NOTES.TXT");
+    test::press(t.m, {'h', key::f5});
+    if (c.name) {
+      test::type(t.m, c.name);
+    } else {
+      test::press(t.m, {key::esc});
+    }
+    test::press(t.m, {key::esc});  // closes the help page
+    for (uint16_t k : c.after) test::press(t.m, {k});
+    EXPECT_EQ(dispatch(t.p, 'H'), c.step);
+  }
+  EXPECT_TRUE(t.disk.exists("MADE1"));
+  EXPECT_TRUE(t.disk.exists("MADE2"));
+}
+
 // R on a file: a written file has the main loop read the directory anew.
 TEST_F(OnTheList, RedirectRestartsOnlyWhenAFileWasWritten) {
   struct {
@@ -186,7 +216,6 @@ TEST_F(OnTheList, RedirectOverADirectoryOnlySaysNotAText) {
   EXPECT_EQ(t.m.tones, test::kLowChime);
   EXPECT_GE(t.m.clock_ms() - start, 900u);  // the message stays 90 hundredths
   EXPECT_EQ(t.snapshot(), before);              // and takes itself away
-  EXPECT_FALSE(t.p.flags.rescan_request);
   EXPECT_EQ(t.p.con.cur_row, 5);
   EXPECT_EQ(t.p.con.cur_col, 1);
 }

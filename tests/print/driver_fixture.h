@@ -24,7 +24,7 @@ struct DriverTest : ScreenTest<PrintCore> {
   void write(const std::string& name, const std::string& text) { disk.write(name, text); }
   // Scans and paints the list; the cursor on the first cell.
   void paint() {
-    scan_directory(p);
+    (void)scan_directory(p);
     p.browser.page_start = 0;
     paint_file_list(p);
     p.con.cur_row = 5;

@@ -188,7 +188,7 @@ TEST_F(MenuTest, HelpMenuKeysAndClicks) {
     fresh();
     c.script();
     uint8_t towards = 0xFF;
-    EXPECT_EQ(run([&] { towards = help_menu(p); }), c.closed) << m.dump();
+    EXPECT_EQ(run([&] { towards = help_menu(p).towards; }), c.closed) << m.dump();
     if (c.closed) {
       EXPECT_EQ(towards, c.towards);
     }

@@ -88,9 +88,13 @@ struct BrowserTestOf : test::ScreenTest<P> {
   // Runs the browser on the scripted input; -1 when the script ran out first.
   int run() {
     int result = -1;
-    test::run_until_script_end([&] { result = run_browser(p); });
+    test::run_until_script_end([&] {
+      last_exit = run_browser(p);
+      result = last_exit.command;
+    });
     return result;
   }
+  BrowserExit last_exit;  // what the last run that ended returned
   bool cursor_at(int row, int col) const { return p.con.cur_row == row && p.con.cur_col == col; }
 };
 
@@ -111,12 +115,13 @@ struct DosBrowserTest : BrowserTest {
     rebuild();
     started();
   }
-  // A restart: scan, sort the files, paint.
-  void restart() {
-    scan_directory(p);
+  // A restart: scan, sort the files, paint; what the scan asked for.
+  ScanOutcome restart() {
+    ScanOutcome scanned = scan_directory(p);
     p.files.write_position = p.files.directories_end;
     sort_group(p);
     paint();
+    return scanned;
   }
   std::string name(int i) { return entry_name(p.files.entries[i]); }
 
