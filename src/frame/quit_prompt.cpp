@@ -4,8 +4,10 @@
 #include "console/fields.h"
 #include "console/input.h"
 #include "console/keeper.h"
+#include "console/key_map.h"
 #include "console/pulldown.h"
 #include "console/screen.h"
+#include "console/screen_loop.h"
 #include "console/window.h"
 #include "frame/program.h"
 
@@ -58,43 +60,66 @@ bool answer_click(Program& p, MenuExit<QuitAnswer>& answer) {
   return true;
 }
 
-// A key: true when the prompt closes, with the answer (sideways after a step aside).
-bool answer_key(Program& p, uint16_t k, bool& on_yes, MenuExit<QuitAnswer>& answer) {
-  uint8_t ch = to_upper(key::chr(k));
-  if (ch == key::esc_chr) {
-    answer.choice = QuitAnswer::cancel;
-  } else if (ch == '\r') {
-    answer.choice = on_yes ? QuitAnswer::yes : QuitAnswer::cancel;
-  } else if (ch == 'Y' || ch == 'N') {
-    answer.choice = ch == 'Y' ? QuitAnswer::yes : QuitAnswer::no;
-  } else if (ch == 0 && (k == key::down || k == key::up)) {
-    paint_item(p, on_yes ? kYesRow : kNoRow, p.con.menu_attr);
-    on_yes = !on_yes;
-    paint_item(p, on_yes ? kYesRow : kNoRow, p.settings.highlite_attr);
-    return false;
-  } else if (ch == 0 && k == key::right) {
-    answer.towards = menu_pos::view;
-  } else if (ch == 0 && k == key::left) {
-    answer.towards = menu_pos::help;
-  } else {
-    return false;
+enum class QuitKey : uint8_t { none, cancel, enter, yes, no, other_item, right, left };
+
+constexpr KeyBinding<QuitKey> kKeys[] = {
+    {key::esc, KeyMatch::letter, QuitKey::cancel, "cancel"},
+    {key::enter, KeyMatch::letter, QuitKey::enter, "the item under the bar"},
+    {'Y', KeyMatch::letter, QuitKey::yes, "[Y]es"},
+    {'N', KeyMatch::letter, QuitKey::no, "[N]o"},
+    {key::down, KeyMatch::extended, QuitKey::other_item, "the other item"},
+    {key::up, KeyMatch::extended, QuitKey::other_item, "the other item"},
+    {key::right, KeyMatch::extended, QuitKey::right, "the View pull-down"},
+    {key::left, KeyMatch::extended, QuitKey::left, "the Help pull-down"},
+};
+
+// A key's action: true when the prompt closes, with the answer (sideways after a step aside).
+bool answer_key(Program& p, QuitKey a, bool& on_yes, MenuExit<QuitAnswer>& answer) {
+  switch (a) {
+    case QuitKey::none:
+      return false;
+    case QuitKey::cancel:
+      answer.choice = QuitAnswer::cancel;
+      return true;
+    case QuitKey::enter:
+      answer.choice = on_yes ? QuitAnswer::yes : QuitAnswer::cancel;
+      return true;
+    case QuitKey::yes:
+      answer.choice = QuitAnswer::yes;
+      return true;
+    case QuitKey::no:
+      answer.choice = QuitAnswer::no;
+      return true;
+    case QuitKey::other_item:
+      paint_item(p, on_yes ? kYesRow : kNoRow, p.con.menu_attr);
+      on_yes = !on_yes;
+      paint_item(p, on_yes ? kYesRow : kNoRow, p.settings.highlite_attr);
+      return false;
+    case QuitKey::right:
+      answer.towards = menu_pos::view;
+      return true;
+    case QuitKey::left:
+      answer.towards = menu_pos::help;
+      return true;
   }
-  return true;
+  return false;
 }
 
 MenuExit<QuitAnswer> wait_answer(Program& p) {
   bool on_yes = true;
   MenuExit<QuitAnswer> answer{QuitAnswer::sideways};
-  for (;;) {
-    // The middle button shows as 2 and counts as neither.
-    UserInput in = wait_input(p, [&] {
-      return p.mouse.mouse_right == 1 || (p.mouse.mouse_left == 1 && answer_click(p, answer));
-    });
-    if (in.kind == UserInput::mouse) {
-      return p.mouse.mouse_right == 1 ? MenuExit<QuitAnswer>{QuitAnswer::no} : answer;
-    }
-    if (answer_key(p, in.word, on_yes, answer)) return answer;
-  }
+  // The middle button shows as 2 and counts as neither.
+  auto wanted = [&] {
+    return p.mouse.mouse_right == 1 || (p.mouse.mouse_left == 1 && answer_click(p, answer));
+  };
+  run_screen_loop(
+      p, ScreenKeys<QuitKey>{kKeys, QuitKey::none, wanted}, [] { return Turn::wait; },
+      [&](QuitKey a, uint16_t) { return !answer_key(p, a, on_yes, answer); },
+      [&] {
+        if (p.mouse.mouse_right == 1) answer = {QuitAnswer::no};
+        return false;
+      });
+  return answer;
 }
 
 }  // namespace

@@ -236,9 +236,9 @@ uint8_t sparse_byte(uint64_t at, uint64_t size) {
 }
 
 TEST(ViewWindow, FilesOver4GiBViewToTheirEnd) {
-  const uint64_t size = 4'500'000'000ull;
+  constexpr uint64_t size = 4'500'000'000ull;
   Viewed v("");
-  v.dos.set_generated(size, [size](uint64_t at) { return sparse_byte(at, size); });
+  v.dos.set_generated(size, [](uint64_t at) { return sparse_byte(at, size); });
   v.w.attach(MemoryDos::kHandle);
   v.w.view_home();
   v.w.view_end();
