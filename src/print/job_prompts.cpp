@@ -63,7 +63,7 @@ Answer wait_confirmation(PrintCore& p, uint16_t& other) {
     return left ? Answer::print : Answer::cancel;
   }
   uint16_t k = in.word;
-  if (key::chr(k) == 0x0D) return Answer::print;
+  if (key::chr(k) == key::enter_chr) return Answer::print;
   if (key::chr(k) == key::esc_chr) return Answer::cancel;
   other = k;
   return Answer::other_key;
