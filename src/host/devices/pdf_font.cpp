@@ -69,13 +69,7 @@ void append_code_hex(std::string& out, uint32_t code) {
 
 void append_utf16_hex(std::string& out, char32_t c) {
   out += '<';
-  if (c > 0xFFFF) {
-    c -= 0x10000;
-    append_hex16(out, 0xD800 + (c >> 10));
-    append_hex16(out, 0xDC00 + (c & 0x3FF));
-  } else {
-    append_hex16(out, c);
-  }
+  append_utf16_hex_units(out, c);
   out += '>';
 }
 

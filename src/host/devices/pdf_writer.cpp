@@ -49,19 +49,21 @@ void append_hex16(std::string& out, uint32_t value) {
   for (int shift = 12; shift >= 0; shift -= 4) out += digits[value >> shift & 0xF];
 }
 
+void append_utf16_hex_units(std::string& out, char32_t c) {
+  if (c > 0xFFFF) {
+    c -= 0x10000;
+    append_hex16(out, 0xD800 + (c >> 10));
+    append_hex16(out, 0xDC00 + (c & 0x3FF));
+  } else {
+    append_hex16(out, c);
+  }
+}
+
 std::string pdf_text_string(std::string_view utf8) {
   std::string out = "<FEFF";
   Utf8Decoder decoder;
   char32_t chars[4];
-  auto add = [&](char32_t c) {
-    if (c > 0xFFFF) {
-      c -= 0x10000;
-      append_hex16(out, 0xD800 + (c >> 10));
-      append_hex16(out, 0xDC00 + (c & 0x3FF));
-    } else {
-      append_hex16(out, c);
-    }
-  };
+  auto add = [&](char32_t c) { append_utf16_hex_units(out, c); };
   for (char b : utf8) {
     int n = decoder.feed(static_cast<uint8_t>(b), chars);
     for (int i = 0; i < n; ++i) add(chars[i]);

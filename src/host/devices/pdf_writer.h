@@ -52,6 +52,8 @@ void append_number(std::string& out, double value, int decimals = 4);
 double round_to(double value, int decimals = 4);
 // A PDF name's or text's pieces.
 void append_hex16(std::string& out, uint32_t value);  // four hex digits
+// A character as UTF-16 in hex: four digits, or eight for a surrogate pair.
+void append_utf16_hex_units(std::string& out, char32_t c);
 // Text (UTF-8) as a PDF text string: UTF-16 with its byte order mark, in hex.
 std::string pdf_text_string(std::string_view utf8);
 
