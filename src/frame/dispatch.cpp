@@ -59,8 +59,7 @@ RowResult sideways(const ScreenResult& r, uint8_t a, uint8_t b, RowResult otherw
 constexpr ScreenResult kNoResult{};
 
 ScreenResult open_dir_menu(Program& p) {
-  uint8_t name[13] = {};
-  read_cursor_name(p, name);
+  read_cursor_name(p, nullptr);  // the Dir pull-down works on the name under the cursor
   MenuExit<DirChoice> e = dir_menu(p);
   return {.dir = e.choice, .towards = e.towards};
 }
